@@ -1,0 +1,158 @@
+#include "Migration.h"
+
+#include <string_view>
+#include <utility>
+#include <unordered_set>
+
+#include "CarCodes.h"
+#include "FileSystem.h"
+#include "MigrationView.h"
+#include "Text.h"
+
+namespace {
+
+struct Folders {
+    std::string old;
+    std::string setups;
+    std::string colours;
+};
+
+Folders FoldersUnder(std::string_view rootText, char separator) {
+    const std::string data = WithTrailingSeparator(Trim(rootText), separator) + "data" + separator;
+    return {data + "settings" + separator, data + "setups" + separator,
+            data + "colours" + separator};
+}
+
+// The folder an old entry goes to, or nothing when it is neither a setup nor a colour scheme.
+const std::string* DestinationOf(std::string_view name, const Folders& folders) {
+    const std::string extension = UpperCase(ExtensionOf(name));
+    if (extension == ".SET") {
+        return &folders.setups;
+    }
+    if (extension == ".COL") {
+        return &folders.colours;
+    }
+    return nullptr;
+}
+
+// Old names begin with the car's long name, up to the first underscore.
+std::string_view CarNameOf(std::string_view name) {
+    return Trim(name.substr(0, name.find('_')));
+}
+
+// Ends the list update however the run leaves the loop over the entries.
+class ListUpdate {
+public:
+    explicit ListUpdate(MigrationView& view) : m_view(view) { m_view.beginListUpdate(); }
+    ~ListUpdate() { m_view.endListUpdate(); }
+    ListUpdate(const ListUpdate&) = delete;
+    ListUpdate& operator=(const ListUpdate&) = delete;
+
+private:
+    MigrationView& m_view;
+};
+
+struct Counts {
+    unsigned long long updated = 0;
+    unsigned long long deleted = 0;
+    unsigned long long skipped = 0;
+};
+
+std::string Report(const Counts& counts, const std::string& listingFailure) {
+    std::string report = "Files updated: " + std::to_string(counts.updated) +
+                         "\nFiles deleted: " + std::to_string(counts.deleted);
+    if (counts.skipped > 0) {
+        report += "\nFiles skipped: " + std::to_string(counts.skipped);
+    }
+    if (!listingFailure.empty()) {
+        report += "\nThe listing of the old folder stopped early: " + listingFailure;
+    }
+    return report;
+}
+
+class Run {
+public:
+    Run(MigrationView& view, FileSystem& fileSystem, bool autoDelete)
+        : m_view(view), m_fileSystem(fileSystem), m_autoDelete(autoDelete) {}
+
+    // Migrates one entry of the old folder and appends its line, if it is a setup or colours.
+    void migrate(const std::string& name, const Folders& folders) {
+        if (name.starts_with('.')) {
+            return;
+        }
+        const std::string_view carName = CarNameOf(name);
+        const std::string carCode = GetCarCode(carName);
+        const std::string* destination = DestinationOf(name, folders);
+        if (destination == nullptr) {
+            return;
+        }
+        std::string line = folders.old + name;
+        if (carCode.empty()) {
+            skip(line, "not migrated: unknown car name");
+            return;
+        }
+        const std::string oldPath = line;
+        const std::string newPath = *destination + ReplaceAll(name, carName, carCode);
+        line += "->" + newPath;
+        std::string newPathKey = m_fileSystem.pathKey(newPath);
+        if (m_takenPaths.contains(newPathKey)) {
+            skip(line, "not migrated: an earlier file of this run has the same new name");
+            return;
+        }
+        if (const Outcome copied = m_fileSystem.copyFile(oldPath, newPath); !copied.succeeded()) {
+            skip(line, "copy failed: " + copied.reason());
+            return;
+        }
+        m_takenPaths.insert(std::move(newPathKey));
+        ++m_counts.updated;
+        if (m_autoDelete) {
+            if (const Outcome deleted = m_fileSystem.deleteFile(oldPath); deleted.succeeded()) {
+                ++m_counts.deleted;
+            } else {
+                line += " [not deleted: " + deleted.reason() + "]";
+            }
+        }
+        m_view.appendLine(line);
+    }
+
+    const Counts& counts() const { return m_counts; }
+
+private:
+    void skip(const std::string& line, const std::string& reason) {
+        ++m_counts.skipped;
+        m_view.appendLine(line + " [" + reason + "]");
+    }
+
+    MigrationView& m_view;
+    FileSystem& m_fileSystem;
+    const bool m_autoDelete;
+    Counts m_counts;
+    std::unordered_set<std::string> m_takenPaths;
+};
+
+}  // namespace
+
+void RunMigration(MigrationView& view, FileSystem& fileSystem) {
+    const bool autoDelete = view.autoDelete();
+    const Folders folders = FoldersUnder(view.rootText(), fileSystem.separator());
+
+    auto listing = fileSystem.openFolder(folders.old);
+    if (!listing) {
+        view.showError("Could not open " + folders.old + " for reading.");
+        return;
+    }
+    Run run(view, fileSystem, autoDelete);
+    {
+        ListUpdate update(view);
+        view.clearList();
+        while (const auto name = listing->nextName()) {
+            run.migrate(*name, folders);
+        }
+        if (!listing->failure().empty()) {
+            view.appendLine("[listing stopped early: " + listing->failure() + "]");
+        }
+    }
+    const std::string listingFailure = listing->failure();
+    listing.reset();
+    view.showInformation(Report(run.counts(), listingFailure));
+}

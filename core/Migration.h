@@ -1,0 +1,15 @@
+#pragma once
+
+class FileSystem;
+class MigrationView;
+
+/// Carries the setups (.set) and colour schemes (.col) of <root>/data/settings over to
+/// <root>/data/setups and <root>/data/colours, renamed from the car's long name to its code.
+///
+/// Reads the root folder and the auto-delete choice from the view, replaces the view's file list
+/// with one line per setup or colour file, and ends with a report box (or an error box when the
+/// old folder cannot be opened). An original is deleted only after its copy succeeded. A file
+/// whose car is unknown, whose new name an earlier file of the run already took, or whose copy
+/// failed keeps its original; its line says why and the report counts it as skipped. The list
+/// update ends however the run ends, also when an exception escapes it.
+void RunMigration(MigrationView& view, FileSystem& fileSystem);

@@ -1,0 +1,185 @@
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <atomic>
+#include <utility>
+
+#include "NativeFileSystem.h"
+#include "Text.h"
+
+namespace {
+
+std::wstring Wide(const std::string& utf8) {
+    if (utf8.empty()) {
+        return {};
+    }
+    const int size = static_cast<int>(utf8.size());
+    std::wstring wide(::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(),
+                          static_cast<int>(wide.size()));
+    return wide;
+}
+
+std::string Narrow(const std::wstring& wide) {
+    if (wide.empty()) {
+        return {};
+    }
+    const int size = static_cast<int>(wide.size());
+    std::string utf8(
+        ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(),
+                          static_cast<int>(utf8.size()), nullptr, nullptr);
+    return utf8;
+}
+
+std::string ErrorText(DWORD error) {
+    wchar_t* text = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+            FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    if (length == 0) {
+        return "error " + std::to_string(error);
+    }
+    const std::wstring message(text, length);
+    ::LocalFree(text);
+    return std::string(Trim(Narrow(message)));
+}
+
+Outcome LastError() {
+    return Outcome::Failure(ErrorText(::GetLastError()));
+}
+
+class FindListing final : public FolderListing {
+public:
+    FindListing(HANDLE find, const WIN32_FIND_DATAW& first) : m_find(find), m_entry(first) {}
+    ~FindListing() override {
+        if (m_find != INVALID_HANDLE_VALUE) {
+            ::FindClose(m_find);
+        }
+    }
+    FindListing(const FindListing&) = delete;
+    FindListing& operator=(const FindListing&) = delete;
+
+    std::optional<std::string> nextName() override {
+        if (m_find == INVALID_HANDLE_VALUE) {
+            return std::nullopt;
+        }
+        if (m_started && !::FindNextFileW(m_find, &m_entry)) {
+            if (const DWORD error = ::GetLastError(); error != ERROR_NO_MORE_FILES) {
+                m_failure = ErrorText(error);
+            }
+            ::FindClose(std::exchange(m_find, INVALID_HANDLE_VALUE));
+            return std::nullopt;
+        }
+        m_started = true;
+        return Narrow(m_entry.cFileName);
+    }
+
+    const std::string& failure() const override { return m_failure; }
+
+private:
+    HANDLE m_find;
+    WIN32_FIND_DATAW m_entry;
+    bool m_started = false;
+    std::string m_failure;
+};
+
+// Removes a file of our own making, also when the copy made it read-only.
+void RemoveOwnFile(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return;
+    }
+    ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::DeleteFileW(path.c_str());
+}
+
+// Copies to a target that must not exist yet; a failed copy removes what it made. Returns 0 or
+// the error code.
+DWORD CopyToNewFile(const std::wstring& source, const std::wstring& target) {
+    if (::CopyFileW(source.c_str(), target.c_str(), TRUE)) {
+        return 0;
+    }
+    const DWORD error = ::GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
+        RemoveOwnFile(target);
+    }
+    return error;
+}
+
+std::wstring FolderOf(const std::wstring& path) {
+    const auto separator = path.find_last_of(L"\\/:");
+    return separator == std::wstring::npos ? std::wstring() : path.substr(0, separator + 1);
+}
+
+// A name in the target's folder that no other copy of this process uses; it begins with a dot
+// so that a later run passes a leftover over.
+std::wstring TemporaryNameBeside(const std::wstring& targetPath) {
+    static std::atomic<unsigned long> counter{0};
+    return FolderOf(targetPath) + L".parvane-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+           std::to_wstring(counter++) + L".tmp";
+}
+
+}  // namespace
+
+char NativeFileSystem::separator() const {
+    return '\\';
+}
+
+bool NativeFileSystem::isFolder(const std::string& path) const {
+    const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+std::unique_ptr<FolderListing> NativeFileSystem::openFolder(const std::string& folderPath) {
+    WIN32_FIND_DATAW first{};
+    const HANDLE find = ::FindFirstFileExW(Wide(folderPath + "*").c_str(), FindExInfoBasic, &first,
+                                           FindExSearchNameMatch, nullptr,
+                                           FIND_FIRST_EX_LARGE_FETCH);
+    if (find != INVALID_HANDLE_VALUE) {
+        return std::make_unique<FindListing>(find, first);
+    }
+    // An empty drive root has no entries at all, not even "." and "..".
+    if (::GetLastError() == ERROR_FILE_NOT_FOUND) {
+        return std::make_unique<FindListing>(INVALID_HANDLE_VALUE, first);
+    }
+    return nullptr;
+}
+
+Outcome NativeFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath) {
+    const std::wstring source = Wide(sourcePath);
+    const DWORD attributes = ::GetFileAttributesW(source.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return LastError();
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return Outcome::Failure("is a folder");
+    }
+    const std::wstring target = Wide(targetPath);
+    DWORD error = CopyToNewFile(source, target);
+    if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) {
+        // A file stands at the target: build the copy aside and swap it in whole, so that a
+        // failed copy never leaves the earlier file damaged.
+        const std::wstring temporary = TemporaryNameBeside(target);
+        error = CopyToNewFile(source, temporary);
+        if (error == 0 &&
+            !::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+            error = ::GetLastError();
+            RemoveOwnFile(temporary);
+        }
+    }
+    return error == 0 ? Outcome::Success() : Outcome::Failure(ErrorText(error));
+}
+
+Outcome NativeFileSystem::deleteFile(const std::string& path) {
+    return ::DeleteFileW(Wide(path).c_str()) ? Outcome::Success() : LastError();
+}
+
+std::string NativeFileSystem::pathKey(const std::string& path) const {
+    std::wstring folded = Wide(path);
+    ::CharUpperBuffW(folded.data(), static_cast<DWORD>(folded.size()));
+    return Narrow(folded);
+}

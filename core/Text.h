@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Byte-wise text rules shared by the migration run and the window. Text is UTF-8; no byte of a
+// multi-byte UTF-8 character is ever an ASCII character, so searching byte by byte is exact.
+
+/// Returns the text without every leading and trailing byte of value 32 or less (blank and
+/// control characters). Bytes above 127 stay, so a non-breaking space is kept.
+std::string_view Trim(std::string_view text);
+
+/// Returns the text with a to z turned into A to Z; every other byte is unchanged.
+std::string UpperCase(std::string_view text);
+
+/// Returns the folder text with the separator appended unless its last byte already is one.
+/// Only the given separator counts; the empty text becomes the separator alone.
+std::string WithTrailingSeparator(std::string_view folder, char separator);
+
+/// Returns the extension of a file name: the text from its last dot to its end, dot included.
+/// Returns the empty text when the name has no dot, or when a backslash or colon follows it.
+std::string_view ExtensionOf(std::string_view name);
+
+/// Returns the text with every occurrence of `from` replaced by `to`, scanning left to right.
+/// Occurrences never overlap and the inserted text is not searched again. An empty `from`
+/// changes nothing.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);

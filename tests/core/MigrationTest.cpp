@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "InMemoryFileSystem.h"
+#include "Migration.h"
+#include "RecordingView.h"
+
+namespace {
+
+const std::string kOld = "C:\\Sim\\data\\settings\\";
+const std::string kSetups = "C:\\Sim\\data\\setups\\";
+const std::string kColours = "C:\\Sim\\data\\colours\\";
+
+std::string Report(int updated, int deleted) {
+    return "Files updated: " + std::to_string(updated) +
+           "\nFiles deleted: " + std::to_string(deleted);
+}
+
+// The simulator's root C:\Sim with its old and both new folders, on a Windows-like file system.
+class MigrationTest : public testing::Test {
+protected:
+    explicit MigrationTest(bool foldsCase = false) : fs('\\', foldsCase) {
+        for (const char* folder : {"C:", "C:\\Sim", "C:\\Sim\\data", "C:\\Sim\\data\\settings",
+                                   "C:\\Sim\\data\\setups", "C:\\Sim\\data\\colours"}) {
+            fs.addFolder(folder);
+        }
+    }
+
+    // Runs over the folder and returns the view with what the run showed.
+    RecordingView run(bool autoDelete = false, const std::string& root = "C:\\Sim") {
+        RecordingView view(root, autoDelete);
+        RunMigration(view, fs);
+        EXPECT_EQ(view.openUpdates, 0);
+        return view;
+    }
+
+    InMemoryFileSystem fs;
+};
+
+struct NameCase {
+    const char* label;
+    friend void PrintTo(const NameCase& c, std::ostream* out) { *out << c.label; }
+    std::string oldName;
+    // Where the copy goes; empty when the entry is passed over.
+    std::string newPath;
+};
+
+class NameMigrationTest : public MigrationTest, public testing::WithParamInterface<NameCase> {};
+
+TEST_P(NameMigrationTest, CopiesToTheNewNameOrPassesOver) {
+    const auto& c = GetParam();
+    fs.addFile(kOld + c.oldName, "setup bytes");
+
+    const RecordingView view = run();
+
+    if (c.newPath.empty()) {
+        EXPECT_EQ(view.lines, std::vector<std::string>{});
+        EXPECT_EQ(view.information, std::vector{Report(0, 0)});
+        EXPECT_EQ(fs.filesUnder("C:\\Sim\\data\\setups"), std::vector<std::string>{});
+        EXPECT_EQ(fs.filesUnder("C:\\Sim\\data\\colours"), std::vector<std::string>{});
+    } else {
+        EXPECT_EQ(view.lines, std::vector{kOld + c.oldName + "->" + c.newPath});
+        EXPECT_EQ(fs.file(c.newPath), "setup bytes");
+        EXPECT_EQ(view.information, std::vector{Report(1, 0)});
+    }
+    EXPECT_EQ(fs.file(kOld + c.oldName), "setup bytes");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Migration, NameMigrationTest,
+    testing::Values(
+        NameCase{"longName", "XR GT TURBO_race.set", kSetups + "XRT_race.set"},
+        NameCase{"lowerCaseName", "xr gt turbo_race.set", kSetups + "XRT_race.set"},
+        NameCase{"onlyExactSpellingReplaced", "Xr Gt Turbo_xr gt turbo.set",
+                 kSetups + "XRT_xr gt turbo.set"},
+        NameCase{"everyOccurrenceReplaced", "XR GT TURBO_XR GT TURBO.set", kSetups + "XRT_XRT.set"},
+        NameCase{"firstUnderscoreEndsTheCarName", "XR GT_XR GT TURBO.set",
+                 kSetups + "XRG_XRG TURBO.set"},
+        NameCase{"colourScheme", "RA_RACE.col", kColours + "RAC_RACCE.col"},
+        NameCase{"codeLongerThanName", "RA_x.col", kColours + "RAC_x.col"},
+        NameCase{"trimmedBlanksStay", "  RA _x.col", kColours + "  RAC _x.col"},
+        NameCase{"extensionCaseKept", "BMW SAUBER_quali.Set", kSetups + "BF1_quali.Set"},
+        NameCase{"upperCaseColours", "FZ50_hotlap.COL", kColours + "FZ5_hotlap.COL"},
+        NameCase{"moreUnderscores", "FXO TURBO_a_b.set", kSetups + "FXO_a_b.set"},
+        NameCase{"backupPassedOver", "LX4_race.set.bak", ""},
+        NameCase{"longerExtensionPassedOver", "LX4_race.sets", ""},
+        NameCase{"textPassedOver", "LX4_notes.txt", ""},
+        NameCase{"noExtensionPassedOver", "readme", ""},
+        NameCase{"dotNamePassedOver", ".LX4_race.set", ""}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+class RootTextTest : public MigrationTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(RootTextTest, FormsTheSameFoldersWithoutDoubledSeparators) {
+    fs.addFile(kOld + "LX6_a.set", "x");
+    EXPECT_EQ(run(false, GetParam()).lines,
+              std::vector{kOld + "LX6_a.set->" + kSetups + "LX6_a.set"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Migration, RootTextTest,
+                         testing::Values("C:\\Sim", "C:\\Sim\\", "  C:\\Sim \t", "\tC:\\Sim\\\n"));
+
+TEST_F(MigrationTest, SubfolderIsNeverEntered) {
+    fs.addFolder(kOld + "old");
+    fs.addFile(kOld + "old\\LX4_race.set", "x");
+    const RecordingView view = run(true);
+    EXPECT_EQ(view.lines, std::vector<std::string>{});
+    EXPECT_EQ(fs.file(kOld + "old\\LX4_race.set"), "x");
+}
+
+TEST_F(MigrationTest, AutoDeleteRemovesEachCopiedOriginal) {
+    fs.addFile(kOld + "LX4_a.set", "a");
+    fs.addFile(kOld + "LX6_b.col", "b");
+    const RecordingView view = run(true);
+    EXPECT_EQ(view.information, std::vector{Report(2, 2)});
+    EXPECT_EQ(fs.filesUnder("C:\\Sim\\data\\settings"), std::vector<std::string>{});
+    EXPECT_EQ(fs.file(kSetups + "LX4_a.set"), "a");
+    EXPECT_EQ(fs.file(kColours + "LX6_b.col"), "b");
+}
+
+TEST_F(MigrationTest, FileFromAnEarlierRunIsReplaced) {
+    fs.addFile(kSetups + "XRT_race.set", "earlier copy");
+    fs.addFile(kOld + "XR GT TURBO_race.set", "current");
+    run();
+    EXPECT_EQ(fs.file(kSetups + "XRT_race.set"), "current");
+}
+
+TEST_F(MigrationTest, MissingOldFolderShowsTheErrorAndKeepsEarlierLines) {
+    fs.addFile(kOld + "LX4_a.set", "a");
+    RecordingView view("C:\\Elsewhere");
+    view.lines = {"line of an earlier run"};
+    RunMigration(view, fs);
+    EXPECT_EQ(view.errors,
+              std::vector<std::string>{"Could not open C:\\Elsewhere\\data\\settings\\ for reading."});
+    EXPECT_EQ(view.lines, std::vector<std::string>{"line of an earlier run"});
+    EXPECT_EQ(view.information, std::vector<std::string>{});
+}
+
+TEST_F(MigrationTest, LinesFollowTheListingAndASecondRunReplacesThem) {
+    for (const char* name : {"UF 1000_z.set", "LX4_a.col", "MRT5_m.set"}) {
+        fs.addFile(kOld + name, name);
+    }
+    RecordingView view("C:\\Sim");
+    view.lines = {"line of an earlier run"};
+    RunMigration(view, fs);
+    EXPECT_EQ(view.lines, (std::vector{kOld + "UF 1000_z.set->" + kSetups + "UF1_z.set",
+                                       kOld + "LX4_a.col->" + kColours + "LX4_a.col",
+                                       kOld + "MRT5_m.set->" + kSetups + "MRT_m.set"}));
+
+    fs.deleteFile(kOld + "LX4_a.col");
+    fs.deleteFile(kOld + "MRT5_m.set");
+    RunMigration(view, fs);
+    EXPECT_EQ(view.lines, std::vector{kOld + "UF 1000_z.set->" + kSetups + "UF1_z.set"});
+}
+
+TEST_F(MigrationTest, FolderWithoutSetupsEmptiesTheListAndReportsNothingDone) {
+    fs.addFile(kOld + "notes.txt", "x");
+    RecordingView view("C:\\Sim");
+    view.lines = {"line of an earlier run"};
+    RunMigration(view, fs);
+    EXPECT_EQ(view.lines, std::vector<std::string>{});
+    EXPECT_EQ(view.information, std::vector{Report(0, 0)});
+}
+
+// Names whose car is not in the table must keep their original even with auto-delete on.
+class UnknownCarTest : public MigrationTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(UnknownCarTest, KeepsTheOriginalAndSaysWhy) {
+    const std::string oldPath = kOld + GetParam();
+    fs.addFile(oldPath, "mine");
+    const RecordingView view = run(true);
+    EXPECT_EQ(view.lines, std::vector{oldPath + " [not migrated: unknown car name]"});
+    EXPECT_EQ(view.information, std::vector{Report(0, 0) + "\nFiles skipped: 1"});
+    EXPECT_EQ(fs.file(oldPath), "mine");
+    EXPECT_EQ(fs.filesUnder("C:\\Sim\\data\\setups"), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Migration, UnknownCarTest,
+                         testing::Values("ABC_x.set", "_x.set", "  _x.set", "XR GT TURBO.set",
+                                         "XRT_already new.set"));
+
+struct CollisionCase {
+    const char* label;
+    friend void PrintTo(const CollisionCase& c, std::ostream* out) { *out << c.label; }
+    bool foldsCase;
+    std::string first;
+    std::string second;
+    bool collide;
+};
+
+class CollisionTest : public MigrationTest, public testing::WithParamInterface<CollisionCase> {
+protected:
+    CollisionTest() : MigrationTest(GetParam().foldsCase) {}
+};
+
+TEST_P(CollisionTest, LaterFileForTheSameNewPathKeepsItsOriginal) {
+    const auto& c = GetParam();
+    fs.addFile(kOld + c.first, "first");
+    fs.addFile(kOld + c.second, "second");
+
+    const RecordingView view = run(true);
+
+    ASSERT_EQ(view.lines.size(), 2U);
+    EXPECT_EQ(fs.file(kOld + c.first), std::nullopt);
+    if (c.collide) {
+        EXPECT_TRUE(view.lines[1].ends_with(
+            " [not migrated: an earlier file of this run has the same new name]"))
+            << view.lines[1];
+        EXPECT_EQ(fs.file(kOld + c.second), "second");
+        EXPECT_EQ(view.information, std::vector{Report(1, 1) + "\nFiles skipped: 1"});
+    } else {
+        EXPECT_EQ(fs.file(kOld + c.second), std::nullopt);
+        EXPECT_EQ(view.information, std::vector{Report(2, 2)});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Migration, CollisionTest,
+    testing::Values(
+        CollisionCase{"carNameCase", false, "XR GT_a.set", "xr gt_a.set", true},
+        CollisionCase{"restDiffersInCaseSensitiveSystem", false, "XR GT_A.set", "XR GT_a.set",
+                      false},
+        CollisionCase{"restDiffersInCaseFoldingSystem", true, "XR GT_A.set", "XR GT_a.set", true},
+        CollisionCase{"sameNameOtherKind", false, "XR GT_a.set", "xr gt_a.col", false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(MigrationTest, FailedCopyKeepsTheOriginalAndSaysWhy) {
+    fs.addFile(kOld + "LX4_a.set", "mine");
+    fs.failCopyTo(kSetups + "LX4_a.set", "There is not enough space on the disk.");
+    const RecordingView view = run(true);
+    EXPECT_EQ(view.lines,
+              std::vector{kOld + "LX4_a.set->" + kSetups +
+                          "LX4_a.set [copy failed: There is not enough space on the disk.]"});
+    EXPECT_EQ(fs.file(kOld + "LX4_a.set"), "mine");
+    EXPECT_EQ(view.information, std::vector{Report(0, 0) + "\nFiles skipped: 1"});
+}
+
+TEST_F(MigrationTest, MissingDestinationFolderKeepsTheOriginals) {
+    fs.removeFolder("C:\\Sim\\data\\colours");
+    fs.addFile(kOld + "LX4_a.col", "colours");
+    fs.addFile(kOld + "LX4_a.set", "setup");
+    const RecordingView view = run(true);
+    EXPECT_EQ(view.lines[0], kOld + "LX4_a.col->" + kColours +
+                                 "LX4_a.col [copy failed: The system cannot find the path "
+                                 "specified.]");
+    EXPECT_EQ(fs.file(kOld + "LX4_a.col"), "colours");
+    EXPECT_EQ(fs.file(kSetups + "LX4_a.set"), "setup");
+    EXPECT_EQ(view.information, std::vector{Report(1, 1) + "\nFiles skipped: 1"});
+}
+
+TEST_F(MigrationTest, PipeOrFolderNamedLikeASetupIsPassedOverWithItsReason) {
+    fs.addPipe(kOld + "LX4_pipe.set");
+    fs.addFolder(kOld + "LX4_folder.col");
+    fs.addFile(kOld + "LX4_real.set", "real");
+    const RecordingView view = run(true);
+    EXPECT_EQ(view.lines,
+              (std::vector{
+                  kOld + "LX4_pipe.set->" + kSetups + "LX4_pipe.set [copy failed: not a regular file]",
+                  kOld + "LX4_folder.col->" + kColours + "LX4_folder.col [copy failed: is a folder]",
+                  kOld + "LX4_real.set->" + kSetups + "LX4_real.set"}));
+    EXPECT_EQ(view.information, std::vector{Report(1, 1) + "\nFiles skipped: 2"});
+}
+
+TEST_F(MigrationTest, FailedDeleteIsShownAndNotCounted) {
+    fs.addFile(kOld + "LX4_a.set", "mine");
+    fs.failDeleteOf(kOld + "LX4_a.set", "Access is denied.");
+    const RecordingView view = run(true);
+    EXPECT_EQ(view.lines, std::vector{kOld + "LX4_a.set->" + kSetups +
+                                      "LX4_a.set [not deleted: Access is denied.]"});
+    EXPECT_EQ(view.information, std::vector{Report(1, 0)});
+    EXPECT_EQ(fs.file(kOld + "LX4_a.set"), "mine");
+}
+
+TEST_F(MigrationTest, ExceptionInTheMiddleStillEndsTheListUpdate) {
+    fs.addFile(kOld + "LX4_a.set", "a");
+    fs.addFile(kOld + "LX4_b.set", "b");
+    fs.throwOnCopyOf(kOld + "LX4_b.set");
+    RecordingView view("C:\\Sim", true);
+    EXPECT_THROW(RunMigration(view, fs), std::runtime_error);
+    EXPECT_EQ(view.openUpdates, 0);
+    EXPECT_EQ(view.lines, std::vector{kOld + "LX4_a.set->" + kSetups + "LX4_a.set"});
+    EXPECT_EQ(view.information, std::vector<std::string>{});
+    EXPECT_EQ(fs.file(kOld + "LX4_b.set"), "b");
+}
+
+TEST_F(MigrationTest, ListingErrorEndsTheRunAndIsReported) {
+    fs.addFile(kOld + "LX4_a.set", "a");
+    fs.addFile(kOld + "LX4_b.set", "b");
+    // The listing yields ".", ".." and the first file, then fails.
+    fs.failListingAfter(3, "The network name is no longer available.");
+    const RecordingView view = run();
+    EXPECT_EQ(view.lines,
+              (std::vector<std::string>{
+                  kOld + "LX4_a.set->" + kSetups + "LX4_a.set",
+                  "[listing stopped early: The network name is no longer available.]"}));
+    EXPECT_EQ(view.information,
+              std::vector{Report(1, 0) +
+                          "\nThe listing of the old folder stopped early: The network name is no "
+                          "longer available."});
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include "Migration.h"
+#include "NativeFileSystem.h"
+#include "RecordingView.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A simulator root with data/settings, data/setups and data/colours in a fresh temporary folder.
+class NativeMigrationTest : public testing::Test {
+protected:
+    NativeMigrationTest()
+        : m_top(fs::temp_directory_path() / ("parvane-test-" + std::to_string(std::random_device{}()))),
+          root(m_top / "Sim"), old(root / "data" / "settings"), setups(root / "data" / "setups"),
+          colours(root / "data" / "colours") {
+        for (const auto& folder : {old, setups, colours}) {
+            fs::create_directories(folder);
+        }
+    }
+    ~NativeMigrationTest() override { fs::remove_all(m_top); }
+
+    static void write(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static std::vector<std::string> namesIn(const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
+    RecordingView run(bool autoDelete) {
+        RecordingView view(root.string(), autoDelete);
+        RunMigration(view, m_fileSystem);
+        EXPECT_EQ(view.openUpdates, 0);
+        return view;
+    }
+
+    // The text a line shows for a path: the path with the platform's separators.
+    static std::string shown(fs::path path) { return path.make_preferred().string(); }
+
+private:
+    fs::path m_top;
+    NativeFileSystem m_fileSystem;
+
+protected:
+    const fs::path root;
+    const fs::path old;
+    const fs::path setups;
+    const fs::path colours;
+};
+
+TEST_F(NativeMigrationTest, CopiesRenamesAndDeletesOriginals) {
+    const std::string setupBytes(1500, 's');
+    write(old / "XR GT TURBO_race.set", setupBytes);
+    write(old / "RA_RACE.col", "colours");
+    write(old / "LX4_notes.txt", "notes");
+
+    const RecordingView view = run(true);
+
+    EXPECT_EQ(read(setups / "XRT_race.set"), setupBytes);
+    EXPECT_EQ(read(colours / "RAC_RACCE.col"), "colours");
+    EXPECT_EQ(namesIn(old), std::vector<std::string>{"LX4_notes.txt"});
+    EXPECT_EQ(view.information, std::vector<std::string>{"Files updated: 2\nFiles deleted: 2"});
+    ASSERT_EQ(view.lines.size(), 2U);
+    EXPECT_TRUE(std::ranges::find(view.lines, shown(old / "XR GT TURBO_race.set") + "->" +
+                                                  shown(setups / "XRT_race.set")) !=
+                view.lines.end());
+}
+
+TEST_F(NativeMigrationTest, ReplacesACopyOfAnEarlierRunAndLeavesNoTemporaryFile) {
+    write(setups / "LX6_a.set", "earlier copy, longer than the new one");
+    write(old / "LX6_a.set", "new");
+    run(false);
+    EXPECT_EQ(read(setups / "LX6_a.set"), "new");
+    EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX6_a.set"});
+}
+
+TEST_F(NativeMigrationTest, FailedCopyKeepsOriginalAndWhatStoodAtTheTarget) {
+    fs::create_directory(setups / "LX6_a.set");
+    write(setups / "LX6_a.set" / "inside", "kept");
+    write(old / "LX6_a.set", "mine");
+
+    const RecordingView view = run(true);
+
+    EXPECT_EQ(read(old / "LX6_a.set"), "mine");
+    EXPECT_EQ(read(setups / "LX6_a.set" / "inside"), "kept");
+    EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX6_a.set"});
+    ASSERT_EQ(view.lines.size(), 1U);
+    EXPECT_NE(view.lines[0].find(" [copy failed: "), std::string::npos) << view.lines[0];
+    EXPECT_EQ(view.information.back(), "Files updated: 0\nFiles deleted: 0\nFiles skipped: 1");
+}
+
+TEST_F(NativeMigrationTest, MissingDestinationFolderKeepsOriginal) {
+    fs::remove(colours);
+    write(old / "LX4_a.col", "mine");
+    const RecordingView view = run(true);
+    EXPECT_EQ(read(old / "LX4_a.col"), "mine");
+    ASSERT_EQ(view.lines.size(), 1U);
+    EXPECT_NE(view.lines[0].find(" [copy failed: "), std::string::npos) << view.lines[0];
+}
+
+TEST_F(NativeMigrationTest, MissingOldFolderShowsTheError) {
+    fs::remove(old);
+    const RecordingView view = run(false);
+    EXPECT_EQ(view.errors, std::vector{"Could not open " + shown(old) +
+                                       fs::path::preferred_separator + " for reading."});
+}
+
+TEST_F(NativeMigrationTest, SubfolderNamedLikeASetupIsPassedOver) {
+    fs::create_directory(old / "LX4_folder.set");
+    write(old / "LX4_real.set", "real");
+    const RecordingView view = run(true);
+    EXPECT_EQ(read(setups / "LX4_real.set"), "real");
+    EXPECT_TRUE(fs::is_directory(old / "LX4_folder.set"));
+    EXPECT_TRUE(std::ranges::find(view.lines, shown(old / "LX4_folder.set") + "->" +
+                                                  shown(setups / "LX4_folder.set") +
+                                                  " [copy failed: is a folder]") != view.lines.end());
+}
+
+#ifndef _WIN32
+TEST_F(NativeMigrationTest, PipeNamedLikeASetupDoesNotBlockTheRun) {
+    ASSERT_EQ(::mkfifo((old / "LX4_pipe.set").c_str(), 0600), 0);
+    write(old / "LX4_real.set", "real");
+    const RecordingView view = run(true);
+    EXPECT_EQ(read(setups / "LX4_real.set"), "real");
+    EXPECT_TRUE(fs::is_fifo(old / "LX4_pipe.set"));
+    EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX4_real.set"});
+    EXPECT_EQ(view.information.back(), "Files updated: 1\nFiles deleted: 1\nFiles skipped: 1");
+}
+
+TEST_F(NativeMigrationTest, LinkToARegularFileIsCopiedAsTheFile) {
+    write(root / "elsewhere.set", "linked");
+    fs::create_symlink(root / "elsewhere.set", old / "LX4_link.set");
+    run(false);
+    EXPECT_FALSE(fs::is_symlink(setups / "LX4_link.set"));
+    EXPECT_EQ(read(setups / "LX4_link.set"), "linked");
+}
+
+TEST_F(NativeMigrationTest, NamesThatAreNotUtf8PassThroughUntouched) {
+    write(old / "XR GT_\xff\xfe.set", "bytes");
+    run(true);
+    EXPECT_EQ(read(setups / "XRG_\xff\xfe.set"), "bytes");
+    EXPECT_EQ(namesIn(old), std::vector<std::string>{});
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "Text.h"
+
+namespace {
+
+struct TextCase {
+    const char* label;
+    friend void PrintTo(const TextCase& c, std::ostream* out) { *out << c.label; }
+    std::string_view input;
+    std::string_view expected;
+};
+
+class TrimTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(TrimTest, RemovesBlanksAndControlCharactersFromBothEnds) {
+    EXPECT_EQ(Trim(GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, TrimTest,
+    testing::Values(TextCase{"empty", "", ""}, TextCase{"onlyBlanks", " \t\r\n ", ""},
+                    TextCase{"bothEnds", " \tC:\\Sim \x1f", "C:\\Sim"},
+                    TextCase{"innerBlanksStay", "  XR GT  TURBO ", "XR GT  TURBO"},
+                    TextCase{"nulByteTrimmed", std::string_view("\0x\0", 3), "x"},
+                    // A UTF-8 non-breaking space is two bytes above 127: it stays.
+                    TextCase{"nonBreakingSpaceStays", "\xc2\xa0x\xc2\xa0", "\xc2\xa0x\xc2\xa0"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(UpperCase, ChangesOnlyAsciiLettersAndKeepsLength) {
+    EXPECT_EQ(UpperCase("xr gt_turbo.set"), "XR GT_TURBO.SET");
+    EXPECT_EQ(UpperCase("\xc3\xa9z"), "\xc3\xa9Z");
+    EXPECT_EQ(UpperCase(""), "");
+}
+
+struct SeparatorCase {
+    const char* label;
+    friend void PrintTo(const SeparatorCase& c, std::ostream* out) { *out << c.label; }
+    std::string_view folder;
+    char separator;
+    std::string_view expected;
+};
+
+class TrailingSeparatorTest : public testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(TrailingSeparatorTest, AppendsTheSeparatorOnlyWhenMissing) {
+    EXPECT_EQ(WithTrailingSeparator(GetParam().folder, GetParam().separator),
+              GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, TrailingSeparatorTest,
+    testing::Values(SeparatorCase{"appended", "C:\\Sim", '\\', "C:\\Sim\\"},
+                    SeparatorCase{"alreadyThere", "C:\\Sim\\", '\\', "C:\\Sim\\"},
+                    SeparatorCase{"driveRootUnchanged", "C:\\", '\\', "C:\\"},
+                    SeparatorCase{"forwardSlashDoesNotCount", "C:/Sim/", '\\', "C:/Sim/\\"},
+                    SeparatorCase{"emptyBecomesSeparator", "", '\\', "\\"},
+                    SeparatorCase{"slashOnLinux", "/home/sim", '/', "/home/sim/"},
+                    SeparatorCase{"slashAlreadyThere", "/home/sim/", '/', "/home/sim/"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+class ExtensionTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(ExtensionTest, IsTheTextFromTheLastDot) {
+    EXPECT_EQ(ExtensionOf(GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, ExtensionTest,
+    testing::Values(TextCase{"plain", "race.set", ".set"},
+                    TextCase{"lastDotCounts", "race.set.bak", ".bak"},
+                    TextCase{"letterCaseKept", "race.SeT", ".SeT"},
+                    TextCase{"noDot", "readme", ""}, TextCase{"onlyADot", "race.", "."},
+                    TextCase{"backslashAfterDot", "a.b\\c", ""},
+                    TextCase{"colonAfterDot", "a.b:c", ""},
+                    TextCase{"dotFile", ".set", ".set"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+struct ReplaceCase {
+    const char* label;
+    friend void PrintTo(const ReplaceCase& c, std::ostream* out) { *out << c.label; }
+    std::string_view text;
+    std::string_view from;
+    std::string_view to;
+    std::string_view expected;
+};
+
+class ReplaceAllTest : public testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(ReplaceAllTest, ReplacesEveryOccurrenceLeftToRight) {
+    const auto& c = GetParam();
+    EXPECT_EQ(ReplaceAll(c.text, c.from, c.to), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, ReplaceAllTest,
+    testing::Values(ReplaceCase{"atStart", "RA_x.col", "RA", "RAC", "RAC_x.col"},
+                    ReplaceCase{"everywhere", "RA_RACE.col", "RA", "RAC", "RAC_RACCE.col"},
+                    ReplaceCase{"insertedTextNotSearchedAgain", "RA_x", "RA", "RARA", "RARA_x"},
+                    ReplaceCase{"noOverlap", "aaa", "aa", "b", "ba"},
+                    ReplaceCase{"letterCaseCounts", "Ra_RA", "RA", "RAC", "Ra_RAC"},
+                    ReplaceCase{"emptyFromChangesNothing", "x_y", "", "RAC", "x_y"},
+                    ReplaceCase{"toEmpty", "ABC_x.set", "ABC", "", "_x.set"},
+                    ReplaceCase{"notFound", "x_y", "RA", "RAC", "x_y"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
