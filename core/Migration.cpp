@@ -1,8 +1,8 @@
 #include "Migration.h"
 
 #include <string_view>
-#include <utility>
 #include <unordered_set>
+#include <utility>
 
 #include "CarCodes.h"
 #include "FileSystem.h"

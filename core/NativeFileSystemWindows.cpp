@@ -29,16 +29,15 @@ std::string Narrow(const std::wstring& wide) {
     const int size = static_cast<int>(wide.size());
     std::string utf8(
         ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(),
-                          static_cast<int>(utf8.size()), nullptr, nullptr);
+    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), static_cast<int>(utf8.size()),
+                          nullptr, nullptr);
     return utf8;
 }
 
 std::string ErrorText(DWORD error) {
     wchar_t* text = nullptr;
     const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-            FORMAT_MESSAGE_IGNORE_INSERTS,
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     if (length == 0) {
         return "error " + std::to_string(error);
@@ -136,9 +135,9 @@ bool NativeFileSystem::isFolder(const std::string& path) const {
 
 std::unique_ptr<FolderListing> NativeFileSystem::openFolder(const std::string& folderPath) {
     WIN32_FIND_DATAW first{};
-    const HANDLE find = ::FindFirstFileExW(Wide(folderPath + "*").c_str(), FindExInfoBasic, &first,
-                                           FindExSearchNameMatch, nullptr,
-                                           FIND_FIRST_EX_LARGE_FETCH);
+    const HANDLE find =
+        ::FindFirstFileExW(Wide(folderPath + "*").c_str(), FindExInfoBasic, &first,
+                           FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (find != INVALID_HANDLE_VALUE) {
         return std::make_unique<FindListing>(find, first);
     }

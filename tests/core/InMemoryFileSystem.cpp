@@ -102,8 +102,7 @@ std::string InMemoryFileSystem::parentOf(const std::string& path) const {
 }
 
 bool InMemoryFileSystem::isFolder(const std::string& path) const {
-    const std::string stored =
-        path.ends_with(m_separator) ? path.substr(0, path.size() - 1) : path;
+    const std::string stored = path.ends_with(m_separator) ? path.substr(0, path.size() - 1) : path;
     const Node* node = find(stored);
     return node != nullptr && node->kind == Kind::Folder;
 }
@@ -128,8 +127,7 @@ std::unique_ptr<FolderListing> InMemoryFileSystem::openFolder(const std::string&
     return std::make_unique<SnapshotListing>(std::move(names), std::move(failure));
 }
 
-Outcome InMemoryFileSystem::copyFile(const std::string& sourcePath,
-                                     const std::string& targetPath) {
+Outcome InMemoryFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath) {
     if (std::ranges::find(m_throwingSources, sourcePath) != m_throwingSources.end()) {
         throw std::runtime_error("out of memory while copying " + sourcePath);
     }

@@ -131,8 +131,8 @@ TEST_F(MigrationTest, MissingOldFolderShowsTheErrorAndKeepsEarlierLines) {
     RecordingView view("C:\\Elsewhere");
     view.lines = {"line of an earlier run"};
     RunMigration(view, fs);
-    EXPECT_EQ(view.errors,
-              std::vector<std::string>{"Could not open C:\\Elsewhere\\data\\settings\\ for reading."});
+    EXPECT_EQ(view.errors, std::vector<std::string>{
+                               "Could not open C:\\Elsewhere\\data\\settings\\ for reading."});
     EXPECT_EQ(view.lines, std::vector<std::string>{"line of an earlier run"});
     EXPECT_EQ(view.information, std::vector<std::string>{});
 }
@@ -217,12 +217,12 @@ TEST_P(CollisionTest, LaterFileForTheSameNewPathKeepsItsOriginal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Migration, CollisionTest,
-    testing::Values(
-        CollisionCase{"carNameCase", false, "XR GT_a.set", "xr gt_a.set", true},
-        CollisionCase{"restDiffersInCaseSensitiveSystem", false, "XR GT_A.set", "XR GT_a.set",
-                      false},
-        CollisionCase{"restDiffersInCaseFoldingSystem", true, "XR GT_A.set", "XR GT_a.set", true},
-        CollisionCase{"sameNameOtherKind", false, "XR GT_a.set", "xr gt_a.col", false}),
+    testing::Values(CollisionCase{"carNameCase", false, "XR GT_a.set", "xr gt_a.set", true},
+                    CollisionCase{"restDiffersInCaseSensitiveSystem", false, "XR GT_A.set",
+                                  "XR GT_a.set", false},
+                    CollisionCase{"restDiffersInCaseFoldingSystem", true, "XR GT_A.set",
+                                  "XR GT_a.set", true},
+                    CollisionCase{"sameNameOtherKind", false, "XR GT_a.set", "xr gt_a.col", false}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MigrationTest, FailedCopyKeepsTheOriginalAndSaysWhy) {
@@ -254,11 +254,12 @@ TEST_F(MigrationTest, PipeOrFolderNamedLikeASetupIsPassedOverWithItsReason) {
     fs.addFolder(kOld + "LX4_folder.col");
     fs.addFile(kOld + "LX4_real.set", "real");
     const RecordingView view = run(true);
-    EXPECT_EQ(view.lines,
-              (std::vector{
-                  kOld + "LX4_pipe.set->" + kSetups + "LX4_pipe.set [copy failed: not a regular file]",
-                  kOld + "LX4_folder.col->" + kColours + "LX4_folder.col [copy failed: is a folder]",
-                  kOld + "LX4_real.set->" + kSetups + "LX4_real.set"}));
+    EXPECT_EQ(
+        view.lines,
+        (std::vector{
+            kOld + "LX4_pipe.set->" + kSetups + "LX4_pipe.set [copy failed: not a regular file]",
+            kOld + "LX4_folder.col->" + kColours + "LX4_folder.col [copy failed: is a folder]",
+            kOld + "LX4_real.set->" + kSetups + "LX4_real.set"}));
     EXPECT_EQ(view.information, std::vector{Report(1, 1) + "\nFiles skipped: 2"});
 }
 

@@ -22,8 +22,11 @@ namespace fs = std::filesystem;
 class NativeMigrationTest : public testing::Test {
 protected:
     NativeMigrationTest()
-        : m_top(fs::temp_directory_path() / ("parvane-test-" + std::to_string(std::random_device{}()))),
-          root(m_top / "Sim"), old(root / "data" / "settings"), setups(root / "data" / "setups"),
+        : m_top(fs::temp_directory_path() /
+                ("parvane-test-" + std::to_string(std::random_device{}()))),
+          root(m_top / "Sim"),
+          old(root / "data" / "settings"),
+          setups(root / "data" / "setups"),
           colours(root / "data" / "colours") {
         for (const auto& folder : {old, setups, colours}) {
             fs::create_directories(folder);
@@ -133,7 +136,8 @@ TEST_F(NativeMigrationTest, SubfolderNamedLikeASetupIsPassedOver) {
     EXPECT_TRUE(fs::is_directory(old / "LX4_folder.set"));
     EXPECT_TRUE(std::ranges::find(view.lines, shown(old / "LX4_folder.set") + "->" +
                                                   shown(setups / "LX4_folder.set") +
-                                                  " [copy failed: is a folder]") != view.lines.end());
+                                                  " [copy failed: is a folder]") !=
+                view.lines.end());
 }
 
 #ifndef _WIN32

@@ -44,8 +44,7 @@ struct SeparatorCase {
 class TrailingSeparatorTest : public testing::TestWithParam<SeparatorCase> {};
 
 TEST_P(TrailingSeparatorTest, AppendsTheSeparatorOnlyWhenMissing) {
-    EXPECT_EQ(WithTrailingSeparator(GetParam().folder, GetParam().separator),
-              GetParam().expected);
+    EXPECT_EQ(WithTrailingSeparator(GetParam().folder, GetParam().separator), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,11 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
     Text, ExtensionTest,
     testing::Values(TextCase{"plain", "race.set", ".set"},
                     TextCase{"lastDotCounts", "race.set.bak", ".bak"},
-                    TextCase{"letterCaseKept", "race.SeT", ".SeT"},
-                    TextCase{"noDot", "readme", ""}, TextCase{"onlyADot", "race.", "."},
-                    TextCase{"backslashAfterDot", "a.b\\c", ""},
-                    TextCase{"colonAfterDot", "a.b:c", ""},
-                    TextCase{"dotFile", ".set", ".set"}),
+                    TextCase{"letterCaseKept", "race.SeT", ".SeT"}, TextCase{"noDot", "readme", ""},
+                    TextCase{"onlyADot", "race.", "."}, TextCase{"backslashAfterDot", "a.b\\c", ""},
+                    TextCase{"colonAfterDot", "a.b:c", ""}, TextCase{"dotFile", ".set", ".set"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct ReplaceCase {

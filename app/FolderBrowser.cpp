@@ -1,0 +1,118 @@
+#include "FolderBrowser.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "Dialogs.h"
+
+namespace {
+
+// Folders with their full path as the information tip.
+class FolderModel final : public QFileSystemModel {
+public:
+    using QFileSystemModel::QFileSystemModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::ToolTipRole) {
+            return QDir::toNativeSeparators(filePath(index));
+        }
+        return QFileSystemModel::data(index, role);
+    }
+};
+
+// The tree's top: on Windows the empty root path lists the drives.
+QString TopOfTree() {
+#ifdef Q_OS_WIN
+    return {};
+#else
+    return QDir::rootPath();
+#endif
+}
+
+}  // namespace
+
+FolderBrowser::FolderBrowser(const QString& title, const QString& folder, QWidget* parent)
+    : QDialog(parent),
+      m_model(new FolderModel(this)),
+      m_tree(new QTreeView(this)),
+      m_pathLine(new QLineEdit(this)) {
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Browse for Folder") : title);
+    setSizeGripEnabled(true);
+    resize(340, 400);
+
+    m_model->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
+    m_model->setRootPath(TopOfTree());
+
+    m_tree->setObjectName("FolderTree");
+    m_tree->setModel(m_model);
+    m_tree->setRootIndex(m_model->index(TopOfTree()));
+    for (int column = 1; column < m_model->columnCount(); ++column) {
+        m_tree->hideColumn(column);
+    }
+    m_tree->header()->hide();
+    m_tree->setContextMenuPolicy(Qt::NoContextMenu);
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    m_pathLine->setObjectName("PathLine");
+    m_pathLine->setReadOnly(true);
+    m_pathLine->setFocusPolicy(Qt::NoFocus);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Current Folder"), this));
+    layout->addWidget(m_pathLine);
+    layout->addWidget(m_tree, 1);
+    layout->addWidget(buttons);
+
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &FolderBrowser::showSelectedPath);
+    if (const QModelIndex start = folder.isEmpty() ? QModelIndex() : m_model->index(folder);
+        start.isValid() && m_model->isDir(start)) {
+        m_tree->setCurrentIndex(start);
+        m_tree->scrollTo(start, QAbstractItemView::PositionAtCenter);
+    }
+    m_tree->setFocus();
+}
+
+std::optional<QString> FolderBrowser::chosenFolder() const {
+    const QModelIndex selected = m_tree->currentIndex();
+    if (!selected.isValid() || !m_model->isDir(selected)) {
+        return std::nullopt;
+    }
+    return QDir::toNativeSeparators(m_model->filePath(selected));
+}
+
+void FolderBrowser::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    showSelectedPath();
+}
+
+void FolderBrowser::showSelectedPath() {
+    const QString path = chosenFolder().value_or(QString());
+    const int room = m_pathLine->contentsRect().width() - 8;
+    m_pathLine->setText(m_pathLine->fontMetrics().elidedText(path, Qt::ElideMiddle, room));
+    m_pathLine->setToolTip(path);
+}
+
+FolderBrowserDialog::FolderBrowserDialog(Dialogs& dialogs, QWidget* parent)
+    : QObject(parent), m_dialogs(dialogs), m_parent(parent) {}
+
+bool FolderBrowserDialog::Execute() {
+    const auto chosen = m_dialogs.browseForFolder(m_parent, Title, Path);
+    if (!chosen) {
+        return false;
+    }
+    Path = *chosen;
+    return true;
+}

@@ -1,0 +1,200 @@
+#include <QDialogButtonBox>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+#include <functional>
+
+#include "FolderBrowser.h"
+#include "TestSupport.h"
+
+namespace {
+
+// Once the modal window that the caller opens next is up and active, lets `look` note what it
+// shows, then presses `key` in it. The window is closed in any case, so a failing test cannot
+// hang; `closedByKey` tells whether the key alone closed it.
+void AnswerNextModal(std::function<void(QWidget*)> look, Qt::Key key, bool& closedByKey) {
+    closedByKey = false;
+    QTimer::singleShot(0, [look = std::move(look), key, &closedByKey] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            return;
+        }
+        // Looked at even when it never becomes active: the checks below then say so.
+        static_cast<void>(QTest::qWaitForWindowActive(modal));
+        look(modal);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : modal, key);
+        closedByKey = !modal->isVisible();
+        if (!closedByKey) {
+            modal->close();
+        }
+    });
+}
+
+// Throws from its event handler, as a faulty handler of the program would.
+class ThrowingObject final : public QObject {
+public:
+    bool event(QEvent*) override { throw std::runtime_error("A handler failed."); }
+};
+
+}  // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boxShowsCaptionIconTextAndOneOk_data();
+    void boxShowsCaptionIconTextAndOneOk();
+    void browserShowsFoldersOnlyAndOpensAtFolder();
+    void browserWithoutFolderSelectedGivesNothing();
+    void browserConfirmGivesFolderAndCancelGivesNothing_data();
+    void browserConfirmGivesFolderAndCancelGivesNothing();
+    void exceptionEscapingAnEventGoesToFailureBox();
+
+private:
+    QTemporaryDir m_top;
+};
+
+void DialogsTest::boxShowsCaptionIconTextAndOneOk_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("dismissKey");
+    QTest::newRow("information, Enter")
+        << "information"
+        << "Information" << int(QMessageBox::Information) << int(Qt::Key_Return);
+    QTest::newRow("error, Escape") << "error"
+                                   << "Error" << int(QMessageBox::Critical) << int(Qt::Key_Escape);
+    QTest::newRow("failure, Space")
+        << "failure"
+        << "Parvane" << int(QMessageBox::Critical) << int(Qt::Key_Space);
+}
+
+void DialogsTest::boxShowsCaptionIconTextAndOneOk() {
+    QFETCH(QString, kind);
+    QFETCH(QString, caption);
+    QFETCH(int, icon);
+    QFETCH(int, dismissKey);
+    const QString text = "Files updated: 1\nFiles deleted: 0";
+    QMessageBox* box = nullptr;
+    QString title;
+    QString shownText;
+    int shownIcon = -1;
+    Qt::TextFormat format = Qt::AutoText;
+    QStringList buttons;
+    bool okIsDefaultAndEscape = false;
+    bool okHasFocus = false;
+    bool closedByKey = false;
+    AnswerNextModal(
+        [&](QWidget* modal) {
+            box = qobject_cast<QMessageBox*>(modal);
+            if (box == nullptr) {
+                return;
+            }
+            title = box->windowTitle();
+            shownText = box->text();
+            shownIcon = box->icon();
+            format = box->textFormat();
+            for (const QAbstractButton* button : box->buttons()) {
+                buttons.append(button->text().remove('&'));
+            }
+            okIsDefaultAndEscape = box->buttons().size() == 1 &&
+                                   box->defaultButton() == box->buttons()[0] &&
+                                   box->escapeButton() == box->buttons()[0];
+            okHasFocus = QApplication::focusWidget() == box->defaultButton();
+        },
+        Qt::Key(dismissKey), closedByKey);
+
+    StandardDialogs dialogs;
+    if (kind == "information") {
+        dialogs.showInformation(nullptr, text);
+    } else if (kind == "error") {
+        dialogs.showError(nullptr, text);
+    } else {
+        dialogs.showFailure(nullptr, text);
+    }
+
+    QVERIFY(box != nullptr);
+    QCOMPARE(title, caption);
+    QCOMPARE(shownIcon, icon);
+    QCOMPARE(shownText, text);
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(buttons, QStringList{"OK"});
+    QVERIFY(okIsDefaultAndEscape);
+    QVERIFY(okHasFocus);
+    QVERIFY(closedByKey);
+}
+
+void DialogsTest::browserShowsFoldersOnlyAndOpensAtFolder() {
+    const QString folder = m_top.path() + "/shown";
+    QVERIFY(QDir(m_top.path()).mkpath("shown/inner"));
+    QVERIFY(QDir(m_top.path()).mkpath("shown/.hidden"));
+    WriteFile(folder + "/notes.txt", "x");
+
+    FolderBrowser browser("Browse for your Dromik root dir", Native(folder));
+    browser.show();
+
+    QCOMPARE(browser.windowTitle(), QString("Browse for your Dromik root dir"));
+    QVERIFY(browser.findChild<QLabel*>() != nullptr);
+    QCOMPARE(browser.findChild<QLabel*>()->text(), QString("Current Folder"));
+    QVERIFY(browser.findChild<QLineEdit*>("PathLine")->isReadOnly());
+    QVERIFY(browser.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isDefault());
+    QCOMPARE(browser.tree()->contextMenuPolicy(), Qt::NoContextMenu);
+    QCOMPARE(browser.chosenFolder(), std::optional<QString>(Native(folder)));
+
+    const auto* model = qobject_cast<QFileSystemModel*>(browser.tree()->model());
+    const QModelIndex shown = model->index(folder);
+    browser.tree()->expand(shown);
+    QTRY_COMPARE(model->rowCount(shown), 1);
+    QCOMPARE(model->index(0, 0, shown).data().toString(), QString("inner"));
+}
+
+void DialogsTest::browserWithoutFolderSelectedGivesNothing() {
+    FolderBrowser browser("", "");
+    QCOMPARE(browser.windowTitle(), QString("Browse for Folder"));
+    QCOMPARE(browser.chosenFolder(), std::nullopt);
+}
+
+void DialogsTest::browserConfirmGivesFolderAndCancelGivesNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("Enter confirms") << int(Qt::Key_Return) << true;
+    QTest::newRow("Escape cancels") << int(Qt::Key_Escape) << false;
+}
+
+void DialogsTest::browserConfirmGivesFolderAndCancelGivesNothing() {
+    QFETCH(int, key);
+    QFETCH(bool, confirmed);
+    QString focused;
+    bool closedByKey = false;
+    AnswerNextModal(
+        [&](QWidget*) {
+            if (QApplication::focusWidget() != nullptr) {
+                focused = QApplication::focusWidget()->objectName();
+            }
+        },
+        Qt::Key(key), closedByKey);
+    StandardDialogs dialogs;
+    const auto chosen = dialogs.browseForFolder(nullptr, "Browse", Native(m_top.path()));
+    QCOMPARE(focused, QString("FolderTree"));
+    QVERIFY(closedByKey);
+    QCOMPARE(chosen, confirmed ? std::optional<QString>(Native(m_top.path())) : std::nullopt);
+}
+
+void DialogsTest::exceptionEscapingAnEventGoesToFailureBox() {
+    auto* application = qobject_cast<ParvaneApplication*>(QCoreApplication::instance());
+    QVERIFY(application != nullptr);
+    QStringList shown;
+    application->setFailureBox([&](const QString& text) { shown.append(text); });
+    ThrowingObject faulty;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&faulty, &event);
+    QCOMPARE(shown, QStringList{"A handler failed."});
+}
+
+PARVANE_TEST_MAIN(DialogsTest)
+#include "DialogsTest.moc"

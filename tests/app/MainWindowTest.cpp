@@ -1,0 +1,420 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <memory>
+
+#include "ButtonEdit.h"
+#include "FileList.h"
+#include "FolderBrowser.h"
+#include "Main.h"
+#include "TestSupport.h"
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsEmptyWithFixDisabled();
+    void laysOutForClientSize_data();
+    void laysOutForClientSize();
+    void tabVisitsEnabledControlsInOrder_data();
+    void tabVisitsEnabledControlsInOrder();
+    void fixEnabledOnlyWhileTextNamesFolder_data();
+    void fixEnabledOnlyWhileTextNamesFolder();
+    void eachChangeTestsTheFolderOnce();
+    void enterAndEscapeInFieldDoNotPressFix();
+    void browsePresetOnlyWhenTextAsTypedNamesFolder_data();
+    void browsePresetOnlyWhenTextAsTypedNamesFolder();
+    void cancelledBrowseKeepsFieldAndRemembersPreset();
+    void confirmedBrowseWritesFolderWithOneSeparator_data();
+    void confirmedBrowseWritesFolderWithOneSeparator();
+    void confirmingTheSameFolderChangesNothing();
+    void browserOpensByEllipsisAndCtrlEnterOnly();
+    void otherButtonIndexDoesNothing();
+    void checkBoxHasTwoStates();
+    void listHighlightsNothingAndHas13PixelRows();
+    void fixRunFillsListAndShowsReport();
+    void missingOldFolderShowsErrorAndKeepsLines();
+    void exceptionInHandlerShowsFailureAndWindowStaysUsable();
+    void silentAbortShowsNothing();
+
+private:
+    template <typename Widget>
+    Widget* child(const char* name) const {
+        return m_window->findChild<Widget*>(QString::fromLatin1(name));
+    }
+    QString rootFolder() const { return Native(m_top->path() + "/Sim"); }
+    void typeRoot(const QString& text);
+    void clickEllipsis();
+    void clickCheckBox();
+
+    std::unique_ptr<QTemporaryDir> m_top;
+    std::unique_ptr<ObservedFileSystem> m_fileSystem;
+    FakeDialogs* m_dialogs = nullptr;
+    std::unique_ptr<TFrmMain> m_window;
+};
+
+void MainWindowTest::init() {
+    m_top = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_top->isValid());
+    for (const char* folder : {"Sim/data/settings", "Sim/data/setups", "Sim/data/colours"}) {
+        QVERIFY(QDir(m_top->path()).mkpath(folder));
+    }
+    m_fileSystem = std::make_unique<ObservedFileSystem>();
+    auto dialogs = std::make_unique<FakeDialogs>();
+    m_dialogs = dialogs.get();
+    m_window = std::make_unique<TFrmMain>(*m_fileSystem, std::move(dialogs));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void MainWindowTest::cleanup() {
+    m_window.reset();
+    m_fileSystem.reset();
+    m_top.reset();
+}
+
+void MainWindowTest::typeRoot(const QString& text) {
+    m_window->EditDromikRootPath->clear();
+    QTest::keyClicks(m_window->EditDromikRootPath, text);
+}
+
+void MainWindowTest::clickEllipsis() {
+    QTest::mouseClick(m_window->EditDromikRootPath->ellipsisButton(), Qt::LeftButton);
+}
+
+void MainWindowTest::clickCheckBox() {
+    // On its box, at the left end: the free space right of the caption is no part of it.
+    QTest::mouseClick(m_window->ChkAutoDelete, Qt::LeftButton, {},
+                      QPoint(8, m_window->ChkAutoDelete->height() / 2));
+}
+
+void MainWindowTest::startsEmptyWithFixDisabled() {
+    QCOMPARE(m_window->windowTitle(), QString("Dromik Parvane"));
+    QCOMPARE(m_window->size(), QSize(426, 293));
+    for (const char* name : {"cxGroupBox1", "EditDromikRootPath", "LAFStyler", "cxGroupBox2",
+                             "ChkAutoDelete", "ListFiles", "BtnFix", "DlgBrowse"}) {
+        QVERIFY2(m_window->findChild<QObject*>(name) != nullptr, name);
+    }
+    QCOMPARE(child<QGroupBox>("cxGroupBox1")->title(), QString(" Dromik Root Path "));
+    QCOMPARE(child<QGroupBox>("cxGroupBox2")->title(), QString(" Files "));
+    QCOMPARE(m_window->BtnFix->text(), QString("Fix"));
+    QCOMPARE(m_window->ChkAutoDelete->text(), QString("Auto-delete original files"));
+    QCOMPARE(m_window->DlgBrowse->Title, QString("Browse for your Dromik root dir"));
+    QCOMPARE(m_window->EditDromikRootPath->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), m_window->EditDromikRootPath);
+    QVERIFY(!m_window->BtnFix->isEnabled());
+    QVERIFY(!m_window->BtnFix->isDefault());
+    QVERIFY(!m_window->ChkAutoDelete->isChecked());
+    QCOMPARE(m_window->ListFiles->lines(), QStringList());
+    QCOMPARE(m_window->cxGroupBox1->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(m_window->cxGroupBox2->focusPolicy(), Qt::NoFocus);
+}
+
+void MainWindowTest::laysOutForClientSize_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("expected");
+    // Heights of zero stand for "one text line", whatever the font gives.
+    const struct {
+        QSize client;
+        const char* control;
+        QRect expected;
+    } rows[] = {
+        {{426, 293}, "cxGroupBox1", {3, 3, 420, 54}},
+        {{426, 293}, "EditDromikRootPath", {16, 20, 305, 0}},
+        {{426, 293}, "BtnFix", {332, 19, 75, 23}},
+        {{426, 293}, "cxGroupBox2", {3, 63, 420, 227}},
+        {{426, 293}, "ChkAutoDelete", {5, 201, 410, 21}},
+        {{426, 293}, "ListFiles", {5, 19, 410, 176}},
+        {{526, 393}, "cxGroupBox1", {3, 3, 520, 54}},
+        {{526, 393}, "EditDromikRootPath", {16, 20, 405, 0}},
+        {{526, 393}, "BtnFix", {432, 19, 75, 23}},
+        {{526, 393}, "cxGroupBox2", {3, 63, 520, 327}},
+        {{526, 393}, "ChkAutoDelete", {5, 301, 510, 21}},
+        {{526, 393}, "ListFiles", {5, 19, 510, 276}},
+    };
+    for (const auto& row : rows) {
+        QTest::addRow("%dx%d %s", row.client.width(), row.client.height(), row.control)
+            << row.client << QString(row.control) << row.expected;
+    }
+}
+
+void MainWindowTest::laysOutForClientSize() {
+    QFETCH(QSize, client);
+    QFETCH(QString, control);
+    QFETCH(QRect, expected);
+    m_window->resize(client);
+    const QRect actual = m_window->findChild<QWidget*>(control)->geometry();
+    if (expected.height() == 0) {
+        expected.setHeight(actual.height());
+        QVERIFY(actual.height() > 10);
+    }
+    QCOMPARE(actual, expected);
+}
+
+void MainWindowTest::tabVisitsEnabledControlsInOrder_data() {
+    QTest::addColumn<bool>("fixEnabled");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("fix disabled") << false
+                                  << QStringList{"ChkAutoDelete", "ListFiles",
+                                                 "EditDromikRootPath"};
+    QTest::newRow("fix enabled") << true
+                                 << QStringList{"BtnFix", "ChkAutoDelete", "ListFiles",
+                                                "EditDromikRootPath"};
+}
+
+void MainWindowTest::tabVisitsEnabledControlsInOrder() {
+    QFETCH(bool, fixEnabled);
+    QFETCH(QStringList, order);
+    if (fixEnabled) {
+        typeRoot(rootFolder());
+    }
+    QCOMPARE(m_window->BtnFix->isEnabled(), fixEnabled);
+    for (const QString& expected : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), expected);
+    }
+    QStringList backwards(order.rbegin() + 1, order.rend());
+    backwards.append("EditDromikRootPath");
+    for (const QString& expected : backwards) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), expected);
+    }
+}
+
+void MainWindowTest::fixEnabledOnlyWhileTextNamesFolder_data() {
+    QTest::addColumn<QString>("suffixOfRoot");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("existing folder") << ""
+                                     << "" << true;
+    QTest::newRow("one more character") << "x"
+                                        << "" << false;
+    QTest::newRow("blanks and tab around") << " \t "
+                                           << "  " << true;
+    QTest::newRow("a file instead") << "/data/settings/notes.txt"
+                                    << "" << false;
+}
+
+void MainWindowTest::fixEnabledOnlyWhileTextNamesFolder() {
+    QFETCH(QString, suffixOfRoot);
+    QFETCH(QString, prefix);
+    QFETCH(bool, enabled);
+    WriteFile(m_top->path() + "/Sim/data/settings/notes.txt", "x");
+    typeRoot(prefix + rootFolder() + Native(suffixOfRoot));
+    QCOMPARE(m_window->BtnFix->isEnabled(), enabled);
+}
+
+void MainWindowTest::eachChangeTestsTheFolderOnce() {
+    typeRoot(rootFolder());
+    QVERIFY(m_window->BtnFix->isEnabled());
+    m_fileSystem->folderTests = 0;
+    QTest::keyClick(m_window->EditDromikRootPath, Qt::Key_X);
+    QVERIFY(!m_window->BtnFix->isEnabled());
+    QTest::keyClick(m_window->EditDromikRootPath, Qt::Key_Backspace);
+    QVERIFY(m_window->BtnFix->isEnabled());
+    QCOMPARE(m_fileSystem->folderTests, 2);
+    // Blanks only: disabled without asking the file system.
+    typeRoot("  \t");
+    QVERIFY(!m_window->BtnFix->isEnabled());
+    QCOMPARE(m_fileSystem->folderTests, 2);
+}
+
+void MainWindowTest::enterAndEscapeInFieldDoNotPressFix() {
+    typeRoot(rootFolder());
+    QVERIFY(m_window->BtnFix->isEnabled());
+    QTest::keyClick(m_window->EditDromikRootPath, Qt::Key_Return);
+    QTest::keyClick(m_window->EditDromikRootPath, Qt::Key_Escape);
+    QCOMPARE(m_dialogs->information.size(), std::size_t{0});
+    QCOMPARE(m_dialogs->browses.size(), std::size_t{0});
+}
+
+void MainWindowTest::browsePresetOnlyWhenTextAsTypedNamesFolder_data() {
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("preset");
+    QTest::newRow("folder as typed") << ""
+                                     << "" << true;
+    QTest::newRow("blanks before the folder") << "  "
+                                              << "" << false;
+    QTest::newRow("a file") << ""
+                            << "/data/settings/notes.txt" << false;
+    QTest::newRow("no folder") << ""
+                               << "x" << false;
+}
+
+void MainWindowTest::browsePresetOnlyWhenTextAsTypedNamesFolder() {
+    QFETCH(QString, prefix);
+    QFETCH(QString, suffix);
+    QFETCH(bool, preset);
+    WriteFile(m_top->path() + "/Sim/data/settings/notes.txt", "x");
+    typeRoot(prefix + rootFolder() + Native(suffix));
+    clickEllipsis();
+    QCOMPARE(m_dialogs->browses.size(), std::size_t{1});
+    QCOMPARE(m_dialogs->browses[0].title, QString("Browse for your Dromik root dir"));
+    QCOMPARE(m_dialogs->browses[0].folder, preset ? rootFolder() : QString());
+}
+
+void MainWindowTest::cancelledBrowseKeepsFieldAndRemembersPreset() {
+    typeRoot(rootFolder());
+    clickEllipsis();  // cancelled
+    QCOMPARE(m_window->EditDromikRootPath->text(), rootFolder());
+    QVERIFY(m_window->BtnFix->isEnabled());
+
+    typeRoot("");
+    clickEllipsis();
+    QCOMPARE(m_dialogs->browses.size(), std::size_t{2});
+    QCOMPARE(m_dialogs->browses[1].folder, rootFolder());
+    QCOMPARE(m_window->EditDromikRootPath->text(), QString());
+    QVERIFY(!m_window->BtnFix->isEnabled());
+}
+
+void MainWindowTest::confirmedBrowseWritesFolderWithOneSeparator_data() {
+    // "<root>" stands for the test's simulator root, "/" for the platform's separator.
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("separator added") << "<root>"
+                                     << "<root>/";
+    QTest::newRow("separator already there") << "<root>/"
+                                             << "<root>/";
+    QTest::newRow("file system root") << QDir::rootPath() << QDir::rootPath();
+}
+
+void MainWindowTest::confirmedBrowseWritesFolderWithOneSeparator() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    const auto expand = [this](QString text) {
+        return Native(text.replace("<root>", QDir::fromNativeSeparators(rootFolder())));
+    };
+    chosen = expand(chosen);
+    m_dialogs->browseAnswers.push_back(chosen);
+    clickEllipsis();
+    QCOMPARE(m_window->EditDromikRootPath->text(), expand(written));
+    QVERIFY(m_window->BtnFix->isEnabled());
+    QCOMPARE(m_window->DlgBrowse->Path, chosen);
+
+    // The chosen folder is remembered for the next browse, even with the field cleared.
+    typeRoot("");
+    clickEllipsis();
+    QCOMPARE(m_dialogs->browses.back().folder, chosen);
+}
+
+void MainWindowTest::confirmingTheSameFolderChangesNothing() {
+    const QString withSeparator = rootFolder() + QDir::separator();
+    typeRoot(withSeparator);
+    m_fileSystem->folderTests = 0;
+    QSignalSpy changes(m_window->EditDromikRootPath, &QLineEdit::textChanged);
+    m_dialogs->browseAnswers.push_back(rootFolder());
+    clickEllipsis();
+    QCOMPARE(m_dialogs->browses.back().folder, withSeparator);
+    QCOMPARE(m_window->EditDromikRootPath->text(), withSeparator);
+    QCOMPARE(changes.count(), 0);
+    // Only the browse action's own preset test, no enabling rule.
+    QCOMPARE(m_fileSystem->folderTests, 1);
+}
+
+void MainWindowTest::browserOpensByEllipsisAndCtrlEnterOnly() {
+    QTest::keyClick(m_window->EditDromikRootPath, Qt::Key_Return);
+    QCOMPARE(m_dialogs->browses.size(), std::size_t{0});
+    QTest::keyClick(m_window->EditDromikRootPath, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(m_dialogs->browses.size(), std::size_t{1});
+
+    // Pressed on the button but released outside it: no click.
+    QToolButton* ellipsis = m_window->EditDromikRootPath->ellipsisButton();
+    QTest::mousePress(ellipsis, Qt::LeftButton);
+    QTest::mouseRelease(ellipsis, Qt::LeftButton, {}, QPoint(-20, -20));
+    QCOMPARE(m_dialogs->browses.size(), std::size_t{1});
+
+    clickEllipsis();
+    QCOMPARE(m_dialogs->browses.size(), std::size_t{2});
+}
+
+void MainWindowTest::otherButtonIndexDoesNothing() {
+    m_dialogs->browseAnswers.push_back(rootFolder());
+    m_window->EditDromikRootPathPropertiesButtonClick(m_window->EditDromikRootPath, 1);
+    m_window->EditDromikRootPathPropertiesButtonClick(m_window->EditDromikRootPath, -1);
+    QCOMPARE(m_dialogs->browses.size(), std::size_t{0});
+    QCOMPARE(m_window->EditDromikRootPath->text(), QString());
+}
+
+void MainWindowTest::checkBoxHasTwoStates() {
+    QVERIFY(!m_window->ChkAutoDelete->isTristate());
+    clickCheckBox();
+    QVERIFY(m_window->ChkAutoDelete->isChecked());
+    clickCheckBox();
+    QCOMPARE(m_window->ChkAutoDelete->checkState(), Qt::Unchecked);
+}
+
+void MainWindowTest::listHighlightsNothingAndHas13PixelRows() {
+    FileList* list = m_window->ListFiles;
+    list->beginUpdate();
+    for (int line = 0; line < 50; ++line) {
+        list->append(QString("line %1 ").arg(line).repeated(20));
+    }
+    list->endUpdate();
+    const QRect firstRow = list->visualRect(list->model()->index(0, 0));
+    QCOMPARE(firstRow.height(), FileList::kRowHeight);
+    QTRY_COMPARE(list->visualRect(list->model()->index(0, 0)).width(), list->viewport()->width());
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, firstRow.center());
+    QTest::keyClick(list, Qt::Key_Down);
+    QVERIFY(!list->selectionModel()->hasSelection());
+}
+
+void MainWindowTest::fixRunFillsListAndShowsReport() {
+    const QString settings = m_top->path() + "/Sim/data/settings/";
+    WriteFile(settings + "XR GT TURBO_race.set", "race");
+    typeRoot(rootFolder());
+    m_window->ListFiles->append("line of an earlier run");
+    clickCheckBox();
+    QTest::mouseClick(m_window->BtnFix, Qt::LeftButton);
+
+    const QString separator = QDir::separator();
+    QCOMPARE(m_window->ListFiles->lines(),
+             QStringList{Native(settings + "XR GT TURBO_race.set") + "->" +
+                         Native(m_top->path() + "/Sim/data/setups/XRT_race.set")});
+    QCOMPARE(m_dialogs->information, std::vector<QString>{"Files updated: 1\nFiles deleted: 1"});
+    QVERIFY(QFile::exists(m_top->path() + "/Sim/data/setups/XRT_race.set"));
+    QVERIFY(!QFile::exists(settings + "XR GT TURBO_race.set"));
+    QVERIFY(m_window->ListFiles->updatesEnabled());
+}
+
+void MainWindowTest::missingOldFolderShowsErrorAndKeepsLines() {
+    typeRoot(rootFolder());
+    QVERIFY(QDir(m_top->path() + "/Sim/data/settings").removeRecursively());
+    m_window->ListFiles->append("line of an earlier run");
+    QTest::mouseClick(m_window->BtnFix, Qt::LeftButton);
+    const QString old = Native(m_top->path() + "/Sim/data/settings/");
+    QCOMPARE(m_dialogs->errors, std::vector<QString>{"Could not open " + old + " for reading."});
+    QCOMPARE(m_window->ListFiles->lines(), QStringList{"line of an earlier run"});
+}
+
+void MainWindowTest::exceptionInHandlerShowsFailureAndWindowStaysUsable() {
+    typeRoot(rootFolder());
+    m_fileSystem->failure = std::make_exception_ptr(std::runtime_error("The disk fell off."));
+    QTest::mouseClick(m_window->BtnFix, Qt::LeftButton);
+    QCOMPARE(m_dialogs->failures, std::vector<QString>{"The disk fell off."});
+
+    m_fileSystem->failure = nullptr;
+    QTest::mouseClick(m_window->BtnFix, Qt::LeftButton);
+    QCOMPARE(m_dialogs->information, std::vector<QString>{"Files updated: 0\nFiles deleted: 0"});
+}
+
+void MainWindowTest::silentAbortShowsNothing() {
+    typeRoot(rootFolder());
+    m_fileSystem->failure = std::make_exception_ptr(SilentAbort());
+    QTest::mouseClick(m_window->BtnFix, Qt::LeftButton);
+    QCOMPARE(m_dialogs->failures.size(), std::size_t{0});
+    QCOMPARE(m_dialogs->information.size(), std::size_t{0});
+}
+
+PARVANE_TEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

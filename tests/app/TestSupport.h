@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTest>
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "Dialogs.h"
+#include "NativeFileSystem.h"
+#include "ParvaneApplication.h"
+
+// Runs one Qt Test class under the program's own application object.
+#define PARVANE_TEST_MAIN(TestClass)                \
+    int main(int argc, char** argv) {               \
+        ParvaneApplication application(argc, argv); \
+        TestClass test;                             \
+        return QTest::qExec(&test, argc, argv);     \
+    }
+
+// Boxes that record what they were asked to show, and a browser that gives queued answers.
+class FakeDialogs final : public Dialogs {
+public:
+    struct Browse {
+        QString title;
+        QString folder;
+    };
+
+    void showInformation(QWidget*, const QString& text) override { information.push_back(text); }
+    void showError(QWidget*, const QString& text) override { errors.push_back(text); }
+    void showFailure(QWidget*, const QString& text) override { failures.push_back(text); }
+    std::optional<QString> browseForFolder(QWidget*, const QString& title,
+                                           const QString& folder) override {
+        browses.push_back({title, folder});
+        if (browseAnswers.empty()) {
+            return std::nullopt;
+        }
+        auto answer = browseAnswers.front();
+        browseAnswers.pop_front();
+        return answer;
+    }
+
+    std::vector<QString> information;
+    std::vector<QString> errors;
+    std::vector<QString> failures;
+    std::vector<Browse> browses;
+    // Each browse takes the first answer: a folder, or nothing for a cancel.
+    std::deque<std::optional<QString>> browseAnswers;
+};
+
+// The real file system, counting folder tests, with a fault that tests can switch on.
+class ObservedFileSystem final : public FileSystem {
+public:
+    char separator() const override { return m_native.separator(); }
+    bool isFolder(const std::string& path) const override {
+        ++folderTests;
+        return m_native.isFolder(path);
+    }
+    std::unique_ptr<FolderListing> openFolder(const std::string& folderPath) override {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+        return m_native.openFolder(folderPath);
+    }
+    Outcome copyFile(const std::string& source, const std::string& target) override {
+        return m_native.copyFile(source, target);
+    }
+    Outcome deleteFile(const std::string& path) override { return m_native.deleteFile(path); }
+    std::string pathKey(const std::string& path) const override { return m_native.pathKey(path); }
+
+    mutable int folderTests = 0;
+    // Thrown by the next folder opened, while set.
+    std::exception_ptr failure;
+
+private:
+    NativeFileSystem m_native;
+};
+
+inline void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The text the window shows for a path: native separators.
+inline QString Native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
