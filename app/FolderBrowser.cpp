@@ -2,11 +2,13 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -81,6 +83,7 @@ FolderBrowser::FolderBrowser(const QString& title, const QString& folder, QWidge
         start.isValid() && m_model->isDir(start)) {
         m_tree->setCurrentIndex(start);
         m_tree->scrollTo(start, QAbstractItemView::PositionAtCenter);
+        followStartFolder(start);
     }
     m_tree->setFocus();
 }
@@ -91,6 +94,36 @@ std::optional<QString> FolderBrowser::chosenFolder() const {
         return std::nullopt;
     }
     return QDir::toNativeSeparators(m_model->filePath(selected));
+}
+
+void FolderBrowser::followStartFolder(const QModelIndex& start) {
+    // The model reads folders in the background and sorts them later, so rows above the start
+    // folder keep arriving and push it out of view. Keep it in view until the user takes over.
+    const QPersistentModelIndex followed(start);
+    const auto scrollToStart = [this, followed] {
+        QTimer::singleShot(0, this, [this, followed] {
+            m_tree->scrollTo(followed, QAbstractItemView::PositionAtCenter);
+        });
+    };
+    m_following = {connect(m_model, &QAbstractItemModel::rowsInserted, this, scrollToStart),
+                   connect(m_model, &QAbstractItemModel::layoutChanged, this, scrollToStart)};
+    m_tree->installEventFilter(this);
+    m_tree->viewport()->installEventFilter(this);
+}
+
+bool FolderBrowser::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+            for (const auto& connection : m_following) {
+                disconnect(connection);
+            }
+            break;
+        default:
+            break;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FolderBrowser::resizeEvent(QResizeEvent* event) {

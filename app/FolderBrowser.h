@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <optional>
 
 class Dialogs;
@@ -25,14 +26,17 @@ public:
     QTreeView* tree() const { return m_tree; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void followStartFolder(const QModelIndex& start);
     void showSelectedPath();
 
     QFileSystemModel* m_model;
     QTreeView* m_tree;
     QLineEdit* m_pathLine;
+    std::array<QMetaObject::Connection, 2> m_following;
 };
 
 /// The folder browser as a component of the window: its caption and the remembered folder,
