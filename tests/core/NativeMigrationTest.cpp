@@ -1,75 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
-
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
 
-#include "Migration.h"
-#include "NativeFileSystem.h"
-#include "RecordingView.h"
+#include "SimulatorFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A simulator root with data/settings, data/setups and data/colours in a fresh temporary folder.
-class NativeMigrationTest : public testing::Test {
-protected:
-    NativeMigrationTest()
-        : m_top(fs::temp_directory_path() /
-                ("parvane-test-" + std::to_string(std::random_device{}()))),
-          root(m_top / "Sim"),
-          old(root / "data" / "settings"),
-          setups(root / "data" / "setups"),
-          colours(root / "data" / "colours") {
-        for (const auto& folder : {old, setups, colours}) {
-            fs::create_directories(folder);
-        }
-    }
-    ~NativeMigrationTest() override { fs::remove_all(m_top); }
-
-    static void write(const fs::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::string read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    static std::vector<std::string> namesIn(const fs::path& folder) {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::ranges::sort(names);
-        return names;
-    }
-
-    RecordingView run(bool autoDelete) {
-        RecordingView view(root.string(), autoDelete);
-        RunMigration(view, m_fileSystem);
-        EXPECT_EQ(view.openUpdates, 0);
-        return view;
-    }
-
-    // The text a line shows for a path: the path with the platform's separators.
-    static std::string shown(fs::path path) { return path.make_preferred().string(); }
-
-private:
-    fs::path m_top;
-    NativeFileSystem m_fileSystem;
-
-protected:
-    const fs::path root;
-    const fs::path old;
-    const fs::path setups;
-    const fs::path colours;
-};
+using NativeMigrationTest = SimulatorFolder;
 
 TEST_F(NativeMigrationTest, CopiesRenamesAndDeletesOriginals) {
     const std::string setupBytes(1500, 's');
@@ -124,8 +61,8 @@ TEST_F(NativeMigrationTest, MissingDestinationFolderKeepsOriginal) {
 TEST_F(NativeMigrationTest, MissingOldFolderShowsTheError) {
     fs::remove(old);
     const RecordingView view = run(false);
-    EXPECT_EQ(view.errors, std::vector{"Could not open " + shown(old) +
-                                       fs::path::preferred_separator + " for reading."});
+    EXPECT_EQ(view.errors, std::vector{"Could not open " + shown(old) + fileSystem.separator() +
+                                       " for reading."});
 }
 
 TEST_F(NativeMigrationTest, SubfolderNamedLikeASetupIsPassedOver) {

@@ -1,0 +1,11 @@
+# `cpack` in a build folder makes a Debian package of the app.
+set(CPACK_PACKAGE_NAME parvane)
+set(CPACK_PACKAGE_VENDOR "Parvane")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_CONTACT "Parvane developers <parvane@localhost>")
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

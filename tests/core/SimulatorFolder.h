@@ -1,0 +1,83 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Migration.h"
+#include "NativeFileSystem.h"
+#include "RecordingView.h"
+
+namespace fs = std::filesystem;
+
+/// The UTF-8 text of a path, as the program shows it.
+inline std::string Utf8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+/// The path that UTF-8 text names.
+inline fs::path PathOf(const std::string& utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+// A simulator root with data/settings, data/setups and data/colours in a fresh temporary folder,
+// on the machine's own file system.
+class SimulatorFolder : public testing::Test {
+protected:
+    SimulatorFolder()
+        : top(fs::temp_directory_path() /
+              ("parvane-test-" + std::to_string(std::random_device{}()))),
+          root(top / "Sim"),
+          old(root / "data" / "settings"),
+          setups(root / "data" / "setups"),
+          colours(root / "data" / "colours") {
+        for (const auto& folder : {old, setups, colours}) {
+            fs::create_directories(folder);
+        }
+    }
+    ~SimulatorFolder() override {
+        std::error_code ignored;
+        fs::permissions(top, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(top, ignored);
+    }
+
+    static void write(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static std::vector<std::string> namesIn(const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            names.push_back(Utf8(entry.path().filename()));
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+    // The text a line shows for a path: the path with the platform's separators.
+    static std::string shown(fs::path path) { return Utf8(path.make_preferred()); }
+
+    RecordingView run(bool autoDelete, const std::string& rootText) {
+        RecordingView view(rootText, autoDelete);
+        RunMigration(view, fileSystem);
+        EXPECT_EQ(view.openUpdates, 0);
+        return view;
+    }
+    RecordingView run(bool autoDelete) { return run(autoDelete, Utf8(root)); }
+
+    NativeFileSystem fileSystem;
+    const fs::path top;
+    const fs::path root;
+    const fs::path old;
+    const fs::path setups;
+    const fs::path colours;
+};

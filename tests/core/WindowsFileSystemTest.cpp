@@ -1,0 +1,113 @@
+// The native file system on Windows: wide calls, drive roots, relative paths, read-only files
+// and names that differ only in letter case.
+#include "SimulatorFolder.h"
+#include "Text.h"
+
+namespace {
+
+using WindowsFileSystemTest = SimulatorFolder;
+
+// Restores the process's current folder when a test that changed it ends.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const fs::path& folder) : m_previous(fs::current_path()) {
+        fs::current_path(folder);
+    }
+    ~CurrentFolder() { fs::current_path(m_previous); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    fs::path m_previous;
+};
+
+struct UnicodeCase {
+    const char* label;
+    std::string oldName;
+    std::string newFolder;
+    std::string newName;
+    friend void PrintTo(const UnicodeCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class WindowsUnicodeTest : public SimulatorFolder,
+                           public testing::WithParamInterface<UnicodeCase> {};
+
+TEST_P(WindowsUnicodeTest, NamesOutsideEveryCodePageSurvive) {
+    const auto& c = GetParam();
+    const fs::path newFolder = root / "data" / c.newFolder;
+    write(old / PathOf(c.oldName), "bytes");
+
+    const RecordingView view = run(true);
+
+    EXPECT_EQ(read(newFolder / PathOf(c.newName)), "bytes");
+    EXPECT_EQ(namesIn(old), std::vector<std::string>{});
+    EXPECT_EQ(view.lines, std::vector{shown(old / PathOf(c.oldName)) + "->" +
+                                      shown(newFolder / PathOf(c.newName))});
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowsUnicodeTest,
+                         testing::Values(UnicodeCase{"latinExtended", "UF 1000_\xc5\x9cpa.set",
+                                                     "setups", "UF1_\xc5\x9cpa.set"},
+                                         UnicodeCase{"cjk", "FZ50_\xe6\x9d\xb1\xe4\xba\xac.col",
+                                                     "colours",
+                                                     "FZ5_\xe6\x9d\xb1\xe4\xba\xac.col"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(WindowsFileSystemTest, DriveRootIsAFolderAndKeepsItsSeparator) {
+    EXPECT_EQ(fileSystem.separator(), '\\');
+    EXPECT_TRUE(fileSystem.isFolder("C:\\"));
+    EXPECT_EQ(WithTrailingSeparator("C:\\", fileSystem.separator()), "C:\\");
+    EXPECT_FALSE(fileSystem.isFolder(Utf8(old / "missing")));
+}
+
+TEST_F(WindowsFileSystemTest, RelativeRootIsResolvedAgainstTheCurrentFolder) {
+    write(old / "LX4_a.set", "a");
+    const CurrentFolder inTop(top);
+    EXPECT_TRUE(fileSystem.isFolder("Sim"));
+    const RecordingView view = run(false, "Sim");
+    EXPECT_EQ(view.lines, std::vector<std::string>{
+                              "Sim\\data\\settings\\LX4_a.set->Sim\\data\\setups\\LX4_a.set"});
+    EXPECT_EQ(read(setups / "LX4_a.set"), "a");
+}
+
+TEST_F(WindowsFileSystemTest, ReadOnlyOriginalIsKeptAndTheLineSaysWhy) {
+    write(old / "LX4_a.set", "mine");
+    fs::permissions(old / "LX4_a.set",
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+
+    const RecordingView view = run(true);
+
+    EXPECT_EQ(read(old / "LX4_a.set"), "mine");
+    EXPECT_EQ(read(setups / "LX4_a.set"), "mine");
+    ASSERT_EQ(view.lines.size(), 1U);
+    EXPECT_NE(view.lines[0].find(" [not deleted: "), std::string::npos) << view.lines[0];
+    EXPECT_EQ(view.information, std::vector<std::string>{"Files updated: 1\nFiles deleted: 0"});
+}
+
+TEST_F(WindowsFileSystemTest, NewNamesDifferingOnlyInCaseCollide) {
+    // Different files whose new names, XRG_xrg.set and XRG_XRG.set, name one file here.
+    write(old / "XR GT_xrg.set", "first");
+    write(old / "xr gt_xr gt.set", "second");
+
+    const RecordingView view = run(true);
+
+    EXPECT_EQ(namesIn(setups).size(), 1U);
+    EXPECT_EQ(namesIn(old).size(), 1U);
+    EXPECT_EQ(view.information.back(), "Files updated: 1\nFiles deleted: 1\nFiles skipped: 1");
+    EXPECT_EQ(std::ranges::count_if(view.lines,
+                                    [](const std::string& line) {
+                                        return line.ends_with(
+                                            " [not migrated: an earlier file of this run has the "
+                                            "same new name]");
+                                    }),
+              1);
+}
+
+TEST_F(WindowsFileSystemTest, PathKeyFoldsLetterCaseBeyondAscii) {
+    EXPECT_EQ(fileSystem.pathKey("C:\\Sim\\\xc5\x9cpa.set"),
+              fileSystem.pathKey("c:\\sim\\\xc5\x9dPA.SET"));
+    EXPECT_NE(fileSystem.pathKey("C:\\Sim\\a.set"), fileSystem.pathKey("C:\\Sim\\b.set"));
+}
+
+}  // namespace
