@@ -22,7 +22,8 @@ ButtonEdit::ButtonEdit(QWidget* parent) : QLineEdit(parent), m_ellipsis(new QToo
 
 void ButtonEdit::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & Qt::ControlModifier) != 0) {
+    // The keypad's Enter carries the keypad modifier too.
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
         emit buttonClicked(0);
         return;
     }

@@ -1,10 +1,9 @@
 #include "FileList.h"
 
-#include <QHelpEvent>
 #include <QResizeEvent>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
-#include <QToolTip>
+#include <utility>
 
 namespace {
 
@@ -22,16 +21,6 @@ public:
         QStyleOptionViewItem plain(option);
         plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
         QStyledItemDelegate::paint(painter, plain, index);
-    }
-
-    // A line cut off at the right edge can still be read whole: resting the pointer shows it.
-    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) override {
-        if (event->type() != QEvent::ToolTip || !index.isValid()) {
-            return QStyledItemDelegate::helpEvent(event, view, option, index);
-        }
-        QToolTip::showText(event->globalPos(), index.data().toString(), view);
-        return true;
     }
 
 private:

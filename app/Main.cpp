@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <algorithm>
 
 #include "ButtonEdit.h"
@@ -14,6 +12,7 @@
 #include "FileList.h"
 #include "FileSystem.h"
 #include "FolderBrowser.h"
+#include "LookAndFeelController.h"
 #include "Migration.h"
 #include "ParvaneApplication.h"
 #include "Text.h"
@@ -53,10 +52,6 @@ Widget* Named(Widget* widget, const char* name) {
 }
 
 }  // namespace
-
-LookAndFeelController::LookAndFeelController(QObject* parent) : QObject(parent) {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-}
 
 TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     : QWidget(parent), m_fileSystem(fileSystem), m_dialogs(std::move(dialogs)) {

@@ -11,17 +11,10 @@ class Dialogs;
 class FileList;
 class FileSystem;
 class FolderBrowserDialog;
+class LookAndFeelController;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
-
-/// Puts the flat Fusion look in force for the whole application.
-class LookAndFeelController final : public QObject {
-    Q_OBJECT
-
-public:
-    explicit LookAndFeelController(QObject* parent);
-};
 
 /// The main window: the root-folder field with Fix beside it, the list of copied files and the
 /// auto-delete check box. It is the view the migration run reports to.

@@ -1,4 +1,5 @@
 #include <QIcon>
+#include <QScopeGuard>
 #include <memory>
 
 #include "Dialogs.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
         TFrmMain FrmMain(fileSystem, std::move(dialogs));
         application.setFailureBox(
             [&](const QString& text) { failureBoxes.showFailure(&FrmMain, text); });
+        // The window and its boxes go at the end of this block: so does the box that uses them.
+        const auto restoreFailureBox = qScopeGuard([&] { application.setFailureBox({}); });
         CentreOnScreen(FrmMain);
         FrmMain.show();
         application.exec();

@@ -14,10 +14,16 @@ std::optional<QString> FailureText(const std::exception_ptr& error) {
     }
 }
 
-ParvaneApplication::ParvaneApplication(int& argc, char** argv)
-    : QApplication(argc, argv),
-      m_failureBox([](const QString& text) { StandardDialogs().showFailure(nullptr, text); }) {
+ParvaneApplication::ParvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Parvane"));
+    setFailureBox({});
+}
+
+void ParvaneApplication::setFailureBox(FailureBox failureBox) {
+    if (!failureBox) {
+        failureBox = [](const QString& text) { StandardDialogs().showFailure(nullptr, text); };
+    }
+    m_failureBox = std::move(failureBox);
 }
 
 void ParvaneApplication::reportFailure(const std::exception_ptr& error) const {

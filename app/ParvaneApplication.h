@@ -24,8 +24,9 @@ public:
 
     ParvaneApplication(int& argc, char** argv);
 
-    /// Replaces how a failure is shown; at first a box captioned with the application's name.
-    void setFailureBox(FailureBox failureBox) { m_failureBox = std::move(failureBox); }
+    /// Replaces how a failure is shown; an empty one restores the first: a box without a parent
+    /// window, captioned with the application's name.
+    void setFailureBox(FailureBox failureBox);
     /// Shows the failure box for an error, unless it is a silent abort.
     void reportFailure(const std::exception_ptr& error) const;
 

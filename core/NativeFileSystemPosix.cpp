@@ -79,8 +79,8 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// A name in the target's folder that no other copy of this process uses; it begins with a dot
-// so that a leftover would be hidden and passed over by a later run.
+// A name in the target's folder that no other copy of this process uses. It begins with a dot,
+// so that a leftover of a crashed run is hidden and easy to tell from a setup.
 std::string TemporaryNameBeside(const std::string& targetPath) {
     static std::atomic<unsigned long> counter{0};
     return FolderOf(targetPath) + ".parvane-" + std::to_string(::getpid()) + "-" +
@@ -170,15 +170,26 @@ Outcome NativeFileSystem::copyFile(const std::string& sourcePath, const std::str
     const mode_t mode = status.st_mode & 0777;
 
     int error = WriteNewFile(source.get(), mode, targetPath);
-    if (error == EEXIST) {
-        // A file stands at the target: build the copy aside and swap it in whole, so that a
-        // failed copy never leaves the earlier file damaged.
-        const std::string temporaryPath = TemporaryNameBeside(targetPath);
+    if (error != EEXIST) {
+        return error == 0 ? Outcome::Success() : Outcome::Failure(ErrorText(error));
+    }
+    struct stat existing {};
+    if (::stat(targetPath.c_str(), &existing) == 0 && existing.st_dev == status.st_dev &&
+        existing.st_ino == status.st_ino) {
+        return Outcome::Failure("the new path names the old file itself");
+    }
+    // A file stands at the target: build the copy aside and swap it in whole, so that a failed
+    // copy never leaves the earlier file damaged. A name left by an earlier process with the same
+    // id is passed by for the next one.
+    constexpr int kAttempts = 8;
+    std::string temporaryPath;
+    for (int attempt = 0; attempt < kAttempts && error == EEXIST; ++attempt) {
+        temporaryPath = TemporaryNameBeside(targetPath);
         error = WriteNewFile(source.get(), mode, temporaryPath);
-        if (error == 0 && ::rename(temporaryPath.c_str(), targetPath.c_str()) != 0) {
-            error = errno;
-            ::unlink(temporaryPath.c_str());
-        }
+    }
+    if (error == 0 && ::rename(temporaryPath.c_str(), targetPath.c_str()) != 0) {
+        error = errno;
+        ::unlink(temporaryPath.c_str());
     }
     return error == 0 ? Outcome::Success() : Outcome::Failure(ErrorText(error));
 }

@@ -96,30 +96,58 @@ void RemoveOwnFile(const std::wstring& path) {
     ::DeleteFileW(path.c_str());
 }
 
-// Copies to a target that must not exist yet; a failed copy removes what it made. Returns 0 or
-// the error code.
-DWORD CopyToNewFile(const std::wstring& source, const std::wstring& target) {
-    if (::CopyFileW(source.c_str(), target.c_str(), TRUE)) {
-        return 0;
-    }
-    const DWORD error = ::GetLastError();
-    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
-        RemoveOwnFile(target);
-    }
-    return error;
-}
-
 std::wstring FolderOf(const std::wstring& path) {
     const auto separator = path.find_last_of(L"\\/:");
     return separator == std::wstring::npos ? std::wstring() : path.substr(0, separator + 1);
 }
 
-// A name in the target's folder that no other copy of this process uses; it begins with a dot
-// so that a later run passes a leftover over.
+// A name in the target's folder that no other copy of this process uses. It begins with a dot,
+// so that a leftover of a crashed run is easy to tell from a setup.
 std::wstring TemporaryNameBeside(const std::wstring& targetPath) {
     static std::atomic<unsigned long> counter{0};
     return FolderOf(targetPath) + L".parvane-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
            std::to_wstring(counter++) + L".tmp";
+}
+
+// Copies the source into a new temporary file beside the target, named in `temporary`. A failed
+// copy removes what it made. Returns 0 or the error code.
+DWORD CopyBeside(const std::wstring& source, const std::wstring& target, std::wstring& temporary) {
+    // A name left by an earlier process with the same id is passed by for the next one.
+    constexpr int kAttempts = 8;
+    DWORD error = ERROR_FILE_EXISTS;
+    for (int attempt = 0; attempt < kAttempts && error == ERROR_FILE_EXISTS; ++attempt) {
+        temporary = TemporaryNameBeside(target);
+        if (::CopyFileW(source.c_str(), temporary.c_str(), TRUE)) {
+            return 0;
+        }
+        error = ::GetLastError() == ERROR_ALREADY_EXISTS ? ERROR_FILE_EXISTS : ::GetLastError();
+    }
+    if (error != ERROR_FILE_EXISTS) {
+        RemoveOwnFile(temporary);
+    }
+    return error;
+}
+
+// True when both paths name one file, for instance through a linked folder.
+bool SameFile(const std::wstring& first, const std::wstring& second) {
+    BY_HANDLE_FILE_INFORMATION infos[2]{};
+    const std::wstring* paths[2]{&first, &second};
+    for (int i = 0; i < 2; ++i) {
+        const HANDLE file = ::CreateFileW(
+            paths[i]->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            return false;
+        }
+        const BOOL known = ::GetFileInformationByHandle(file, &infos[i]);
+        ::CloseHandle(file);
+        if (!known) {
+            return false;
+        }
+    }
+    return infos[0].dwVolumeSerialNumber == infos[1].dwVolumeSerialNumber &&
+           infos[0].nFileIndexHigh == infos[1].nFileIndexHigh &&
+           infos[0].nFileIndexLow == infos[1].nFileIndexLow;
 }
 
 }  // namespace
@@ -158,17 +186,17 @@ Outcome NativeFileSystem::copyFile(const std::string& sourcePath, const std::str
         return Outcome::Failure("is a folder");
     }
     const std::wstring target = Wide(targetPath);
-    DWORD error = CopyToNewFile(source, target);
-    if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) {
-        // A file stands at the target: build the copy aside and swap it in whole, so that a
-        // failed copy never leaves the earlier file damaged.
-        const std::wstring temporary = TemporaryNameBeside(target);
-        error = CopyToNewFile(source, temporary);
-        if (error == 0 &&
-            !::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-            error = ::GetLastError();
-            RemoveOwnFile(temporary);
-        }
+    if (SameFile(source, target)) {
+        return Outcome::Failure("the new path names the old file itself");
+    }
+    // The copy is made aside and swapped in whole, so that a failed copy never leaves a partial
+    // file, nor damages a file that stood at the target.
+    std::wstring temporary;
+    DWORD error = CopyBeside(source, target, temporary);
+    if (error == 0 &&
+        !::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        error = ::GetLastError();
+        RemoveOwnFile(temporary);
     }
     return error == 0 ? Outcome::Success() : Outcome::Failure(ErrorText(error));
 }

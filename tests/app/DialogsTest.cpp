@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -19,6 +20,8 @@ namespace {
 void AnswerNextModal(std::function<void(QWidget*)> look, Qt::Key key, bool& closedByKey) {
     closedByKey = false;
     QTimer::singleShot(0, [look = std::move(look), key, &closedByKey] {
+        static_cast<void>(
+            QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr) {
             return;
@@ -190,6 +193,7 @@ void DialogsTest::exceptionEscapingAnEventGoesToFailureBox() {
     QVERIFY(application != nullptr);
     QStringList shown;
     application->setFailureBox([&](const QString& text) { shown.append(text); });
+    const auto restoreFailureBox = qScopeGuard([&] { application->setFailureBox({}); });
     ThrowingObject faulty;
     QEvent event(QEvent::User);
     QCoreApplication::sendEvent(&faulty, &event);

@@ -28,6 +28,7 @@ private slots:
     void fixEnabledOnlyWhileTextNamesFolder_data();
     void fixEnabledOnlyWhileTextNamesFolder();
     void eachChangeTestsTheFolderOnce();
+    void folderMadeLaterCountsOnlyAfterTheTextChanges();
     void enterAndEscapeInFieldDoNotPressFix();
     void browsePresetOnlyWhenTextAsTypedNamesFolder_data();
     void browsePresetOnlyWhenTextAsTypedNamesFolder();
@@ -227,6 +228,17 @@ void MainWindowTest::eachChangeTestsTheFolderOnce() {
     QCOMPARE(m_fileSystem->folderTests, 2);
 }
 
+void MainWindowTest::folderMadeLaterCountsOnlyAfterTheTextChanges() {
+    const QString later = rootFolder() + Native("/later");
+    typeRoot(later);
+    QVERIFY(!m_window->BtnFix->isEnabled());
+    QVERIFY(QDir(m_top->path()).mkpath("Sim/later"));
+    QVERIFY(!m_window->BtnFix->isEnabled());
+    QTest::keyClick(m_window->EditDromikRootPath, Qt::Key_X);
+    QTest::keyClick(m_window->EditDromikRootPath, Qt::Key_Backspace);
+    QVERIFY(m_window->BtnFix->isEnabled());
+}
+
 void MainWindowTest::enterAndEscapeInFieldDoNotPressFix() {
     typeRoot(rootFolder());
     QVERIFY(m_window->BtnFix->isEnabled());
@@ -377,7 +389,6 @@ void MainWindowTest::fixRunFillsListAndShowsReport() {
     clickCheckBox();
     QTest::mouseClick(m_window->BtnFix, Qt::LeftButton);
 
-    const QString separator = QDir::separator();
     QCOMPARE(m_window->ListFiles->lines(),
              QStringList{Native(settings + "XR GT TURBO_race.set") + "->" +
                          Native(m_top->path() + "/Sim/data/setups/XRT_race.set")});

@@ -31,7 +31,7 @@ protected:
     RecordingView run(bool autoDelete = false, const std::string& root = "C:\\Sim") {
         RecordingView view(root, autoDelete);
         RunMigration(view, fs);
-        EXPECT_EQ(view.openUpdates, 0);
+        EXPECT_EQ(view.callsBesideAppends(), view.expectedCalls());
         return view;
     }
 
@@ -134,7 +134,7 @@ TEST_F(MigrationTest, MissingOldFolderShowsTheErrorAndKeepsEarlierLines) {
     EXPECT_EQ(view.errors, std::vector<std::string>{
                                "Could not open C:\\Elsewhere\\data\\settings\\ for reading."});
     EXPECT_EQ(view.lines, std::vector<std::string>{"line of an earlier run"});
-    EXPECT_EQ(view.information, std::vector<std::string>{});
+    EXPECT_EQ(view.calls, std::vector<std::string>{"error"});
 }
 
 TEST_F(MigrationTest, LinesFollowTheListingAndASecondRunReplacesThem) {
@@ -204,9 +204,8 @@ TEST_P(CollisionTest, LaterFileForTheSameNewPathKeepsItsOriginal) {
     ASSERT_EQ(view.lines.size(), 2U);
     EXPECT_EQ(fs.file(kOld + c.first), std::nullopt);
     if (c.collide) {
-        EXPECT_TRUE(view.lines[1].ends_with(
-            " [not migrated: an earlier file of this run has the same new name]"))
-            << view.lines[1];
+        EXPECT_EQ(view.lines[1].substr(view.lines[1].find(" [")),
+                  " [not migrated: an earlier file of this run has the same new name]");
         EXPECT_EQ(fs.file(kOld + c.second), "second");
         EXPECT_EQ(view.information, std::vector{Report(1, 1) + "\nFiles skipped: 1"});
     } else {
@@ -279,7 +278,7 @@ TEST_F(MigrationTest, ExceptionInTheMiddleStillEndsTheListUpdate) {
     fs.throwOnCopyOf(kOld + "LX4_b.set");
     RecordingView view("C:\\Sim", true);
     EXPECT_THROW(RunMigration(view, fs), std::runtime_error);
-    EXPECT_EQ(view.openUpdates, 0);
+    EXPECT_EQ(view.callsBesideAppends(), (std::vector<std::string>{"begin", "clear", "end"}));
     EXPECT_EQ(view.lines, std::vector{kOld + "LX4_a.set->" + kSetups + "LX4_a.set"});
     EXPECT_EQ(view.information, std::vector<std::string>{});
     EXPECT_EQ(fs.file(kOld + "LX4_b.set"), "b");

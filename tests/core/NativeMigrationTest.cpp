@@ -20,10 +20,10 @@ TEST_F(NativeMigrationTest, CopiesRenamesAndDeletesOriginals) {
     EXPECT_EQ(read(colours / "RAC_RACCE.col"), "colours");
     EXPECT_EQ(namesIn(old), std::vector<std::string>{"LX4_notes.txt"});
     EXPECT_EQ(view.information, std::vector<std::string>{"Files updated: 2\nFiles deleted: 2"});
-    ASSERT_EQ(view.lines.size(), 2U);
-    EXPECT_TRUE(std::ranges::find(view.lines, shown(old / "XR GT TURBO_race.set") + "->" +
-                                                  shown(setups / "XRT_race.set")) !=
-                view.lines.end());
+    EXPECT_EQ(
+        sorted(view.lines),
+        (std::vector{shown(old / "RA_RACE.col") + "->" + shown(colours / "RAC_RACCE.col"),
+                     shown(old / "XR GT TURBO_race.set") + "->" + shown(setups / "XRT_race.set")}));
 }
 
 TEST_F(NativeMigrationTest, ReplacesACopyOfAnEarlierRunAndLeavesNoTemporaryFile) {
@@ -71,13 +71,29 @@ TEST_F(NativeMigrationTest, SubfolderNamedLikeASetupIsPassedOver) {
     const RecordingView view = run(true);
     EXPECT_EQ(read(setups / "LX4_real.set"), "real");
     EXPECT_TRUE(fs::is_directory(old / "LX4_folder.set"));
-    EXPECT_TRUE(std::ranges::find(view.lines, shown(old / "LX4_folder.set") + "->" +
-                                                  shown(setups / "LX4_folder.set") +
-                                                  " [copy failed: is a folder]") !=
-                view.lines.end());
+    EXPECT_EQ(sorted(view.lines),
+              (std::vector{shown(old / "LX4_folder.set") + "->" + shown(setups / "LX4_folder.set") +
+                               " [copy failed: is a folder]",
+                           shown(old / "LX4_real.set") + "->" + shown(setups / "LX4_real.set")}));
 }
 
 #ifndef _WIN32
+TEST_F(NativeMigrationTest, NewPathThatIsTheOldFileItselfKeepsIt) {
+    // A user who linked the new folder to the old one: LX4's code is its name, so the copy would
+    // land on the original and deleting the original would lose it.
+    fs::remove(setups);
+    fs::create_directory_symlink(old, setups);
+    write(old / "LX4_race.set", "mine");
+
+    const RecordingView view = run(true);
+
+    EXPECT_EQ(read(old / "LX4_race.set"), "mine");
+    EXPECT_EQ(view.lines,
+              std::vector{shown(old / "LX4_race.set") + "->" + shown(setups / "LX4_race.set") +
+                          " [copy failed: the new path names the old file itself]"});
+    EXPECT_EQ(view.information.back(), "Files updated: 0\nFiles deleted: 0\nFiles skipped: 1");
+}
+
 TEST_F(NativeMigrationTest, PipeNamedLikeASetupDoesNotBlockTheRun) {
     ASSERT_EQ(::mkfifo((old / "LX4_pipe.set").c_str(), 0600), 0);
     write(old / "LX4_real.set", "real");

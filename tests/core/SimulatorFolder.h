@@ -63,13 +63,18 @@ protected:
         std::ranges::sort(names);
         return names;
     }
+    // Lines in name order, for a listing whose order the file system chooses.
+    static std::vector<std::string> sorted(std::vector<std::string> lines) {
+        std::ranges::sort(lines);
+        return lines;
+    }
     // The text a line shows for a path: the path with the platform's separators.
     static std::string shown(fs::path path) { return Utf8(path.make_preferred()); }
 
     RecordingView run(bool autoDelete, const std::string& rootText) {
         RecordingView view(rootText, autoDelete);
         RunMigration(view, fileSystem);
-        EXPECT_EQ(view.openUpdates, 0);
+        EXPECT_EQ(view.callsBesideAppends(), view.expectedCalls());
         return view;
     }
     RecordingView run(bool autoDelete) { return run(autoDelete, Utf8(root)); }

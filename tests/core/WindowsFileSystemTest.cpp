@@ -1,5 +1,7 @@
 // The native file system on Windows: wide calls, drive roots, relative paths, read-only files
 // and names that differ only in letter case.
+#include <windows.h>
+
 #include "SimulatorFolder.h"
 #include "Text.h"
 
@@ -83,6 +85,24 @@ TEST_F(WindowsFileSystemTest, ReadOnlyOriginalIsKeptAndTheLineSaysWhy) {
     ASSERT_EQ(view.lines.size(), 1U);
     EXPECT_NE(view.lines[0].find(" [not deleted: "), std::string::npos) << view.lines[0];
     EXPECT_EQ(view.information, std::vector<std::string>{"Files updated: 1\nFiles deleted: 0"});
+}
+
+TEST_F(WindowsFileSystemTest, UnreadableSourceLeavesTheEarlierCopyAlone) {
+    write(setups / "LX4_a.set", "earlier copy");
+    write(old / "LX4_a.set", "locked");
+    // Another program holds the original open and lets nobody else read it.
+    const HANDLE locked = ::CreateFileW((old / "LX4_a.set").c_str(), GENERIC_READ, 0, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(locked, INVALID_HANDLE_VALUE);
+
+    const RecordingView view = run(true);
+    ::CloseHandle(locked);
+
+    EXPECT_EQ(read(setups / "LX4_a.set"), "earlier copy");
+    EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX4_a.set"});
+    EXPECT_EQ(read(old / "LX4_a.set"), "locked");
+    ASSERT_EQ(view.lines.size(), 1U);
+    EXPECT_NE(view.lines[0].find(" [copy failed: "), std::string::npos) << view.lines[0];
 }
 
 TEST_F(WindowsFileSystemTest, NewNamesDifferingOnlyInCaseCollide) {

@@ -1,0 +1,8 @@
+#include "LookAndFeelController.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+LookAndFeelController::LookAndFeelController(QObject* parent) : QObject(parent) {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
