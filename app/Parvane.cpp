@@ -1,32 +1,5 @@
-#include <QIcon>
-#include <QScopeGuard>
-#include <memory>
-
-#include "Dialogs.h"
-#include "Main.h"
-#include "NativeFileSystem.h"
-#include "ParvaneApplication.h"
+#include "Startup.h"
 
 int main(int argc, char** argv) {
-    ParvaneApplication application(argc, argv);
-    application.setWindowIcon(QIcon(QStringLiteral(":/parvane.png")));
-    application.setDesktopFileName(QStringLiteral("parvane"));
-    try {
-        NativeFileSystem fileSystem;
-        auto dialogs = std::make_unique<StandardDialogs>();
-        Dialogs& failureBoxes = *dialogs;
-        TFrmMain FrmMain(fileSystem, std::move(dialogs));
-        application.setFailureBox(
-            [&](const QString& text) { failureBoxes.showFailure(&FrmMain, text); });
-        // The window and its boxes go at the end of this block: so does the box that uses them.
-        const auto restoreFailureBox = qScopeGuard([&] { application.setFailureBox({}); });
-        CentreOnScreen(FrmMain);
-        FrmMain.show();
-        application.exec();
-    } catch (...) {
-        if (const auto text = FailureText(std::current_exception())) {
-            StandardDialogs().showFailure(nullptr, *text);
-        }
-    }
-    return 0;
+    return RunParvane(argc, argv);
 }
