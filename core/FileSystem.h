@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 /// The outcome of a file operation: success, or the file system's own text for what went wrong.
 class Outcome {
@@ -25,8 +26,9 @@ class FolderListing {
 public:
     virtual ~FolderListing() = default;
     /// Returns the next entry's name, without its folder, or nothing at the end of the listing
-    /// or when reading the folder failed; `failure()` tells the two apart.
-    virtual std::optional<std::string> nextName() = 0;
+    /// or when reading the folder failed; `failure()` tells the two apart. The name stays valid
+    /// until the next call.
+    virtual std::optional<std::string_view> nextName() = 0;
     /// Why the listing ended early; empty while it has not ended or when it ended normally.
     virtual const std::string& failure() const = 0;
 };

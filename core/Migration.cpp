@@ -76,24 +76,24 @@ public:
         : m_view(view), m_fileSystem(fileSystem), m_autoDelete(autoDelete) {}
 
     // Migrates one entry of the old folder and appends its line, if it is a setup or colours.
-    void migrate(const std::string& name, const Folders& folders) {
+    void migrate(std::string_view name, const Folders& folders) {
         if (name.starts_with('.')) {
             return;
         }
-        const std::string_view carName = CarNameOf(name);
-        const std::string carCode = GetCarCode(carName);
         const std::string* destination = DestinationOf(name, folders);
         if (destination == nullptr) {
             return;
         }
-        std::string line = folders.old + name;
+        const std::string_view carName = CarNameOf(name);
+        const std::string carCode = GetCarCode(carName);
+        const std::string& oldPath = m_oldPath.assign(folders.old).append(name);
         if (carCode.empty()) {
-            skip(line, "not migrated: unknown car name");
+            skip(m_line.assign(oldPath), "not migrated: unknown car name");
             return;
         }
-        const std::string oldPath = line;
-        const std::string newPath = *destination + ReplaceAll(name, carName, carCode);
-        line += "->" + newPath;
+        const std::string& newPath =
+            m_newPath.assign(*destination).append(ReplaceAll(name, carName, carCode));
+        std::string& line = m_line.assign(oldPath).append("->").append(newPath);
         std::string newPathKey = m_fileSystem.pathKey(newPath);
         if (m_takenPaths.contains(newPathKey)) {
             skip(line, "not migrated: an earlier file of this run has the same new name");
@@ -118,9 +118,12 @@ public:
     const Counts& counts() const { return m_counts; }
 
 private:
-    void skip(const std::string& line, const std::string& reason) {
+    void skip(std::string& line, std::string_view reason) {
         ++m_counts.skipped;
-        m_view.appendLine(line + " [" + reason + "]");
+        line += " [";
+        line += reason;
+        line += ']';
+        m_view.appendLine(line);
     }
 
     MigrationView& m_view;
@@ -128,6 +131,11 @@ private:
     const bool m_autoDelete;
     Counts m_counts;
     std::unordered_set<std::string> m_takenPaths;
+    // Reused from entry to entry, so that a run over tens of thousands of files does not pay
+    // for fresh strings each time.
+    std::string m_oldPath;
+    std::string m_newPath;
+    std::string m_line;
 };
 
 }  // namespace

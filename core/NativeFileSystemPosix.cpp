@@ -1,19 +1,18 @@
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
 #include <cerrno>
-#include <filesystem>
 #include <system_error>
 #include <utility>
 
 #include "NativeFileSystem.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string ErrorText(int error) {
     return std::generic_category().message(error);
@@ -25,31 +24,39 @@ Outcome LastError() {
 
 class DirectoryListing final : public FolderListing {
 public:
-    explicit DirectoryListing(fs::directory_iterator entries) : m_entries(std::move(entries)) {}
+    explicit DirectoryListing(DIR* folder) : m_folder(folder) {}
+    ~DirectoryListing() override { ::closedir(m_folder); }
+    DirectoryListing(const DirectoryListing&) = delete;
+    DirectoryListing& operator=(const DirectoryListing&) = delete;
 
-    std::optional<std::string> nextName() override {
-        if (m_started) {
-            // An error while reading leaves the iterator at its end, exactly like a normal end,
-            // so the error code is the only sign that entries were lost.
-            std::error_code error;
-            m_entries.increment(error);
-            if (error) {
-                m_failure = error.message();
-                m_entries = fs::directory_iterator();
-            }
-        }
-        m_started = true;
-        if (m_entries == fs::directory_iterator()) {
+    std::optional<std::string_view> nextName() override {
+        if (m_ended) {
             return std::nullopt;
         }
-        return m_entries->path().filename().native();
+        for (;;) {
+            // readdir answers nothing both at the end and on an error; only errno tells them
+            // apart, and an error means entries were lost.
+            errno = 0;
+            const dirent* entry = ::readdir(m_folder);
+            if (entry == nullptr) {
+                if (errno != 0) {
+                    m_failure = ErrorText(errno);
+                }
+                m_ended = true;
+                return std::nullopt;
+            }
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..") {
+                return name;
+            }
+        }
     }
 
     const std::string& failure() const override { return m_failure; }
 
 private:
-    fs::directory_iterator m_entries;
-    bool m_started = false;
+    DIR* m_folder;
+    bool m_ended = false;
     std::string m_failure;
 };
 
@@ -87,8 +94,9 @@ std::string TemporaryNameBeside(const std::string& targetPath) {
            std::to_string(counter++) + ".tmp";
 }
 
-// Writes all of the source into the target; the error number of a failure, or 0.
-int CopyContents(int source, int target) {
+// Writes all of the source into the target with plain reads and writes; the error number of a
+// failure, or 0.
+int ReadAndWrite(int source, int target) {
     std::array<char, 64 * 1024> buffer;
     for (;;) {
         const ssize_t got = ::read(source, buffer.data(), buffer.size());
@@ -110,6 +118,27 @@ int CopyContents(int source, int target) {
                 return errno;
             }
             written += put;
+        }
+    }
+}
+
+// Writes all of the source into the target; the error number of a failure, or 0. The kernel
+// copies without a trip through this process where it can, which saves a call per file.
+int CopyContents(int source, int target) {
+    constexpr std::size_t kChunk = 1 << 30;
+    bool sentAny = false;
+    for (;;) {
+        const ssize_t sent = ::sendfile(target, source, nullptr, kChunk);
+        if (sent > 0) {
+            sentAny = true;
+        } else if (sent == 0) {
+            return 0;
+        } else if (errno != EINTR) {
+            // A file system that refuses sendfile refuses it before anything is written.
+            if (!sentAny && (errno == EINVAL || errno == ENOSYS)) {
+                return ReadAndWrite(source, target);
+            }
+            return errno;
         }
     }
 }
@@ -143,12 +172,11 @@ bool NativeFileSystem::isFolder(const std::string& path) const {
 }
 
 std::unique_ptr<FolderListing> NativeFileSystem::openFolder(const std::string& folderPath) {
-    std::error_code error;
-    fs::directory_iterator entries(folderPath, error);
-    if (error) {
+    DIR* folder = ::opendir(folderPath.c_str());
+    if (folder == nullptr) {
         return nullptr;
     }
-    return std::make_unique<DirectoryListing>(std::move(entries));
+    return std::make_unique<DirectoryListing>(folder);
 }
 
 Outcome NativeFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath) {

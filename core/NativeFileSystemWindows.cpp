@@ -62,7 +62,7 @@ public:
     FindListing(const FindListing&) = delete;
     FindListing& operator=(const FindListing&) = delete;
 
-    std::optional<std::string> nextName() override {
+    std::optional<std::string_view> nextName() override {
         if (m_find == INVALID_HANDLE_VALUE) {
             return std::nullopt;
         }
@@ -74,7 +74,8 @@ public:
             return std::nullopt;
         }
         m_started = true;
-        return Narrow(m_entry.cFileName);
+        m_name = Narrow(m_entry.cFileName);
+        return m_name;
     }
 
     const std::string& failure() const override { return m_failure; }
@@ -83,6 +84,7 @@ private:
     HANDLE m_find;
     WIN32_FIND_DATAW m_entry;
     bool m_started = false;
+    std::string m_name;
     std::string m_failure;
 };
 
@@ -186,13 +188,27 @@ Outcome NativeFileSystem::copyFile(const std::string& sourcePath, const std::str
         return Outcome::Failure("is a folder");
     }
     const std::wstring target = Wide(targetPath);
+    // Where nothing stands at the target yet, the copy goes straight there; whatever a failed
+    // copy leaves there is its own and goes again.
+    DWORD error = ERROR_FILE_EXISTS;
+    if (::GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES &&
+        ::GetLastError() == ERROR_FILE_NOT_FOUND) {
+        if (::CopyFileW(source.c_str(), target.c_str(), TRUE)) {
+            return Outcome::Success();
+        }
+        error = ::GetLastError() == ERROR_ALREADY_EXISTS ? ERROR_FILE_EXISTS : ::GetLastError();
+        if (error != ERROR_FILE_EXISTS) {
+            RemoveOwnFile(target);
+            return Outcome::Failure(ErrorText(error));
+        }
+    }
     if (SameFile(source, target)) {
         return Outcome::Failure("the new path names the old file itself");
     }
-    // The copy is made aside and swapped in whole, so that a failed copy never leaves a partial
-    // file, nor damages a file that stood at the target.
+    // A file stands at the target: the copy is made aside and swapped in whole, so that a failed
+    // copy never damages it.
     std::wstring temporary;
-    DWORD error = CopyBeside(source, target, temporary);
+    error = CopyBeside(source, target, temporary);
     if (error == 0 &&
         !::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         error = ::GetLastError();

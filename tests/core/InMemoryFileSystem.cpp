@@ -11,7 +11,7 @@ public:
     SnapshotListing(std::vector<std::string> names, std::string failure)
         : m_names(std::move(names)), m_failureAtEnd(std::move(failure)) {}
 
-    std::optional<std::string> nextName() override {
+    std::optional<std::string_view> nextName() override {
         if (m_next < m_names.size()) {
             return m_names[m_next++];
         }
