@@ -48,11 +48,10 @@ void FileList::beginUpdate() {
 }
 
 void FileList::clear() {
-    if (m_updating) {
-        m_pendingLines.clear();
-    } else {
-        m_model->setStringList({});
-    }
+    // Also while updating: the lines go at once, so a new run's lines never share memory with
+    // the old run's. The list does not redraw before the update ends.
+    m_pendingLines.clear();
+    m_model->setStringList({});
 }
 
 void FileList::append(const QString& line) {

@@ -11,7 +11,7 @@
 
 int RunParvane(int argc, char** argv, const std::function<void(TFrmMain&)>& whenShown) {
     ParvaneApplication application(argc, argv);
-    application.setWindowIcon(QIcon(QStringLiteral(":/parvane.png")));
+    application.setWindowIcon(QIcon(QStringLiteral(":/parvane-64.png")));
     application.setDesktopFileName(QStringLiteral("parvane"));
     try {
         NativeFileSystem fileSystem;

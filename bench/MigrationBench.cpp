@@ -155,17 +155,29 @@ int main(int argc, char** argv) {
     NativeFileSystem fileSystem;
     for (const std::size_t count : counts) {
         const Tree tree(base, count);
-        const int passes = count >= 100000 ? 3 : 7;
+        const int passes = count >= 100000 ? 3 : 9;
         for (const bool deleteOriginals : {false, true}) {
             std::vector<double> runs;
             std::vector<double> floors;
             std::vector<double> copies;
-            for (int pass = 0; pass < passes; ++pass) {
+            const auto timeRun = [&] {
                 tree.reset();
                 SilentView view(tree.root(), deleteOriginals);
                 runs.push_back(Seconds([&] { RunMigration(view, fileSystem); }));
+            };
+            const auto timeFloor = [&] {
                 tree.reset();
                 floors.push_back(Seconds([&] { Floor(tree, deleteOriginals); }));
+            };
+            for (int pass = 0; pass < passes; ++pass) {
+                // Taking turns to go first keeps the disk's background writing from favouring one.
+                if (pass % 2 == 0) {
+                    timeRun();
+                    timeFloor();
+                } else {
+                    timeFloor();
+                    timeRun();
+                }
                 tree.reset();
                 const std::string cp = "cp -r '" + tree.old() + ".' '" + tree.setups() + "'";
                 copies.push_back(Seconds([&] { Check(std::system(cp.c_str()) == 0, "cp"); }));
