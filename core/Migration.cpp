@@ -1,7 +1,9 @@
 #include "Migration.h"
 
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 #include <utility>
 
 #include "CarCodes.h"
@@ -70,43 +72,69 @@ std::string Report(const Counts& counts, const std::string& listingFailure) {
     return report;
 }
 
+// A setup or colour scheme of the old folder, with where it goes.
+struct Entry {
+    std::string name;
+    // Empty when the car's name is unknown.
+    std::string newPath;
+    std::string newPathKey;
+};
+
 class Run {
 public:
-    Run(MigrationView& view, FileSystem& fileSystem, bool autoDelete)
-        : m_view(view), m_fileSystem(fileSystem), m_autoDelete(autoDelete) {}
+    Run(MigrationView& view, FileSystem& fileSystem, const Folders& folders, bool autoDelete)
+        : m_view(view), m_fileSystem(fileSystem), m_folders(folders), m_autoDelete(autoDelete) {}
 
-    // Migrates one entry of the old folder and appends its line, if it is a setup or colours.
-    void migrate(std::string_view name, const Folders& folders) {
-        if (name.starts_with('.')) {
-            return;
+    // Reads the whole listing first, so that the run knows which entries share a new path before
+    // it deletes any original: deleting one of them would let the next run replace its only copy
+    // with the other's.
+    std::vector<Entry> read(FolderListing& listing) {
+        std::vector<Entry> entries;
+        while (const auto name = listing.nextName()) {
+            if (name->starts_with('.')) {
+                continue;
+            }
+            const std::string* destination = DestinationOf(*name, m_folders);
+            if (destination == nullptr) {
+                continue;
+            }
+            Entry& entry = entries.emplace_back(Entry{std::string(*name), {}, {}});
+            const std::string_view carName = CarNameOf(entry.name);
+            const std::string carCode = GetCarCode(carName);
+            if (!carCode.empty()) {
+                entry.newPath = *destination + ReplaceAll(entry.name, carName, carCode);
+                entry.newPathKey = m_fileSystem.pathKey(entry.newPath);
+                ++m_sharers[entry.newPathKey];
+            }
         }
-        const std::string* destination = DestinationOf(name, folders);
-        if (destination == nullptr) {
-            return;
-        }
-        const std::string_view carName = CarNameOf(name);
-        const std::string carCode = GetCarCode(carName);
-        const std::string& oldPath = m_oldPath.assign(folders.old).append(name);
-        if (carCode.empty()) {
+        return entries;
+    }
+
+    // Migrates one entry and appends its line.
+    void migrate(const Entry& entry) {
+        const std::string& oldPath = m_oldPath.assign(m_folders.old).append(entry.name);
+        if (entry.newPath.empty()) {
             skip(m_line.assign(oldPath), "not migrated: unknown car name");
             return;
         }
-        const std::string& newPath =
-            m_newPath.assign(*destination).append(ReplaceAll(name, carName, carCode));
-        std::string& line = m_line.assign(oldPath).append("->").append(newPath);
-        std::string newPathKey = m_fileSystem.pathKey(newPath);
-        if (m_takenPaths.contains(newPathKey)) {
+        std::string& line = m_line.assign(oldPath).append("->").append(entry.newPath);
+        if (!m_takenPaths.insert(entry.newPathKey).second) {
             skip(line, "not migrated: an earlier file of this run has the same new name");
             return;
         }
-        if (const Outcome copied = m_fileSystem.copyFile(oldPath, newPath); !copied.succeeded()) {
+        if (const Outcome copied = m_fileSystem.copyFile(oldPath, entry.newPath);
+            !copied.succeeded()) {
+            // The next entry with this new path may have it.
+            m_takenPaths.erase(entry.newPathKey);
             skip(line, "copy failed: " + copied.reason());
             return;
         }
-        m_takenPaths.insert(std::move(newPathKey));
         ++m_counts.updated;
         if (m_autoDelete) {
-            if (const Outcome deleted = m_fileSystem.deleteFile(oldPath); deleted.succeeded()) {
+            if (m_sharers[entry.newPathKey] > 1) {
+                line += " [not deleted: another file of the old folder has the same new name]";
+            } else if (const Outcome deleted = m_fileSystem.deleteFile(oldPath);
+                       deleted.succeeded()) {
                 ++m_counts.deleted;
             } else {
                 line += " [not deleted: " + deleted.reason() + "]";
@@ -128,13 +156,15 @@ private:
 
     MigrationView& m_view;
     FileSystem& m_fileSystem;
+    const Folders& m_folders;
     const bool m_autoDelete;
     Counts m_counts;
+    // How many entries go to each new path, and the new paths this run has written.
+    std::unordered_map<std::string, int> m_sharers;
     std::unordered_set<std::string> m_takenPaths;
     // Reused from entry to entry, so that a run over tens of thousands of files does not pay
     // for fresh strings each time.
     std::string m_oldPath;
-    std::string m_newPath;
     std::string m_line;
 };
 
@@ -149,12 +179,12 @@ void RunMigration(MigrationView& view, FileSystem& fileSystem) {
         view.showError("Could not open " + folders.old + " for reading.");
         return;
     }
-    Run run(view, fileSystem, autoDelete);
+    Run run(view, fileSystem, folders, autoDelete);
     {
         ListUpdate update(view);
         view.clearList();
-        while (const auto name = listing->nextName()) {
-            run.migrate(*name, folders);
+        for (const Entry& entry : run.read(*listing)) {
+            run.migrate(entry);
         }
         if (!listing->failure().empty()) {
             view.appendLine("[listing stopped early: " + listing->failure() + "]");

@@ -91,6 +91,14 @@ void InMemoryFileSystem::failListingAfter(std::size_t names, const std::string& 
     m_listingFailure.emplace(names, reason);
 }
 
+void InMemoryFileSystem::clearFaults() {
+    m_copyFailures.clear();
+    m_deleteFailures.clear();
+    m_throwingSources.clear();
+    m_listingFailure.reset();
+    m_faultHook = nullptr;
+}
+
 const InMemoryFileSystem::Node* InMemoryFileSystem::find(const std::string& path) const {
     const auto found = m_nodes.find(path);
     return found == m_nodes.end() ? nullptr : &found->second;
@@ -147,10 +155,23 @@ Outcome InMemoryFileSystem::copyFile(const std::string& sourcePath, const std::s
     if (!isFolder(parentOf(targetPath))) {
         return Outcome::Failure("The system cannot find the path specified.");
     }
-    if (const Node* target = find(targetPath); target != nullptr && target->kind != Kind::File) {
+    const Node* target = find(targetPath);
+    if (target != nullptr && target->kind != Kind::File) {
         return Outcome::Failure("Access is denied.");
     }
-    addFile(targetPath, source->bytes);
+    const std::string bytes = source->bytes;
+    if (m_faultHook) {
+        if (auto failure = m_faultHook(Step::Write, targetPath)) {
+            return Outcome::Failure(std::move(*failure));
+        }
+        if (target != nullptr) {
+            if (auto failure = m_faultHook(Step::Rename, targetPath)) {
+                return Outcome::Failure(std::move(*failure));
+            }
+        }
+    }
+    addFile(targetPath, bytes);
+    ++m_copiesMade;
     return Outcome::Success();
 }
 
@@ -161,7 +182,13 @@ Outcome InMemoryFileSystem::deleteFile(const std::string& path) {
     if (!file(path)) {
         return Outcome::Failure("The system cannot find the file specified.");
     }
+    if (m_faultHook) {
+        if (auto failure = m_faultHook(Step::Delete, path)) {
+            return Outcome::Failure(std::move(*failure));
+        }
+    }
     remove(path);
+    ++m_deletesMade;
     return Outcome::Success();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -31,6 +32,21 @@ public:
     /// Listings end with this error after yielding the given number of names.
     void failListingAfter(std::size_t names, const std::string& reason);
 
+    /// The steps of the file operations, as the machine's file system takes them: a copy writes
+    /// a new target, or writes a temporary file and renames it over a target that stands.
+    enum class Step { Write, Rename, Delete };
+    /// Asked before each step with the path it acts on; a reason fails the step, and the hook may
+    /// also throw. A failed step leaves the target as it was and no temporary file behind.
+    using FaultHook = std::function<std::optional<std::string>(Step, const std::string& path)>;
+    void setFaultHook(FaultHook hook) { m_faultHook = std::move(hook); }
+
+    /// Takes back every fault set up so far.
+    void clearFaults();
+
+    /// How many copies and deletes succeeded.
+    int copiesMade() const { return m_copiesMade; }
+    int deletesMade() const { return m_deletesMade; }
+
     char separator() const override { return m_separator; }
     bool isFolder(const std::string& path) const override;
     std::unique_ptr<FolderListing> openFolder(const std::string& folderPath) override;
@@ -58,4 +74,7 @@ private:
     std::map<std::string, std::string> m_deleteFailures;
     std::vector<std::string> m_throwingSources;
     std::optional<std::pair<std::size_t, std::string>> m_listingFailure;
+    FaultHook m_faultHook;
+    int m_copiesMade = 0;
+    int m_deletesMade = 0;
 };

@@ -202,15 +202,26 @@ TEST_P(CollisionTest, LaterFileForTheSameNewPathKeepsItsOriginal) {
     const RecordingView view = run(true);
 
     ASSERT_EQ(view.lines.size(), 2U);
-    EXPECT_EQ(fs.file(kOld + c.first), std::nullopt);
-    if (c.collide) {
-        EXPECT_EQ(view.lines[1].substr(view.lines[1].find(" [")),
-                  " [not migrated: an earlier file of this run has the same new name]");
-        EXPECT_EQ(fs.file(kOld + c.second), "second");
-        EXPECT_EQ(view.information, std::vector{Report(1, 1) + "\nFiles skipped: 1"});
-    } else {
+    if (!c.collide) {
+        EXPECT_EQ(fs.file(kOld + c.first), std::nullopt);
         EXPECT_EQ(fs.file(kOld + c.second), std::nullopt);
         EXPECT_EQ(view.information, std::vector{Report(2, 2)});
+        return;
+    }
+    const auto reasonOf = [](const std::string& line) { return line.substr(line.find(" [")); };
+    EXPECT_EQ(reasonOf(view.lines[0]),
+              " [not deleted: another file of the old folder has the same new name]");
+    EXPECT_EQ(reasonOf(view.lines[1]),
+              " [not migrated: an earlier file of this run has the same new name]");
+    EXPECT_EQ(view.information, std::vector{Report(1, 0) + "\nFiles skipped: 1"});
+    // Both originals stay, so that no later run can replace the only copy of the first with the
+    // second: running again changes nothing.
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(fs.file(kOld + c.first), "first");
+        EXPECT_EQ(fs.file(kOld + c.second), "second");
+        EXPECT_EQ(fs.filesUnder("C:\\Sim\\data\\setups").size(), 1U);
+        EXPECT_EQ(fs.file(fs.filesUnder("C:\\Sim\\data\\setups").front()), "first");
+        run(true);
     }
 }
 
