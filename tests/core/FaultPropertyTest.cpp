@@ -208,9 +208,7 @@ public:
     int faultsInjected = 0;
 
 private:
-    bool chance(double probability) {
-        return std::bernoulli_distribution(probability)(m_random);
-    }
+    bool chance(double probability) { return std::bernoulli_distribution(probability)(m_random); }
     int pick(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
     template <typename T>
     const T& oneOf(const std::vector<T>& values) {
@@ -304,8 +302,8 @@ TEST(FaultPropertyTest, NoOriginalLostAndTheReportTellsTheTruth) {
     int faults = 0;
     int killedRuns = 0;
     for (const unsigned seed : Seeds()) {
-        SCOPED_TRACE("seed " + std::to_string(seed) + " (replay with PARVANE_SEED=" +
-                     std::to_string(seed) + ")");
+        SCOPED_TRACE("seed " + std::to_string(seed) +
+                     " (replay with PARVANE_SEED=" + std::to_string(seed) + ")");
         Scenario scenario(seed);
         RecordingView view(kRoot, scenario.autoDelete);
         const bool finished = scenario.run(view);
