@@ -41,7 +41,11 @@ private slots:
     void checkBoxHasTwoStates();
     void listHighlightsNothingAndHas13PixelRows();
     void fixRunFillsListAndShowsReport();
+    void missingOldFolderShowsErrorAndKeepsLines_data();
     void missingOldFolderShowsErrorAndKeepsLines();
+    void controlCharactersAroundTheRootAreIgnored();
+    void veryLongRootPath_data();
+    void veryLongRootPath();
     void exceptionInHandlerShowsFailureAndWindowStaysUsable();
     void silentAbortShowsNothing();
 
@@ -398,14 +402,72 @@ void MainWindowTest::fixRunFillsListAndShowsReport() {
     QVERIFY(m_window->ListFiles->updatesEnabled());
 }
 
+void MainWindowTest::missingOldFolderShowsErrorAndKeepsLines_data() {
+    QTest::addColumn<QString>("removed");
+    QTest::newRow("data holds no settings") << "Sim/data/settings";
+    QTest::newRow("root vanished after Fix was enabled") << "Sim";
+}
+
 void MainWindowTest::missingOldFolderShowsErrorAndKeepsLines() {
+    QFETCH(QString, removed);
+    WriteFile(m_top->path() + "/Sim/data/setups/XRT_race.set", "copy of an earlier run");
     typeRoot(rootFolder());
-    QVERIFY(QDir(m_top->path() + "/Sim/data/settings").removeRecursively());
+    QVERIFY(m_window->BtnFix->isEnabled());
+    QVERIFY(QDir(m_top->path() + "/" + removed).removeRecursively());
     m_window->ListFiles->append("line of an earlier run");
+    clickCheckBox();
     QTest::mouseClick(m_window->BtnFix, Qt::LeftButton);
     const QString old = Native(m_top->path() + "/Sim/data/settings/");
     QCOMPARE(m_dialogs->errors, std::vector<QString>{"Could not open " + old + " for reading."});
+    QCOMPARE(m_dialogs->information.size(), std::size_t{0});
     QCOMPARE(m_window->ListFiles->lines(), QStringList{"line of an earlier run"});
+    QCOMPARE(QFile::exists(m_top->path() + "/Sim/data/setups/XRT_race.set"), removed != "Sim");
+}
+
+void MainWindowTest::controlCharactersAroundTheRootAreIgnored() {
+    const QString settings = m_top->path() + "/Sim/data/settings/";
+    WriteFile(settings + "RA_race.set", "race");
+    // As pasted from elsewhere: a tab, a carriage return, a line feed and other control bytes.
+    m_window->EditDromikRootPath->setText("\t\x01 " + rootFolder() + "\r\n\x1f");
+    QVERIFY(m_window->BtnFix->isEnabled());
+    QTest::mouseClick(m_window->BtnFix, Qt::LeftButton);
+    QCOMPARE(m_dialogs->information, std::vector<QString>{"Files updated: 1\nFiles deleted: 0"});
+    QCOMPARE(ReadFile(m_top->path() + "/Sim/data/setups/RAC_race.set"), QByteArray("race"));
+    QCOMPARE(ReadFile(settings + "RA_race.set"), QByteArray("race"));
+}
+
+void MainWindowTest::veryLongRootPath_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("4,000 characters, no such folder") << false;
+    QTest::newRow("4,000 characters, an existing folder") << true;
+}
+
+void MainWindowTest::veryLongRootPath() {
+    QFETCH(bool, exists);
+    // Folders of 200 characters, nested until the path holds about 4,000.
+    QString root = m_top->path();
+    const QString step = "/" + QString(199, QLatin1Char('f'));
+    while (root.size() + step.size() <= 4000) {
+        root += step;
+    }
+    root += "/" + QString(4000 - root.size() - 1, QLatin1Char('r'));
+    QCOMPARE(root.size(), 4000);
+    const QString settings = root + "/data/settings/";
+    if (exists) {
+        QVERIFY(QDir().mkpath(settings));
+        QVERIFY(QDir().mkpath(root + "/data/setups"));
+        WriteFile(settings + "FZ50_long.set", "long");
+    }
+    m_window->EditDromikRootPath->setText(Native(root));
+    QCOMPARE(m_window->BtnFix->isEnabled(), exists);
+    if (!exists) {
+        return;
+    }
+    clickCheckBox();
+    QTest::mouseClick(m_window->BtnFix, Qt::LeftButton);
+    QCOMPARE(m_dialogs->information, std::vector<QString>{"Files updated: 1\nFiles deleted: 1"});
+    QCOMPARE(ReadFile(root + "/data/setups/FZ5_long.set"), QByteArray("long"));
+    QCOMPARE(m_window->ListFiles->lines().size(), 1);
 }
 
 void MainWindowTest::exceptionInHandlerShowsFailureAndWindowStaysUsable() {

@@ -85,6 +85,12 @@ inline void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// The bytes of a file; empty when it cannot be read.
+inline QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // The text the window shows for a path: native separators.
 inline QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);
