@@ -2,9 +2,8 @@
 
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "CarCodes.h"
 #include "FileSystem.h"
@@ -72,12 +71,20 @@ std::string Report(const Counts& counts, const std::string& listingFailure) {
     return report;
 }
 
+// What the run knows of one new path: how many entries of the old folder go there, and whether
+// this run has written it.
+struct Target {
+    int sharers = 0;
+    bool written = false;
+};
+
 // A setup or colour scheme of the old folder, with where it goes.
 struct Entry {
     std::string name;
-    // Empty when the car's name is unknown.
-    std::string newPath;
-    std::string newPathKey;
+    // Nothing when the car's name is unknown.
+    Target* target = nullptr;
+    const std::string* destination = nullptr;
+    std::string carCode;
 };
 
 class Run {
@@ -98,40 +105,40 @@ public:
             if (destination == nullptr) {
                 continue;
             }
-            Entry& entry = entries.emplace_back(Entry{std::string(*name), {}, {}});
-            const std::string_view carName = CarNameOf(entry.name);
-            const std::string carCode = GetCarCode(carName);
-            if (!carCode.empty()) {
-                entry.newPath = *destination + ReplaceAll(entry.name, carName, carCode);
-                entry.newPathKey = m_fileSystem.pathKey(entry.newPath);
-                ++m_sharers[entry.newPathKey];
+            Entry& entry = entries.emplace_back();
+            entry.name = *name;
+            entry.carCode = GetCarCode(CarNameOf(entry.name));
+            if (!entry.carCode.empty()) {
+                entry.destination = destination;
+                // The map's elements stay where they are, so entries may point at them.
+                entry.target = &m_targets[m_fileSystem.pathKey(newPathOf(entry))];
+                ++entry.target->sharers;
             }
         }
         return entries;
     }
 
     // Migrates one entry and appends its line.
-    void migrate(const Entry& entry) {
+    void migrate(Entry& entry) {
         const std::string& oldPath = m_oldPath.assign(m_folders.old).append(entry.name);
-        if (entry.newPath.empty()) {
+        if (entry.target == nullptr) {
             skip(m_line.assign(oldPath), "not migrated: unknown car name");
             return;
         }
-        std::string& line = m_line.assign(oldPath).append("->").append(entry.newPath);
-        if (!m_takenPaths.insert(entry.newPathKey).second) {
+        const std::string& newPath = newPathOf(entry);
+        std::string& line = m_line.assign(oldPath).append("->").append(newPath);
+        if (entry.target->written) {
             skip(line, "not migrated: an earlier file of this run has the same new name");
             return;
         }
-        if (const Outcome copied = m_fileSystem.copyFile(oldPath, entry.newPath);
-            !copied.succeeded()) {
-            // The next entry with this new path may have it.
-            m_takenPaths.erase(entry.newPathKey);
+        if (const Outcome copied = m_fileSystem.copyFile(oldPath, newPath); !copied.succeeded()) {
             skip(line, "copy failed: " + copied.reason());
             return;
         }
+        entry.target->written = true;
         ++m_counts.updated;
         if (m_autoDelete) {
-            if (m_sharers[entry.newPathKey] > 1) {
+            if (entry.target->sharers > 1) {
                 line += " [not deleted: another file of the old folder has the same new name]";
             } else if (const Outcome deleted = m_fileSystem.deleteFile(oldPath);
                        deleted.succeeded()) {
@@ -154,17 +161,23 @@ private:
         m_view.appendLine(line);
     }
 
+    // The new path of an entry of a known car, built in a buffer that the next call reuses.
+    const std::string& newPathOf(const Entry& entry) {
+        const std::string_view carName = CarNameOf(entry.name);
+        return m_newPath.assign(*entry.destination)
+            .append(ReplaceAll(entry.name, carName, entry.carCode));
+    }
+
     MigrationView& m_view;
     FileSystem& m_fileSystem;
     const Folders& m_folders;
     const bool m_autoDelete;
     Counts m_counts;
-    // How many entries go to each new path, and the new paths this run has written.
-    std::unordered_map<std::string, int> m_sharers;
-    std::unordered_set<std::string> m_takenPaths;
+    std::unordered_map<std::string, Target> m_targets;
     // Reused from entry to entry, so that a run over tens of thousands of files does not pay
     // for fresh strings each time.
     std::string m_oldPath;
+    std::string m_newPath;
     std::string m_line;
 };
 
@@ -183,7 +196,7 @@ void RunMigration(MigrationView& view, FileSystem& fileSystem) {
     {
         ListUpdate update(view);
         view.clearList();
-        for (const Entry& entry : run.read(*listing)) {
+        for (Entry& entry : run.read(*listing)) {
             run.migrate(entry);
         }
         if (!listing->failure().empty()) {
