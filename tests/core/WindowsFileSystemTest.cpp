@@ -112,15 +112,17 @@ TEST_F(WindowsFileSystemTest, NewNamesDifferingOnlyInCaseCollide) {
 
     const RecordingView view = run(true);
 
+    // One copy; both originals stay, since either would replace the other's only copy later.
     EXPECT_EQ(namesIn(setups).size(), 1U);
-    EXPECT_EQ(namesIn(old).size(), 1U);
-    EXPECT_EQ(view.information.back(), "Files updated: 1\nFiles deleted: 1\nFiles skipped: 1");
-    EXPECT_EQ(std::ranges::count_if(view.lines,
-                                    [](const std::string& line) {
-                                        return line.ends_with(
-                                            " [not migrated: an earlier file of this run has the "
-                                            "same new name]");
-                                    }),
+    EXPECT_EQ(namesIn(old).size(), 2U);
+    EXPECT_EQ(view.information.back(), "Files updated: 1\nFiles deleted: 0\nFiles skipped: 1");
+    const auto linesEndingWith = [&](const std::string& reason) {
+        return std::ranges::count_if(
+            view.lines, [&](const std::string& line) { return line.ends_with(reason); });
+    };
+    EXPECT_EQ(
+        linesEndingWith(" [not deleted: another file of the old folder has the same new name]"), 1);
+    EXPECT_EQ(linesEndingWith(" [not migrated: an earlier file of this run has the same new name]"),
               1);
 }
 
