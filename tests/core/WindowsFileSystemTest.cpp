@@ -87,8 +87,14 @@ TEST_F(WindowsFileSystemTest, ReadOnlyOriginalIsKeptAndTheLineSaysWhy) {
     EXPECT_EQ(view.information, std::vector<std::string>{"Files updated: 1\nFiles deleted: 0"});
 }
 
-TEST_F(WindowsFileSystemTest, UnreadableSourceLeavesTheEarlierCopyAlone) {
-    write(setups / "LX4_a.set", "earlier copy");
+class UnreadableSourceTest : public WindowsFileSystemTest,
+                             public testing::WithParamInterface<bool> {};
+
+TEST_P(UnreadableSourceTest, LeavesNoFileAndTheEarlierCopyAlone) {
+    const bool earlierCopy = GetParam();
+    if (earlierCopy) {
+        write(setups / "LX4_a.set", "earlier copy");
+    }
     write(old / "LX4_a.set", "locked");
     // Another program holds the original open and lets nobody else read it.
     const HANDLE locked = ::CreateFileW((old / "LX4_a.set").c_str(), GENERIC_READ, 0, nullptr,
@@ -98,12 +104,21 @@ TEST_F(WindowsFileSystemTest, UnreadableSourceLeavesTheEarlierCopyAlone) {
     const RecordingView view = run(true);
     ::CloseHandle(locked);
 
-    EXPECT_EQ(read(setups / "LX4_a.set"), "earlier copy");
-    EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX4_a.set"});
+    if (earlierCopy) {
+        EXPECT_EQ(read(setups / "LX4_a.set"), "earlier copy");
+        EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX4_a.set"});
+    } else {
+        EXPECT_EQ(namesIn(setups), std::vector<std::string>{});
+    }
     EXPECT_EQ(read(old / "LX4_a.set"), "locked");
     ASSERT_EQ(view.lines.size(), 1U);
     EXPECT_NE(view.lines[0].find(" [copy failed: "), std::string::npos) << view.lines[0];
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowsFileSystem, UnreadableSourceTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "withEarlierCopy" : "withoutEarlierCopy";
+                         });
 
 TEST_F(WindowsFileSystemTest, NewNamesDifferingOnlyInCaseCollide) {
     // Different files whose new names, XRG_xrg.set and XRG_XRG.set, name one file here.
