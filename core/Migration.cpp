@@ -81,10 +81,9 @@ struct Target {
 // A setup or colour scheme of the old folder, with where it goes.
 struct Entry {
     std::string name;
-    // Nothing when the car's name is unknown.
+    // Empty, and no target, when the car's name is unknown.
+    std::string newPath;
     Target* target = nullptr;
-    const std::string* destination = nullptr;
-    std::string carCode;
 };
 
 class Run {
@@ -107,11 +106,11 @@ public:
             }
             Entry& entry = entries.emplace_back();
             entry.name = *name;
-            entry.carCode = GetCarCode(CarNameOf(entry.name));
-            if (!entry.carCode.empty()) {
-                entry.destination = destination;
+            const std::string_view carName = CarNameOf(entry.name);
+            if (const std::string carCode = GetCarCode(carName); !carCode.empty()) {
+                entry.newPath = *destination + ReplaceAll(entry.name, carName, carCode);
                 // The map's elements stay where they are, so entries may point at them.
-                entry.target = &m_targets[m_fileSystem.pathKey(newPathOf(entry))];
+                entry.target = &m_targets[m_fileSystem.pathKey(entry.newPath)];
                 ++entry.target->sharers;
             }
         }
@@ -119,13 +118,13 @@ public:
     }
 
     // Migrates one entry and appends its line.
-    void migrate(Entry& entry) {
+    void migrate(const Entry& entry) {
         const std::string& oldPath = m_oldPath.assign(m_folders.old).append(entry.name);
         if (entry.target == nullptr) {
             skip(m_line.assign(oldPath), "not migrated: unknown car name");
             return;
         }
-        const std::string& newPath = newPathOf(entry);
+        const std::string& newPath = entry.newPath;
         std::string& line = m_line.assign(oldPath).append("->").append(newPath);
         if (entry.target->written) {
             skip(line, "not migrated: an earlier file of this run has the same new name");
@@ -161,13 +160,6 @@ private:
         m_view.appendLine(line);
     }
 
-    // The new path of an entry of a known car, built in a buffer that the next call reuses.
-    const std::string& newPathOf(const Entry& entry) {
-        const std::string_view carName = CarNameOf(entry.name);
-        return m_newPath.assign(*entry.destination)
-            .append(ReplaceAll(entry.name, carName, entry.carCode));
-    }
-
     MigrationView& m_view;
     FileSystem& m_fileSystem;
     const Folders& m_folders;
@@ -177,7 +169,6 @@ private:
     // Reused from entry to entry, so that a run over tens of thousands of files does not pay
     // for fresh strings each time.
     std::string m_oldPath;
-    std::string m_newPath;
     std::string m_line;
 };
 
@@ -196,7 +187,7 @@ void RunMigration(MigrationView& view, FileSystem& fileSystem) {
     {
         ListUpdate update(view);
         view.clearList();
-        for (Entry& entry : run.read(*listing)) {
+        for (const Entry& entry : run.read(*listing)) {
             run.migrate(entry);
         }
         if (!listing->failure().empty()) {
