@@ -1,5 +1,6 @@
 #include "Migration.h"
 
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -71,32 +72,63 @@ std::string Report(const Counts& counts, const std::string& listingFailure) {
     return report;
 }
 
-// What the run knows of one new path: how many entries of the old folder go there, and whether
-// this run has written it.
+// What the run knows of one new path: how many entries of the old folder go there, and what
+// this run did with it. A path whose copy failed once stays taken, so that a second file with
+// the same new name cannot land where the first was refused (over an original, say).
 struct Target {
+    enum class State { Free, Written, Refused };
     int sharers = 0;
-    bool written = false;
+    State state = State::Free;
 };
 
-// A setup or colour scheme of the old folder, with where it goes.
+// What became of one setup or colour scheme.
+enum class Fate {
+    NotReached,
+    UnknownCar,
+    NameWritten,
+    NameRefused,
+    CopyFailed,
+    // Copied, and the original stays: auto-delete is off, or its delete is still to come.
+    Copied,
+    Shared,
+    NotDeleted,
+    Deleted,
+};
+
+// A setup or colour scheme of the old folder, with where it goes and what became of it.
 struct Entry {
     std::string name;
+    // The entry's place among all entries of the old folder.
+    std::size_t index = 0;
+    const std::string* folder = nullptr;
     // Empty, and no target, when the car's name is unknown.
     std::string newPath;
     Target* target = nullptr;
+    Fate fate = Fate::NotReached;
+    std::string reason;
+    FileVersion copied;
+};
+
+struct FileIdHash {
+    std::size_t operator()(const FileId& id) const {
+        return std::hash<std::uint64_t>()(id.file) ^ (std::hash<std::uint64_t>()(id.volume) << 1);
+    }
 };
 
 class Run {
 public:
-    Run(MigrationView& view, FileSystem& fileSystem, const Folders& folders, bool autoDelete)
-        : m_view(view), m_fileSystem(fileSystem), m_folders(folders), m_autoDelete(autoDelete) {}
+    Run(FileSystem& fileSystem, const Folders& folders, bool autoDelete)
+        : m_fileSystem(fileSystem), m_folders(folders), m_autoDelete(autoDelete) {}
 
     // Reads the whole listing first, so that the run knows which entries share a new path before
     // it deletes any original: deleting one of them would let the next run replace its only copy
-    // with the other's.
-    std::vector<Entry> read(FolderListing& listing) {
-        std::vector<Entry> entries;
+    // with the other's. Every name is kept, to tell later whether a target is one of them.
+    void read(FolderListing& listing) {
         while (const auto name = listing.nextName()) {
+            if (*name == "." || *name == "..") {
+                continue;
+            }
+            m_names.emplace_back(*name);
             if (name->starts_with('.')) {
                 continue;
             }
@@ -104,8 +136,10 @@ public:
             if (destination == nullptr) {
                 continue;
             }
-            Entry& entry = entries.emplace_back();
+            Entry& entry = m_entries.emplace_back();
             entry.name = *name;
+            entry.index = m_names.size() - 1;
+            entry.folder = destination;
             const std::string_view carName = CarNameOf(entry.name);
             if (const std::string carCode = GetCarCode(carName); !carCode.empty()) {
                 entry.newPath = *destination + ReplaceAll(entry.name, carName, carCode);
@@ -114,62 +148,200 @@ public:
                 ++entry.target->sharers;
             }
         }
-        return entries;
     }
 
-    // Migrates one entry and appends its line.
-    void migrate(const Entry& entry) {
-        const std::string& oldPath = m_oldPath.assign(m_folders.old).append(entry.name);
-        if (entry.target == nullptr) {
-            skip(m_line.assign(oldPath), "not migrated: unknown car name");
+    // Copies every entry that can go. No original is deleted yet: that waits until the copies
+    // are on stable storage.
+    void copyAll() {
+        for (Entry& entry : m_entries) {
+            copy(entry);
+        }
+    }
+
+    // Deletes the originals whose copies are on stable storage and that did not change since.
+    void deleteCopiedOriginals() {
+        if (!m_autoDelete) {
             return;
         }
-        const std::string& newPath = entry.newPath;
-        std::string& line = m_line.assign(oldPath).append("->").append(newPath);
-        if (entry.target->written) {
-            skip(line, "not migrated: an earlier file of this run has the same new name");
-            return;
-        }
-        if (const Outcome copied = m_fileSystem.copyFile(oldPath, newPath); !copied.succeeded()) {
-            skip(line, "copy failed: " + copied.reason());
-            return;
-        }
-        entry.target->written = true;
-        ++m_counts.updated;
-        if (m_autoDelete) {
-            if (entry.target->sharers > 1) {
-                line += " [not deleted: another file of the old folder has the same new name]";
-            } else if (const Outcome deleted = m_fileSystem.deleteFile(oldPath);
-                       deleted.succeeded()) {
-                ++m_counts.deleted;
-            } else {
-                line += " [not deleted: " + deleted.reason() + "]";
+        for (const std::string* folder : {&m_folders.setups, &m_folders.colours}) {
+            const auto waiting = [folder](const Entry& entry) {
+                return entry.fate == Fate::Copied && entry.folder == folder;
+            };
+            std::vector<std::string_view> copies;
+            for (const Entry& entry : m_entries) {
+                if (waiting(entry)) {
+                    copies.emplace_back(entry.newPath);
+                }
+            }
+            if (copies.empty()) {
+                continue;
+            }
+            const Outcome durable = m_fileSystem.makeCopiesDurable(*folder, copies);
+            for (Entry& entry : m_entries) {
+                if (!waiting(entry)) {
+                    continue;
+                }
+                if (durable.succeeded()) {
+                    deleteOriginal(entry);
+                } else {
+                    entry.fate = Fate::NotDeleted;
+                    entry.reason = "the copy could not be flushed to disk: " + durable.reason();
+                }
             }
         }
-        m_view.appendLine(line);
     }
 
-    const Counts& counts() const { return m_counts; }
+    // Appends the line of every entry the run reached, in listing order.
+    void publish(MigrationView& view) {
+        std::string line;
+        for (const Entry& entry : m_entries) {
+            if (entry.fate == Fate::NotReached) {
+                break;
+            }
+            line.assign(m_folders.old).append(entry.name);
+            if (entry.target != nullptr) {
+                line.append("->").append(entry.newPath);
+            }
+            if (const std::string reason = reasonOf(entry); !reason.empty()) {
+                line.append(" [").append(reason).append("]");
+            }
+            view.appendLine(line);
+        }
+    }
+
+    Counts counts() const {
+        Counts counts;
+        for (const Entry& entry : m_entries) {
+            switch (entry.fate) {
+                case Fate::NotReached:
+                    break;
+                case Fate::UnknownCar:
+                case Fate::NameWritten:
+                case Fate::NameRefused:
+                case Fate::CopyFailed:
+                    ++counts.skipped;
+                    break;
+                case Fate::Deleted:
+                    ++counts.deleted;
+                    [[fallthrough]];
+                case Fate::Copied:
+                case Fate::Shared:
+                case Fate::NotDeleted:
+                    ++counts.updated;
+                    break;
+            }
+        }
+        return counts;
+    }
 
 private:
-    void skip(std::string& line, std::string_view reason) {
-        ++m_counts.skipped;
-        line += " [";
-        line += reason;
-        line += ']';
-        m_view.appendLine(line);
+    void copy(Entry& entry) {
+        if (entry.target == nullptr) {
+            entry.fate = Fate::UnknownCar;
+            return;
+        }
+        switch (entry.target->state) {
+            case Target::State::Written:
+                entry.fate = Fate::NameWritten;
+                return;
+            case Target::State::Refused:
+                entry.fate = Fate::NameRefused;
+                return;
+            case Target::State::Free:
+                break;
+        }
+        m_oldPath.assign(m_folders.old).append(entry.name);
+        const ReplaceCheck mayReplace = [this, &entry](const ExistingFile& existing) {
+            return refusalToReplace(entry, existing);
+        };
+        const Outcome copied =
+            m_fileSystem.copyFile(m_oldPath, entry.newPath, mayReplace, entry.copied);
+        if (!copied.succeeded()) {
+            entry.target->state = Target::State::Refused;
+            entry.fate = Fate::CopyFailed;
+            entry.reason = copied.reason();
+            return;
+        }
+        entry.target->state = Target::State::Written;
+        entry.fate = m_autoDelete && entry.target->sharers > 1 ? Fate::Shared : Fate::Copied;
     }
 
-    MigrationView& m_view;
+    // A copy never replaces a file of the old folder (an old and a new folder that are one
+    // folder, or an old entry that links to a new file): that would lose the original's data.
+    // Nor does it replace a file that the user made read-only.
+    std::optional<std::string> refusalToReplace(const Entry& entry, const ExistingFile& existing) {
+        const auto& oldFiles = oldFolderFiles();
+        if (const auto owner = oldFiles.find(existing.id); owner != oldFiles.end()) {
+            return owner->second == entry.index
+                       ? "the new path names the old file itself"
+                       : "the new path names another file of the old folder";
+        }
+        if (existing.readOnly) {
+            return "the file at the new path is read-only";
+        }
+        return std::nullopt;
+    }
+
+    // The files the old folder's entries lead to, and the entry of each. Looked up only once a
+    // copy finds a file at its target, so that a first run, where none stands, does not pay.
+    const std::unordered_map<FileId, std::size_t, FileIdHash>& oldFolderFiles() {
+        if (!m_oldFiles) {
+            m_oldFiles.emplace();
+            std::string path;
+            for (std::size_t index = 0; index < m_names.size(); ++index) {
+                path.assign(m_folders.old).append(m_names[index]);
+                if (const auto id = m_fileSystem.fileIdOf(path)) {
+                    m_oldFiles->emplace(*id, index);
+                }
+            }
+        }
+        return *m_oldFiles;
+    }
+
+    void deleteOriginal(Entry& entry) {
+        m_oldPath.assign(m_folders.old).append(entry.name);
+        if (const Outcome deleted = m_fileSystem.deleteFile(m_oldPath, entry.copied);
+            deleted.succeeded()) {
+            entry.fate = Fate::Deleted;
+        } else {
+            entry.fate = Fate::NotDeleted;
+            entry.reason = deleted.reason();
+        }
+    }
+
+    static std::string reasonOf(const Entry& entry) {
+        switch (entry.fate) {
+            case Fate::UnknownCar:
+                return "not migrated: unknown car name";
+            case Fate::NameWritten:
+                return "not migrated: an earlier file of this run has the same new name";
+            case Fate::NameRefused:
+                return "not migrated: an earlier file of this run could not be copied to the same "
+                       "new name";
+            case Fate::CopyFailed:
+                return "copy failed: " + entry.reason;
+            case Fate::Shared:
+                return "not deleted: another file of the old folder has the same new name";
+            case Fate::NotDeleted:
+                return "not deleted: " + entry.reason;
+            case Fate::NotReached:
+            case Fate::Copied:
+            case Fate::Deleted:
+                break;
+        }
+        return {};
+    }
+
     FileSystem& m_fileSystem;
     const Folders& m_folders;
     const bool m_autoDelete;
-    Counts m_counts;
+    std::vector<std::string> m_names;
+    std::vector<Entry> m_entries;
     std::unordered_map<std::string, Target> m_targets;
+    std::optional<std::unordered_map<FileId, std::size_t, FileIdHash>> m_oldFiles;
     // Reused from entry to entry, so that a run over tens of thousands of files does not pay
-    // for fresh strings each time.
+    // for a fresh string each time.
     std::string m_oldPath;
-    std::string m_line;
 };
 
 }  // namespace
@@ -183,13 +355,22 @@ void RunMigration(MigrationView& view, FileSystem& fileSystem) {
         view.showError("Could not open " + folders.old + " for reading.");
         return;
     }
-    Run run(view, fileSystem, folders, autoDelete);
+    fileSystem.removeLeftovers(folders.setups);
+    fileSystem.removeLeftovers(folders.colours);
+    Run run(fileSystem, folders, autoDelete);
     {
         ListUpdate update(view);
         view.clearList();
-        for (const Entry& entry : run.read(*listing)) {
-            run.migrate(entry);
+        run.read(*listing);
+        try {
+            run.copyAll();
+            run.deleteCopiedOriginals();
+        } catch (...) {
+            // The list still shows what was done up to the error.
+            run.publish(view);
+            throw;
         }
+        run.publish(view);
         if (!listing->failure().empty()) {
             view.appendLine("[listing stopped early: " + listing->failure() + "]");
         }

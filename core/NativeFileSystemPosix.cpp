@@ -1,9 +1,11 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -11,6 +13,7 @@
 #include <utility>
 
 #include "NativeFileSystem.h"
+#include "TemporaryNames.h"
 
 namespace {
 
@@ -86,12 +89,13 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+constexpr int kNameAttempts = 8;
+
 // A name in the target's folder that no other copy of this process uses. It begins with a dot,
 // so that a leftover of a crashed run is hidden and easy to tell from a setup.
 std::string TemporaryNameBeside(const std::string& targetPath) {
     static std::atomic<unsigned long> counter{0};
-    return FolderOf(targetPath) + ".parvane-" + std::to_string(::getpid()) + "-" +
-           std::to_string(counter++) + ".tmp";
+    return FolderOf(targetPath) + TemporaryName(static_cast<unsigned long>(::getpid()), counter++);
 }
 
 // Writes all of the source into the target with plain reads and writes; the error number of a
@@ -160,6 +164,102 @@ int WriteNewFile(int source, mode_t mode, const std::string& path) {
     return error;
 }
 
+// Gives the complete file behind `file` a fresh temporary name beside the target; the name, or
+// nothing with the error number in `error`.
+std::optional<std::string> NameBeside(const Descriptor& file, const std::string& targetPath,
+                                      int& error) {
+    const std::string handle = "/proc/self/fd/" + std::to_string(file.get());
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        std::string name = TemporaryNameBeside(targetPath);
+        if (::linkat(AT_FDCWD, handle.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            return name;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    error = errno;
+    return std::nullopt;
+}
+
+// Builds the copy as an unnamed file in the target's folder and names it only once it is
+// complete, so that a killed run leaves nothing behind but, at worst, a finished copy under a
+// temporary name for a moment. Returns 0 or the error number; ENOTSUP where the file system or
+// the system offers no unnamed files, before anything was done.
+int ReplaceThroughUnnamedFile(int source, mode_t mode, const std::string& targetPath,
+                              std::string& temporaryPath) {
+    const std::string folder = FolderOf(targetPath);
+    Descriptor unnamed(
+        ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    if (!unnamed.isOpen()) {
+        return errno == EISDIR || errno == EOPNOTSUPP ? ENOTSUP : errno;
+    }
+    if (const int error = CopyContents(source, unnamed.get()); error != 0) {
+        return error;
+    }
+    int error = 0;
+    const auto name = NameBeside(unnamed, targetPath, error);
+    if (!name) {
+        // No /proc to name the file through: the caller falls back to a named file.
+        return error == ENOENT ? ENOTSUP : error;
+    }
+    temporaryPath = *name;
+    return unnamed.close() ? 0 : errno;
+}
+
+// Builds the copy under a fresh temporary name beside the target, where no unnamed file can be
+// made. Returns 0 or the error number.
+int ReplaceThroughNamedFile(int source, mode_t mode, const std::string& targetPath,
+                            std::string& temporaryPath) {
+    int error = EEXIST;
+    // A name left by an earlier process with the same id is passed by for the next one.
+    for (int attempt = 0; attempt < kNameAttempts && error == EEXIST; ++attempt) {
+        temporaryPath = TemporaryNameBeside(targetPath);
+        error = WriteNewFile(source, mode, temporaryPath);
+    }
+    return error;
+}
+
+// Swaps a complete copy of `source` in for the file at the target, in one step, so that a failed
+// copy never leaves the earlier file damaged. Returns 0 or the error number.
+int Replace(int source, mode_t mode, const std::string& targetPath) {
+    std::string temporaryPath;
+    int error = ReplaceThroughUnnamedFile(source, mode, targetPath, temporaryPath);
+    if (error == ENOTSUP && temporaryPath.empty()) {
+        if (::lseek(source, 0, SEEK_SET) != 0) {
+            return errno;
+        }
+        error = ReplaceThroughNamedFile(source, mode, targetPath, temporaryPath);
+    }
+    if (error == 0 && ::rename(temporaryPath.c_str(), targetPath.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0 && !temporaryPath.empty()) {
+        ::unlink(temporaryPath.c_str());
+    }
+    return error;
+}
+
+FileVersion VersionOf(const struct stat& status) {
+    const auto nanoseconds = [](const timespec& time) {
+        return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+    };
+    return {.id = {status.st_dev, status.st_ino},
+            .size = static_cast<std::uint64_t>(status.st_size),
+            .modified = nanoseconds(status.st_mtim),
+            .changed = nanoseconds(status.st_ctim)};
+}
+
+// The file that stands at a copy's target. A link that leads nowhere stands for itself.
+std::optional<ExistingFile> ExistingAt(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 && ::lstat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return ExistingFile{.id = {status.st_dev, status.st_ino},
+                        .readOnly = S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0};
+}
+
 }  // namespace
 
 char NativeFileSystem::separator() const {
@@ -179,7 +279,16 @@ std::unique_ptr<FolderListing> NativeFileSystem::openFolder(const std::string& f
     return std::make_unique<DirectoryListing>(folder);
 }
 
-Outcome NativeFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath) {
+std::optional<FileId> NativeFileSystem::fileIdOf(const std::string& path) const {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return FileId{status.st_dev, status.st_ino};
+}
+
+Outcome NativeFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath,
+                                   const ReplaceCheck& mayReplace, FileVersion& copied) {
     // Non-blocking, so that opening a pipe named like a setup cannot hang the run.
     Descriptor source(::open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!source.isOpen()) {
@@ -195,35 +304,63 @@ Outcome NativeFileSystem::copyFile(const std::string& sourcePath, const std::str
     if (!S_ISREG(status.st_mode)) {
         return Outcome::Failure("not a regular file");
     }
+    copied = VersionOf(status);
     const mode_t mode = status.st_mode & 0777;
 
     int error = WriteNewFile(source.get(), mode, targetPath);
     if (error != EEXIST) {
         return error == 0 ? Outcome::Success() : Outcome::Failure(ErrorText(error));
     }
-    struct stat existing {};
-    if (::stat(targetPath.c_str(), &existing) == 0 && existing.st_dev == status.st_dev &&
-        existing.st_ino == status.st_ino) {
-        return Outcome::Failure("the new path names the old file itself");
+    const auto existing = ExistingAt(targetPath);
+    if (!existing) {
+        return LastError();
     }
-    // A file stands at the target: build the copy aside and swap it in whole, so that a failed
-    // copy never leaves the earlier file damaged. A name left by an earlier process with the same
-    // id is passed by for the next one.
-    constexpr int kAttempts = 8;
-    std::string temporaryPath;
-    for (int attempt = 0; attempt < kAttempts && error == EEXIST; ++attempt) {
-        temporaryPath = TemporaryNameBeside(targetPath);
-        error = WriteNewFile(source.get(), mode, temporaryPath);
+    if (auto refusal = mayReplace(*existing)) {
+        return Outcome::Failure(std::move(*refusal));
     }
-    if (error == 0 && ::rename(temporaryPath.c_str(), targetPath.c_str()) != 0) {
-        error = errno;
-        ::unlink(temporaryPath.c_str());
-    }
+    error = Replace(source.get(), mode, targetPath);
     return error == 0 ? Outcome::Success() : Outcome::Failure(ErrorText(error));
 }
 
-Outcome NativeFileSystem::deleteFile(const std::string& path) {
+Outcome NativeFileSystem::makeCopiesDurable(const std::string& folderPath,
+                                            const std::vector<std::string_view>&) {
+    const Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen() || ::syncfs(folder.get()) != 0) {
+        return LastError();
+    }
+    return Outcome::Success();
+}
+
+Outcome NativeFileSystem::deleteFile(const std::string& path, const FileVersion& expected) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return LastError();
+    }
+    if (VersionOf(status) != expected) {
+        return Outcome::Failure(std::string(kChangedSinceCopied));
+    }
     return ::unlink(path.c_str()) == 0 ? Outcome::Success() : LastError();
+}
+
+void NativeFileSystem::removeLeftovers(const std::string& folderPath) {
+    DIR* folder = ::opendir(folderPath.c_str());
+    if (folder == nullptr) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(folder)) {
+        const auto maker = MakerOfTemporary(entry->d_name);
+        // A process that is gone cannot finish its copy; one that still runs may.
+        if (!maker || static_cast<pid_t>(*maker) == ::getpid() ||
+            ::kill(static_cast<pid_t>(*maker), 0) == 0 || errno != ESRCH) {
+            continue;
+        }
+        struct stat status {};
+        if (::fstatat(::dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode)) {
+            ::unlinkat(::dirfd(folder), entry->d_name, 0);
+        }
+    }
+    ::closedir(folder);
 }
 
 std::string NativeFileSystem::pathKey(const std::string& path) const {

@@ -4,9 +4,11 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdint>
 #include <utility>
 
 #include "NativeFileSystem.h"
+#include "TemporaryNames.h"
 #include "Text.h"
 
 namespace {
@@ -103,12 +105,10 @@ std::wstring FolderOf(const std::wstring& path) {
     return separator == std::wstring::npos ? std::wstring() : path.substr(0, separator + 1);
 }
 
-// A name in the target's folder that no other copy of this process uses. It begins with a dot,
-// so that a leftover of a crashed run is easy to tell from a setup.
+// A name in the target's folder that no other copy of this process uses.
 std::wstring TemporaryNameBeside(const std::wstring& targetPath) {
     static std::atomic<unsigned long> counter{0};
-    return FolderOf(targetPath) + L".parvane-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
-           std::to_wstring(counter++) + L".tmp";
+    return FolderOf(targetPath) + Wide(TemporaryName(::GetCurrentProcessId(), counter++));
 }
 
 // Copies the source into a new temporary file beside the target, named in `temporary`. A failed
@@ -130,26 +130,77 @@ DWORD CopyBeside(const std::wstring& source, const std::wstring& target, std::ws
     return error;
 }
 
-// True when both paths name one file, for instance through a linked folder.
-bool SameFile(const std::wstring& first, const std::wstring& second) {
-    BY_HANDLE_FILE_INFORMATION infos[2]{};
-    const std::wstring* paths[2]{&first, &second};
-    for (int i = 0; i < 2; ++i) {
-        const HANDLE file = ::CreateFileW(
-            paths[i]->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-        if (file == INVALID_HANDLE_VALUE) {
-            return false;
-        }
-        const BOOL known = ::GetFileInformationByHandle(file, &infos[i]);
-        ::CloseHandle(file);
-        if (!known) {
-            return false;
+// Closes a handle when it goes, however it goes.
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : m_handle(handle) {}
+    ~Handle() {
+        if (isOpen()) {
+            ::CloseHandle(m_handle);
         }
     }
-    return infos[0].dwVolumeSerialNumber == infos[1].dwVolumeSerialNumber &&
-           infos[0].nFileIndexHigh == infos[1].nFileIndexHigh &&
-           infos[0].nFileIndexLow == infos[1].nFileIndexLow;
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    HANDLE get() const { return m_handle; }
+    bool isOpen() const { return m_handle != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE m_handle;
+};
+
+// Opens a file or folder, following links, only to ask about it; others may go on using it.
+Handle OpenToAsk(const std::wstring& path) {
+    return Handle(::CreateFileW(path.c_str(), 0,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+}
+
+FileId IdOf(const BY_HANDLE_FILE_INFORMATION& info) {
+    return {info.dwVolumeSerialNumber,
+            (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+// The version of the open file, or nothing when the system cannot say.
+std::optional<FileVersion> VersionOf(HANDLE file) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(file, &info)) {
+        return std::nullopt;
+    }
+    FILE_BASIC_INFO basic{};
+    const bool haveChangeTime =
+        ::GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic);
+    return FileVersion{
+        .id = IdOf(info),
+        .size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
+        .modified = static_cast<std::int64_t>(
+            (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
+            info.ftLastWriteTime.dwLowDateTime),
+        .changed = haveChangeTime ? basic.ChangeTime.QuadPart : 0};
+}
+
+// The file that stands at a copy's target.
+std::optional<ExistingFile> ExistingAt(const std::wstring& path) {
+    const Handle file = OpenToAsk(path);
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!file.isOpen() || !::GetFileInformationByHandle(file.get(), &info)) {
+        return std::nullopt;
+    }
+    return ExistingFile{.id = IdOf(info),
+                        .readOnly = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0};
+}
+
+// True when the process that made a temporary file has ended.
+bool HasEnded(unsigned long process) {
+    const HANDLE handle =
+        ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process));
+    if (handle == nullptr) {
+        return ::GetLastError() == ERROR_INVALID_PARAMETER;
+    }
+    DWORD exitCode = 0;
+    const bool ended = ::GetExitCodeProcess(handle, &exitCode) && exitCode != STILL_ACTIVE;
+    ::CloseHandle(handle);
+    return ended;
 }
 
 }  // namespace
@@ -178,7 +229,17 @@ std::unique_ptr<FolderListing> NativeFileSystem::openFolder(const std::string& f
     return nullptr;
 }
 
-Outcome NativeFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath) {
+std::optional<FileId> NativeFileSystem::fileIdOf(const std::string& path) const {
+    const Handle file = OpenToAsk(Wide(path));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!file.isOpen() || !::GetFileInformationByHandle(file.get(), &info)) {
+        return std::nullopt;
+    }
+    return IdOf(info);
+}
+
+Outcome NativeFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath,
+                                   const ReplaceCheck& mayReplace, FileVersion& copied) {
     const std::wstring source = Wide(sourcePath);
     const DWORD attributes = ::GetFileAttributesW(source.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -187,6 +248,18 @@ Outcome NativeFileSystem::copyFile(const std::string& sourcePath, const std::str
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return Outcome::Failure("is a folder");
     }
+    // Held open while it is copied, and shared only for reading, so that no other program can
+    // change or replace the original halfway through its copy.
+    const Handle original(::CreateFileW(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, 0, nullptr));
+    if (!original.isOpen()) {
+        return LastError();
+    }
+    const auto version = VersionOf(original.get());
+    if (!version) {
+        return LastError();
+    }
+    copied = *version;
     const std::wstring target = Wide(targetPath);
     // Where nothing stands at the target yet, the copy goes straight there; whatever a failed
     // copy leaves there is its own and goes again.
@@ -202,8 +275,12 @@ Outcome NativeFileSystem::copyFile(const std::string& sourcePath, const std::str
             return Outcome::Failure(ErrorText(error));
         }
     }
-    if (SameFile(source, target)) {
-        return Outcome::Failure("the new path names the old file itself");
+    const auto existing = ExistingAt(target);
+    if (!existing) {
+        return LastError();
+    }
+    if (auto refusal = mayReplace(*existing)) {
+        return Outcome::Failure(std::move(*refusal));
     }
     // A file stands at the target: the copy is made aside and swapped in whole, so that a failed
     // copy never damages it.
@@ -217,8 +294,69 @@ Outcome NativeFileSystem::copyFile(const std::string& sourcePath, const std::str
     return error == 0 ? Outcome::Success() : Outcome::Failure(ErrorText(error));
 }
 
-Outcome NativeFileSystem::deleteFile(const std::string& path) {
-    return ::DeleteFileW(Wide(path).c_str()) ? Outcome::Success() : LastError();
+Outcome NativeFileSystem::makeCopiesDurable(const std::string&,
+                                            const std::vector<std::string_view>& copyPaths) {
+    // Windows flushes a whole volume only for administrators, so each copy is flushed alone.
+    for (const std::string_view path : copyPaths) {
+        const Handle copy(::CreateFileW(Wide(std::string(path)).c_str(), GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, 0, nullptr));
+        if (!copy.isOpen() || !::FlushFileBuffers(copy.get())) {
+            return LastError();
+        }
+    }
+    return Outcome::Success();
+}
+
+Outcome NativeFileSystem::deleteFile(const std::string& path, const FileVersion& expected) {
+    const std::wstring file = Wide(path);
+    // Deleted through a handle that keeps writers out between the check and the delete. A link
+    // is opened as itself, so that the link goes and not the file it leads to.
+    const Handle original(::CreateFileW(file.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!original.isOpen()) {
+        return LastError();
+    }
+    auto version = VersionOf(original.get());
+    if (!version) {
+        return LastError();
+    }
+    const DWORD attributes = ::GetFileAttributesW(file.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        const Handle linked(::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                          OPEN_EXISTING, 0, nullptr));
+        version = linked.isOpen() ? VersionOf(linked.get()) : std::nullopt;
+    }
+    if (!version || *version != expected) {
+        return Outcome::Failure(std::string(kChangedSinceCopied));
+    }
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = TRUE;
+    if (!::SetFileInformationByHandle(original.get(), FileDispositionInfo, &disposition,
+                                      sizeof disposition)) {
+        return LastError();
+    }
+    return Outcome::Success();
+}
+
+void NativeFileSystem::removeLeftovers(const std::string& folderPath) {
+    const std::wstring folder = Wide(folderPath);
+    WIN32_FIND_DATAW entry{};
+    const HANDLE find = ::FindFirstFileExW((folder + L".parvane-*.tmp").c_str(), FindExInfoBasic,
+                                           &entry, FindExSearchNameMatch, nullptr, 0);
+    if (find == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    do {
+        const auto maker = MakerOfTemporary(Narrow(entry.cFileName));
+        // A process that is gone cannot finish its copy; one that still runs may.
+        if (maker && *maker != ::GetCurrentProcessId() && HasEnded(*maker) &&
+            (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+            RemoveOwnFile(folder + entry.cFileName);
+        }
+    } while (::FindNextFileW(find, &entry));
+    ::FindClose(find);
 }
 
 std::string NativeFileSystem::pathKey(const std::string& path) const {

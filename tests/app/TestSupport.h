@@ -65,10 +65,23 @@ public:
         }
         return m_native.openFolder(folderPath);
     }
-    Outcome copyFile(const std::string& source, const std::string& target) override {
-        return m_native.copyFile(source, target);
+    std::optional<FileId> fileIdOf(const std::string& path) const override {
+        return m_native.fileIdOf(path);
     }
-    Outcome deleteFile(const std::string& path) override { return m_native.deleteFile(path); }
+    Outcome copyFile(const std::string& source, const std::string& target,
+                     const ReplaceCheck& mayReplace, FileVersion& copied) override {
+        return m_native.copyFile(source, target, mayReplace, copied);
+    }
+    Outcome makeCopiesDurable(const std::string& folderPath,
+                              const std::vector<std::string_view>& copyPaths) override {
+        return m_native.makeCopiesDurable(folderPath, copyPaths);
+    }
+    Outcome deleteFile(const std::string& path, const FileVersion& expected) override {
+        return m_native.deleteFile(path, expected);
+    }
+    void removeLeftovers(const std::string& folderPath) override {
+        m_native.removeLeftovers(folderPath);
+    }
     std::string pathKey(const std::string& path) const override { return m_native.pathKey(path); }
 
     mutable int folderTests = 0;

@@ -78,6 +78,8 @@ public:
                     return "injected write failure";
                 case Step::Rename:
                     return "injected rename failure";
+                case Step::Flush:
+                    return "injected flush failure";
                 case Step::Delete:
                     break;
             }

@@ -30,35 +30,61 @@ private:
 }  // namespace
 
 void InMemoryFileSystem::add(const std::string& path, Node node) {
-    if (!m_nodes.contains(path)) {
-        m_creationOrder.push_back(path);
+    const std::string at = stored(path);
+    if (!m_nodes.contains(at)) {
+        m_creationOrder.push_back(at);
     }
-    m_nodes[path] = std::move(node);
+    node.id = m_nextId++;
+    m_nodes[at] = std::move(node);
 }
 
 void InMemoryFileSystem::remove(const std::string& path) {
-    m_nodes.erase(path);
-    std::erase(m_creationOrder, path);
+    const std::string at = stored(path);
+    m_nodes.erase(at);
+    std::erase(m_creationOrder, at);
 }
 
-void InMemoryFileSystem::removeFolder(const std::string& path) {
+void InMemoryFileSystem::removeEntry(const std::string& path) {
     remove(path);
 }
 
 void InMemoryFileSystem::addFolder(const std::string& path) {
-    add(path, {Kind::Folder, {}});
+    add(path, {.kind = Kind::Folder});
 }
 
 void InMemoryFileSystem::addFile(const std::string& path, const std::string& bytes) {
-    add(path, {Kind::File, bytes});
+    add(path, {.kind = Kind::File, .bytes = bytes});
+}
+
+void InMemoryFileSystem::changeFile(const std::string& path, const std::string& bytes) {
+    Node* node = find(resolved(path));
+    if (node == nullptr || node->kind != Kind::File) {
+        throw std::logic_error("no file to change at " + path);
+    }
+    node->bytes = bytes;
+    ++node->changes;
 }
 
 void InMemoryFileSystem::addPipe(const std::string& path) {
-    add(path, {Kind::Pipe, {}});
+    add(path, {.kind = Kind::Pipe});
+}
+
+void InMemoryFileSystem::addLink(const std::string& path, const std::string& targetPath) {
+    add(path, {.kind = Kind::Link, .bytes = targetPath});
+}
+
+void InMemoryFileSystem::linkFolder(const std::string& aliasPath, const std::string& targetFolder) {
+    m_folderLinks[aliasPath] = targetFolder;
+}
+
+void InMemoryFileSystem::setReadOnly(const std::string& path) {
+    if (Node* node = find(resolved(path))) {
+        node->readOnly = true;
+    }
 }
 
 std::optional<std::string> InMemoryFileSystem::file(const std::string& path) const {
-    const Node* node = find(path);
+    const Node* node = find(resolved(path));
     if (node == nullptr || node->kind != Kind::File) {
         return std::nullopt;
     }
@@ -68,11 +94,21 @@ std::optional<std::string> InMemoryFileSystem::file(const std::string& path) con
 std::vector<std::string> InMemoryFileSystem::filesUnder(const std::string& folder) const {
     std::vector<std::string> files;
     for (const auto& path : m_creationOrder) {
-        if (file(path) && path.starts_with(folder + m_separator)) {
+        if (file(path) && find(path)->kind == Kind::File &&
+            path.starts_with(stored(folder) + m_separator)) {
             files.push_back(path);
         }
     }
     return files;
+}
+
+void InMemoryFileSystem::cutPower() {
+    for (auto& [path, node] : m_nodes) {
+        if (!node.durable) {
+            node.bytes.clear();
+            node.durable = true;
+        }
+    }
 }
 
 void InMemoryFileSystem::failCopyTo(const std::string& targetPath, const std::string& reason) {
@@ -99,8 +135,38 @@ void InMemoryFileSystem::clearFaults() {
     m_faultHook = nullptr;
 }
 
+std::string InMemoryFileSystem::stored(const std::string& path) const {
+    for (const auto& [alias, target] : m_folderLinks) {
+        if (path == alias) {
+            return target;
+        }
+        if (path.starts_with(alias + m_separator)) {
+            return target + path.substr(alias.size());
+        }
+    }
+    return path;
+}
+
+std::string InMemoryFileSystem::resolved(const std::string& path) const {
+    std::string at = stored(path);
+    // A few steps are enough for any chain a test makes, and end a loop of links.
+    for (int step = 0; step < 8; ++step) {
+        const auto node = m_nodes.find(at);
+        if (node == m_nodes.end() || node->second.kind != Kind::Link) {
+            return at;
+        }
+        at = stored(node->second.bytes);
+    }
+    return at;
+}
+
+InMemoryFileSystem::Node* InMemoryFileSystem::find(const std::string& path) {
+    const auto found = m_nodes.find(stored(path));
+    return found == m_nodes.end() ? nullptr : &found->second;
+}
+
 const InMemoryFileSystem::Node* InMemoryFileSystem::find(const std::string& path) const {
-    const auto found = m_nodes.find(path);
+    const auto found = m_nodes.find(stored(path));
     return found == m_nodes.end() ? nullptr : &found->second;
 }
 
@@ -110,8 +176,8 @@ std::string InMemoryFileSystem::parentOf(const std::string& path) const {
 }
 
 bool InMemoryFileSystem::isFolder(const std::string& path) const {
-    const std::string stored = path.ends_with(m_separator) ? path.substr(0, path.size() - 1) : path;
-    const Node* node = find(stored);
+    const std::string bare = path.ends_with(m_separator) ? path.substr(0, path.size() - 1) : path;
+    const Node* node = find(resolved(bare));
     return node != nullptr && node->kind == Kind::Folder;
 }
 
@@ -119,12 +185,12 @@ std::unique_ptr<FolderListing> InMemoryFileSystem::openFolder(const std::string&
     if (!folderPath.ends_with(m_separator) || !isFolder(folderPath)) {
         return nullptr;
     }
-    const std::string folder = folderPath.substr(0, folderPath.size() - 1);
+    const std::string folder = resolved(folderPath.substr(0, folderPath.size() - 1));
     // Like Windows, the listing begins with the folder itself and its parent.
     std::vector<std::string> names{".", ".."};
     for (const auto& path : m_creationOrder) {
         if (m_nodes.contains(path) && parentOf(path) == folder) {
-            names.push_back(path.substr(folderPath.size()));
+            names.push_back(path.substr(folder.size() + 1));
         }
     }
     std::string failure;
@@ -135,14 +201,24 @@ std::unique_ptr<FolderListing> InMemoryFileSystem::openFolder(const std::string&
     return std::make_unique<SnapshotListing>(std::move(names), std::move(failure));
 }
 
-Outcome InMemoryFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath) {
+std::optional<FileId> InMemoryFileSystem::fileIdOf(const std::string& path) const {
+    const Node* node = find(resolved(path));
+    if (node == nullptr) {
+        return std::nullopt;
+    }
+    return FileId{.volume = 1, .file = node->id};
+}
+
+Outcome InMemoryFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath,
+                                     const ReplaceCheck& mayReplace, FileVersion& copied) {
     if (std::ranges::find(m_throwingSources, sourcePath) != m_throwingSources.end()) {
         throw std::runtime_error("out of memory while copying " + sourcePath);
     }
     if (const auto failure = m_copyFailures.find(targetPath); failure != m_copyFailures.end()) {
         return Outcome::Failure(failure->second);
     }
-    const Node* source = find(sourcePath);
+    const std::string sourceAt = resolved(sourcePath);
+    const Node* source = find(sourceAt);
     if (source == nullptr) {
         return Outcome::Failure("The system cannot find the file specified.");
     }
@@ -152,12 +228,25 @@ Outcome InMemoryFileSystem::copyFile(const std::string& sourcePath, const std::s
     if (source->kind == Kind::Pipe) {
         return Outcome::Failure("not a regular file");
     }
-    if (!isFolder(parentOf(targetPath))) {
+    copied = {.id = {.volume = 1, .file = source->id},
+              .size = source->bytes.size(),
+              .modified = source->changes,
+              .changed = source->changes};
+    const std::string targetAt = stored(targetPath);
+    if (!isFolder(parentOf(targetAt))) {
         return Outcome::Failure("The system cannot find the path specified.");
     }
-    const Node* target = find(targetPath);
-    if (target != nullptr && target->kind != Kind::File) {
-        return Outcome::Failure("Access is denied.");
+    const Node* target = find(targetAt);
+    if (target != nullptr) {
+        const Node* leadsTo = find(resolved(targetAt));
+        if (target->kind == Kind::Folder || (leadsTo && leadsTo->kind == Kind::Folder)) {
+            return Outcome::Failure("Access is denied.");
+        }
+        const ExistingFile existing{.id = {.volume = 1, .file = (leadsTo ? leadsTo : target)->id},
+                                    .readOnly = leadsTo && leadsTo->readOnly};
+        if (auto refusal = mayReplace(existing)) {
+            return Outcome::Failure(std::move(*refusal));
+        }
     }
     const std::string bytes = source->bytes;
     if (m_faultHook) {
@@ -170,21 +259,56 @@ Outcome InMemoryFileSystem::copyFile(const std::string& sourcePath, const std::s
             }
         }
     }
-    addFile(targetPath, bytes);
+    // Like a rename over it, the copy replaces a link at the target, not what it leads to.
+    add(targetAt, {.kind = Kind::File, .bytes = bytes, .durable = false});
+    m_copyOf[sourceAt] = targetAt;
     ++m_copiesMade;
     return Outcome::Success();
 }
 
-Outcome InMemoryFileSystem::deleteFile(const std::string& path) {
+Outcome InMemoryFileSystem::makeCopiesDurable(const std::string& folderPath,
+                                              const std::vector<std::string_view>& copyPaths) {
+    if (m_faultHook) {
+        if (auto failure = m_faultHook(Step::Flush, folderPath)) {
+            return Outcome::Failure(std::move(*failure));
+        }
+    }
+    for (const std::string_view path : copyPaths) {
+        if (!path.starts_with(folderPath)) {
+            throw std::logic_error("a copy outside the folder flushed: " + std::string(path));
+        }
+        if (Node* node = find(std::string(path))) {
+            node->durable = true;
+        }
+    }
+    return Outcome::Success();
+}
+
+Outcome InMemoryFileSystem::deleteFile(const std::string& path, const FileVersion& expected) {
     if (const auto failure = m_deleteFailures.find(path); failure != m_deleteFailures.end()) {
         return Outcome::Failure(failure->second);
-    }
-    if (!file(path)) {
-        return Outcome::Failure("The system cannot find the file specified.");
     }
     if (m_faultHook) {
         if (auto failure = m_faultHook(Step::Delete, path)) {
             return Outcome::Failure(std::move(*failure));
+        }
+    }
+    const std::string leadsTo = resolved(path);
+    const Node* node = find(leadsTo);
+    if (node == nullptr || node->kind != Kind::File) {
+        return Outcome::Failure("The system cannot find the file specified.");
+    }
+    const FileVersion now{.id = {.volume = 1, .file = node->id},
+                          .size = node->bytes.size(),
+                          .modified = node->changes,
+                          .changed = node->changes};
+    if (now != expected) {
+        return Outcome::Failure(std::string(kChangedSinceCopied));
+    }
+    if (const auto copy = m_copyOf.find(leadsTo); copy != m_copyOf.end()) {
+        const Node* copied = find(copy->second);
+        if (copied == nullptr || !copied->durable) {
+            ++m_deletesBeforeDurable;
         }
     }
     remove(path);

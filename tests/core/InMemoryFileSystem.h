@@ -10,21 +10,35 @@
 #include "FileSystem.h"
 
 // A file system in memory with Windows-style paths (no trailing separator on stored folders),
-// listing entries in the order they were made, with faults that tests can set up.
+// listing entries in the order they were made, with links, linked folders, a power cut and
+// faults that tests can set up.
+//
+// A power cut follows the worst a real disk allows: every file made or deleted is still made or
+// deleted afterwards, but a copy's bytes survive only once `makeCopiesDurable` was asked for it.
 class InMemoryFileSystem final : public FileSystem {
 public:
     explicit InMemoryFileSystem(char separator = '\\', bool foldsCase = false)
         : m_separator(separator), m_foldsCase(foldsCase) {}
 
     void addFolder(const std::string& path);
+    /// Makes a new file (a new file identity), replacing whatever stood at the path.
     void addFile(const std::string& path, const std::string& bytes);
+    /// Writes new bytes into the file the path leads to, which stays the same file.
+    void changeFile(const std::string& path, const std::string& bytes);
     void addPipe(const std::string& path);
-    /// Removes an empty folder.
-    void removeFolder(const std::string& path);
-    /// The bytes of the file at the path, or nothing when no file stands there.
+    /// Makes a link at the path that leads to the target path.
+    void addLink(const std::string& path, const std::string& targetPath);
+    /// Makes every path under the alias lead to the same place under the target folder.
+    void linkFolder(const std::string& aliasPath, const std::string& targetFolder);
+    void setReadOnly(const std::string& path);
+    /// Removes a file, pipe, link or empty folder.
+    void removeEntry(const std::string& path);
+    /// The bytes of the file the path leads to, or nothing when no file stands there.
     std::optional<std::string> file(const std::string& path) const;
     /// Every regular file under a folder, in the order they were made.
     std::vector<std::string> filesUnder(const std::string& folder) const;
+    /// Cuts the power: each copy not yet made durable is left empty.
+    void cutPower();
 
     void failCopyTo(const std::string& targetPath, const std::string& reason);
     void failDeleteOf(const std::string& path, const std::string& reason);
@@ -33,10 +47,12 @@ public:
     void failListingAfter(std::size_t names, const std::string& reason);
 
     /// The steps of the file operations, as the machine's file system takes them: a copy writes
-    /// a new target, or writes a temporary file and renames it over a target that stands.
-    enum class Step { Write, Rename, Delete };
-    /// Asked before each step with the path it acts on; a reason fails the step, and the hook may
-    /// also throw. A failed step leaves the target as it was and no temporary file behind.
+    /// a new target, or writes a temporary file and renames it over a target that stands; copies
+    /// are flushed; originals are deleted.
+    enum class Step { Write, Rename, Flush, Delete };
+    /// Asked before each step with the path it acts on (the folder for a flush); a reason fails
+    /// the step, and the hook may also throw or change files. A failed step leaves the target as
+    /// it was and no temporary file behind.
     using FaultHook = std::function<std::optional<std::string>(Step, const std::string& path)>;
     void setFaultHook(FaultHook hook) { m_faultHook = std::move(hook); }
 
@@ -46,35 +62,59 @@ public:
     /// How many copies and deletes succeeded.
     int copiesMade() const { return m_copiesMade; }
     int deletesMade() const { return m_deletesMade; }
+    /// Deletes of an original whose copy was not yet made durable.
+    int deletesBeforeDurable() const { return m_deletesBeforeDurable; }
 
     char separator() const override { return m_separator; }
     bool isFolder(const std::string& path) const override;
     std::unique_ptr<FolderListing> openFolder(const std::string& folderPath) override;
-    Outcome copyFile(const std::string& sourcePath, const std::string& targetPath) override;
-    Outcome deleteFile(const std::string& path) override;
+    std::optional<FileId> fileIdOf(const std::string& path) const override;
+    Outcome copyFile(const std::string& sourcePath, const std::string& targetPath,
+                     const ReplaceCheck& mayReplace, FileVersion& copied) override;
+    Outcome makeCopiesDurable(const std::string& folderPath,
+                              const std::vector<std::string_view>& copyPaths) override;
+    Outcome deleteFile(const std::string& path, const FileVersion& expected) override;
+    void removeLeftovers(const std::string&) override {}
     std::string pathKey(const std::string& path) const override;
 
 private:
-    enum class Kind { File, Folder, Pipe };
+    enum class Kind { File, Folder, Pipe, Link };
     struct Node {
-        Kind kind;
-        std::string bytes;
+        Kind kind = Kind::File;
+        // The contents of a file, or where a link leads.
+        std::string bytes = {};
+        std::uint64_t id = 0;
+        std::int64_t changes = 0;
+        bool readOnly = false;
+        // A copy's bytes are not on stable storage until they are made durable.
+        bool durable = true;
     };
 
     void add(const std::string& path, Node node);
     void remove(const std::string& path);
+    // The stored path a path names: linked folders resolved, a link at the end kept.
+    std::string stored(const std::string& path) const;
+    // The stored path a path leads to, links at the end followed.
+    std::string resolved(const std::string& path) const;
+    Node* find(const std::string& path);
     const Node* find(const std::string& path) const;
     std::string parentOf(const std::string& path) const;
 
     char m_separator;
     bool m_foldsCase;
+    // Letter case counts in stored paths; only `pathKey` folds it.
     std::map<std::string, Node> m_nodes;
     std::vector<std::string> m_creationOrder;
+    std::map<std::string, std::string> m_folderLinks;
+    // For each original copied, the stored path of its copy.
+    std::map<std::string, std::string> m_copyOf;
     std::map<std::string, std::string> m_copyFailures;
     std::map<std::string, std::string> m_deleteFailures;
     std::vector<std::string> m_throwingSources;
     std::optional<std::pair<std::size_t, std::string>> m_listingFailure;
     FaultHook m_faultHook;
+    std::uint64_t m_nextId = 1;
     int m_copiesMade = 0;
     int m_deletesMade = 0;
+    int m_deletesBeforeDurable = 0;
 };

@@ -148,8 +148,8 @@ TEST_F(MigrationTest, LinesFollowTheListingAndASecondRunReplacesThem) {
                                        kOld + "LX4_a.col->" + kColours + "LX4_a.col",
                                        kOld + "MRT5_m.set->" + kSetups + "MRT_m.set"}));
 
-    fs.deleteFile(kOld + "LX4_a.col");
-    fs.deleteFile(kOld + "MRT5_m.set");
+    fs.removeEntry(kOld + "LX4_a.col");
+    fs.removeEntry(kOld + "MRT5_m.set");
     RunMigration(view, fs);
     EXPECT_EQ(view.lines, std::vector{kOld + "UF 1000_z.set->" + kSetups + "UF1_z.set"});
 }
@@ -247,7 +247,7 @@ TEST_F(MigrationTest, FailedCopyKeepsTheOriginalAndSaysWhy) {
 }
 
 TEST_F(MigrationTest, MissingDestinationFolderKeepsTheOriginals) {
-    fs.removeFolder("C:\\Sim\\data\\colours");
+    fs.removeEntry("C:\\Sim\\data\\colours");
     fs.addFile(kOld + "LX4_a.col", "colours");
     fs.addFile(kOld + "LX4_a.set", "setup");
     const RecordingView view = run(true);

@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,9 +23,15 @@
 
 namespace {
 
-// While at zero or above, the number of further readdir calls that succeed; then each fails
-// with an input/output error, as a failing disk does.
+// While at zero or above, the number of further readdir calls on the failing folder that
+// succeed; then each fails with an input/output error, as a failing disk does.
 std::atomic<int> readdirCallsBeforeFailure{-1};
+std::atomic<ino_t> failingFolder{0};
+
+bool IsFailingFolder(DIR* folder) {
+    struct stat status {};
+    return ::fstat(::dirfd(folder), &status) == 0 && status.st_ino == failingFolder;
+}
 
 }  // namespace
 
@@ -32,7 +39,8 @@ std::atomic<int> readdirCallsBeforeFailure{-1};
 extern "C" dirent* readdir(DIR* folder) {
     using Readdir = dirent* (*)(DIR*);
     static const auto next = reinterpret_cast<Readdir>(::dlsym(RTLD_NEXT, "readdir"));
-    if (readdirCallsBeforeFailure >= 0 && readdirCallsBeforeFailure-- == 0) {
+    if (readdirCallsBeforeFailure >= 0 && IsFailingFolder(folder) &&
+        readdirCallsBeforeFailure-- == 0) {
         readdirCallsBeforeFailure = 0;
         errno = EIO;
         return nullptr;
@@ -41,6 +49,11 @@ extern "C" dirent* readdir(DIR* folder) {
 }
 
 namespace {
+
+ino_t InodeOf(const fs::path& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
 
 std::string Report(int updated, int deleted, int skipped = 0) {
     std::string report =
@@ -240,6 +253,7 @@ TEST_F(RealFaultTest, ListingThatBreaksOffSaysSoAndLosesNothing) {
         write(old / ("RA_" + std::to_string(i) + ".set"), "setup " + std::to_string(i));
     }
     // Six answers: "." and "..", wherever they come, and four or more entries.
+    failingFolder = InodeOf(old);
     readdirCallsBeforeFailure = 6;
     const RecordingView view = run(true);
     readdirCallsBeforeFailure = -1;
