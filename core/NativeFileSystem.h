@@ -4,7 +4,7 @@
 
 /// The machine's own file system. On Windows names go through the wide (UTF-16) calls and
 /// letter case is folded when paths are compared; elsewhere names are bytes, passed untouched.
-class NativeFileSystem final : public FileSystem {
+class NativeFileSystem : public FileSystem {
 public:
     char separator() const override;
     bool isFolder(const std::string& path) const override;

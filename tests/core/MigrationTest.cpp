@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "InMemoryFileSystem.h"
@@ -310,5 +312,199 @@ TEST_F(MigrationTest, ListingErrorEndsTheRunAndIsReported) {
                           "\nThe listing of the old folder stopped early: The network name is no "
                           "longer available."});
 }
+
+using Step = InMemoryFileSystem::Step;
+
+// Auto-delete over setups and colour schemes with a power cut at the first delete: the first
+// delete already on disk, every copy whose bytes were not yet flushed left empty.
+TEST_F(MigrationTest, PowerCutAtTheFirstDeleteLosesNothing) {
+    const std::vector<std::string> names{"LX4_a.set", "RA_b.col", "FZ50_c.set", "LX6_d.col"};
+    for (const auto& name : names) {
+        fs.addFile(kOld + name, "bytes of " + name);
+    }
+    struct PowerCut {};
+    fs.setFaultHook([this](Step step, const std::string&) -> std::optional<std::string> {
+        if (step == Step::Delete) {
+            fs.cutPower();
+            throw PowerCut();
+        }
+        return std::nullopt;
+    });
+    RecordingView view("C:\\Sim", true);
+    EXPECT_THROW(RunMigration(view, fs), PowerCut);
+
+    EXPECT_EQ(fs.deletesBeforeDurable(), 0);
+    const std::vector<std::string> newPaths{kSetups + "LX4_a.set", kColours + "RAC_b.col",
+                                            kSetups + "FZ5_c.set", kColours + "LX6_d.col"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string bytes = "bytes of " + names[i];
+        EXPECT_TRUE(fs.file(kOld + names[i]) == bytes || fs.file(newPaths[i]) == bytes)
+            << "lost: " << names[i];
+    }
+}
+
+TEST_F(MigrationTest, FailedFlushDeletesNoOriginalOfThatFolderAndSaysWhy) {
+    fs.addFile(kOld + "LX4_a.set", "a");
+    fs.addFile(kOld + "LX6_b.col", "b");
+    fs.setFaultHook([](Step step, const std::string& path) -> std::optional<std::string> {
+        if (step == Step::Flush && path == kSetups) {
+            return "The request could not be performed because of an I/O device error.";
+        }
+        return std::nullopt;
+    });
+    const RecordingView view = run(true);
+    EXPECT_EQ(view.lines,
+              (std::vector{kOld + "LX4_a.set->" + kSetups +
+                               "LX4_a.set [not deleted: the copy could not be flushed to disk: The "
+                               "request could not be performed because of an I/O device error.]",
+                           kOld + "LX6_b.col->" + kColours + "LX6_b.col"}));
+    EXPECT_EQ(view.information, std::vector{Report(2, 1)});
+    EXPECT_EQ(fs.file(kOld + "LX4_a.set"), "a");
+    EXPECT_EQ(fs.file(kOld + "LX6_b.col"), std::nullopt);
+}
+
+struct ChangeCase {
+    const char* label;
+    friend void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.label; }
+    // What another program does to the original between its copy and its delete.
+    std::function<void(InMemoryFileSystem&, const std::string& path)> change;
+};
+
+class ChangedOriginalTest : public MigrationTest, public testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ChangedOriginalTest, IsKeptAndTheLineSaysSo) {
+    fs.addFile(kOld + "LX4_a.set", "as copied");
+    fs.setFaultHook([this](Step step, const std::string& path) -> std::optional<std::string> {
+        if (step == Step::Delete) {
+            GetParam().change(fs, path);
+        }
+        return std::nullopt;
+    });
+    const RecordingView view = run(true);
+    EXPECT_EQ(view.lines, std::vector{kOld + "LX4_a.set->" + kSetups +
+                                      "LX4_a.set [not deleted: the file changed after it was "
+                                      "copied]"});
+    EXPECT_EQ(view.information, std::vector{Report(1, 0)});
+    EXPECT_EQ(fs.file(kSetups + "LX4_a.set"), "as copied");
+    EXPECT_NE(fs.file(kOld + "LX4_a.set"), "as copied");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Migration, ChangedOriginalTest,
+    testing::Values(ChangeCase{"savedOverInPlace",
+                               [](InMemoryFileSystem& fs, const std::string& path) {
+                                   fs.changeFile(path, "newer setup");
+                               }},
+                    ChangeCase{"replacedByANewFile",
+                               [](InMemoryFileSystem& fs, const std::string& path) {
+                                   fs.addFile(path, "newer setup");
+                               }},
+                    ChangeCase{"replacedByTheSameBytes",
+                               [](InMemoryFileSystem& fs, const std::string& path) {
+                                   fs.addFile(path, "as copied, but another file");
+                               }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(MigrationTest, ReadOnlyEarlierCopyIsNotReplaced) {
+    fs.addFile(kSetups + "LX4_a.set", "protected");
+    fs.setReadOnly(kSetups + "LX4_a.set");
+    fs.addFile(kOld + "LX4_a.set", "newer");
+    const RecordingView view = run(true);
+    EXPECT_EQ(view.lines, std::vector{kOld + "LX4_a.set->" + kSetups +
+                                      "LX4_a.set [copy failed: the file at the new path is "
+                                      "read-only]"});
+    EXPECT_EQ(view.information, std::vector{Report(0, 0) + "\nFiles skipped: 1"});
+    EXPECT_EQ(fs.file(kSetups + "LX4_a.set"), "protected");
+    EXPECT_EQ(fs.file(kOld + "LX4_a.set"), "newer");
+}
+
+// Old and new folders that are one folder, and old entries that are links to new files: a copy
+// must never land on a file of the old folder, whatever the order of the listing.
+struct SharedFolderCase {
+    const char* label;
+    friend void PrintTo(const SharedFolderCase& c, std::ostream* out) { *out << c.label; }
+    bool setupsIsTheOldFolder;
+    // Old names, with where a link leads ("" for a plain file), in listing order.
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::vector<std::string> expectedLines;
+};
+
+class SharedFolderTest : public MigrationTest,
+                         public testing::WithParamInterface<SharedFolderCase> {};
+
+TEST_P(SharedFolderTest, NoFileOfTheOldFolderIsReplacedOrLost) {
+    const auto& c = GetParam();
+    if (c.setupsIsTheOldFolder) {
+        fs.removeEntry("C:\\Sim\\data\\setups");
+        fs.linkFolder("C:\\Sim\\data\\setups", "C:\\Sim\\data\\settings");
+    }
+    // Every plain original is refused or not migrated here, so it stays; a link may go, but
+    // never the only copy it leads to.
+    std::map<std::string, std::string> mustStay;
+    for (const auto& [name, linkTo] : c.entries) {
+        if (linkTo.empty()) {
+            fs.addFile(kOld + name, "bytes of " + name);
+            mustStay[kOld + name] = "bytes of " + name;
+        } else {
+            fs.addFile(linkTo, "only copy behind " + name);
+            fs.addLink(kOld + name, linkTo);
+            mustStay[linkTo] = "only copy behind " + name;
+        }
+    }
+    for (const bool autoDelete : {false, true}) {
+        SCOPED_TRACE(autoDelete ? "auto-delete on" : "auto-delete off");
+        const RecordingView view = run(autoDelete);
+        EXPECT_EQ(view.lines, c.expectedLines);
+        for (const auto& [path, bytes] : mustStay) {
+            EXPECT_EQ(fs.file(path), bytes) << path;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Migration, SharedFolderTest,
+    testing::Values(
+        SharedFolderCase{
+            "sameNameInTwoSpellings",
+            true,
+            {{"LX4_a.set", ""}, {"lx4_a.set", ""}},
+            {kOld + "LX4_a.set->" + kSetups +
+                 "LX4_a.set [copy failed: the new path names the old file itself]",
+             kOld + "lx4_a.set->" + kSetups +
+                 "LX4_a.set [not migrated: an earlier file of this run could not be copied to "
+                 "the same new name]"}},
+        SharedFolderCase{
+            "laterFileOwnsTheNewName",
+            true,
+            {{"lx4_a.set", ""}, {"LX4_a.set", ""}},
+            {kOld + "lx4_a.set->" + kSetups +
+                 "LX4_a.set [copy failed: the new path names another file of the old folder]",
+             kOld + "LX4_a.set->" + kSetups +
+                 "LX4_a.set [not migrated: an earlier file of this run could not be copied to "
+                 "the same new name]"}},
+        SharedFolderCase{"unknownCarHoldsTheNewName",
+                         true,
+                         {{"XRG_b.set", ""}, {"XR GT_b.set", ""}},
+                         {kOld + "XRG_b.set [not migrated: unknown car name]",
+                          kOld + "XR GT_b.set->" + kSetups +
+                              "XRG_b.set [copy failed: the new path names another file of the "
+                              "old folder]"}},
+        SharedFolderCase{
+            "oldEntryLinksToTheOnlyCopy",
+            false,
+            {{"XR GT_a.set", kSetups + "XRG_a.set"}, {"xr gt_a.set", ""}},
+            {kOld + "XR GT_a.set->" + kSetups +
+                 "XRG_a.set [copy failed: the new path names the old file itself]",
+             kOld + "xr gt_a.set->" + kSetups +
+                 "XRG_a.set [not migrated: an earlier file of this run could not be copied to the "
+                 "same new name]"}},
+        SharedFolderCase{"otherEntryLinksToTheTarget",
+                         false,
+                         {{"xr gt_a.set", ""}, {"RA_x.set", kSetups + "XRG_a.set"}},
+                         {kOld + "xr gt_a.set->" + kSetups +
+                              "XRG_a.set [copy failed: the new path names another file of the "
+                              "old folder]",
+                          kOld + "RA_x.set->" + kSetups + "RAC_x.set"}}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

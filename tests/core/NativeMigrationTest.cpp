@@ -1,6 +1,12 @@
 #ifndef _WIN32
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
+
+#include <functional>
+#include <map>
 
 #include "SimulatorFolder.h"
 
@@ -117,6 +123,165 @@ TEST_F(NativeMigrationTest, NamesThatAreNotUtf8PassThroughUntouched) {
     run(true);
     EXPECT_EQ(read(setups / "XRG_\xff\xfe.set"), "bytes");
     EXPECT_EQ(namesIn(old), std::vector<std::string>{});
+}
+
+// Old and new folders that are one folder, and an old entry that links to the only copy of a
+// setup: whichever order the listing gives, no file of the old folder is replaced or lost.
+struct SharedFolderCase {
+    const char* label;
+    friend void PrintTo(const SharedFolderCase& c, std::ostream* out) { *out << c.label; }
+    bool setupsIsTheOldFolder;
+    // Old names, with the new file a link leads to ("" for a plain file).
+    std::vector<std::pair<std::string, std::string>> entries;
+};
+
+class NativeSharedFolderTest : public SimulatorFolder,
+                               public testing::WithParamInterface<SharedFolderCase> {};
+
+TEST_P(NativeSharedFolderTest, NoFileOfTheOldFolderIsReplacedOrLost) {
+    const auto& c = GetParam();
+    if (c.setupsIsTheOldFolder) {
+        fs::remove(setups);
+        fs::create_directory_symlink("settings", setups);
+    }
+    std::map<fs::path, std::string> mustStay;
+    for (const auto& [name, linkTo] : c.entries) {
+        if (linkTo.empty()) {
+            write(old / name, "bytes of " + name);
+            mustStay[old / name] = "bytes of " + name;
+        } else {
+            write(setups / linkTo, "only copy behind " + name);
+            fs::create_symlink(fs::path("..") / "setups" / linkTo, old / name);
+            mustStay[setups / linkTo] = "only copy behind " + name;
+        }
+    }
+    for (const bool autoDelete : {false, true}) {
+        SCOPED_TRACE(autoDelete ? "auto-delete on" : "auto-delete off");
+        const RecordingView view = run(autoDelete);
+        ASSERT_EQ(view.lines.size(), c.entries.size());
+        // One file is refused the new path; the other is not migrated, and each line says why.
+        EXPECT_EQ(
+            std::ranges::count_if(view.lines,
+                                  [](const std::string& line) {
+                                      return line.find(" [copy failed: the new path names ") !=
+                                             std::string::npos;
+                                  }),
+            1);
+        for (const auto& line : view.lines) {
+            EXPECT_NE(line.find(" ["), std::string::npos) << line;
+        }
+        EXPECT_EQ(view.information.back(), "Files updated: 0\nFiles deleted: 0\nFiles skipped: 2");
+        for (const auto& [path, bytes] : mustStay) {
+            EXPECT_EQ(read(path), bytes) << path;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NativeMigration, NativeSharedFolderTest,
+    testing::Values(
+        SharedFolderCase{"sameNameInTwoSpellings", true, {{"LX4_a.set", ""}, {"lx4_a.set", ""}}},
+        SharedFolderCase{
+            "unknownCarHoldsTheNewName", true, {{"XRG_b.set", ""}, {"XR GT_b.set", ""}}},
+        SharedFolderCase{"oldEntryLinksToTheOnlyCopy",
+                         false,
+                         {{"XR GT_a.set", "XRG_a.set"}, {"xr gt_a.set", ""}}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(NativeMigrationTest, ReadOnlyEarlierCopyIsNotReplaced) {
+    write(setups / "LX4_a.set", "protected");
+    fs::permissions(setups / "LX4_a.set", fs::perms(0444));
+    write(old / "LX4_a.set", "newer");
+
+    const RecordingView view = run(true);
+
+    EXPECT_EQ(view.lines,
+              std::vector{shown(old / "LX4_a.set") + "->" + shown(setups / "LX4_a.set") +
+                          " [copy failed: the file at the new path is read-only]"});
+    EXPECT_EQ(read(setups / "LX4_a.set"), "protected");
+    EXPECT_EQ(read(old / "LX4_a.set"), "newer");
+    EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX4_a.set"});
+}
+
+// The machine's file system, with another program changing each original just before the run
+// deletes it.
+class ChangingFileSystem final : public NativeFileSystem {
+public:
+    explicit ChangingFileSystem(std::function<void(const fs::path&)> change)
+        : m_change(std::move(change)) {}
+    Outcome deleteFile(const std::string& path, const FileVersion& expected) override {
+        m_change(PathOf(path));
+        return NativeFileSystem::deleteFile(path, expected);
+    }
+
+private:
+    std::function<void(const fs::path&)> m_change;
+};
+
+struct ChangeCase {
+    const char* label;
+    friend void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.label; }
+    std::function<void(const fs::path&)> change;
+};
+
+class NativeChangedOriginalTest : public SimulatorFolder,
+                                  public testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(NativeChangedOriginalTest, IsKeptWithItsNewerBytes) {
+    write(old / "LX4_a.set", "as copied");
+    ChangingFileSystem changing(GetParam().change);
+    RecordingView view(Utf8(root), true);
+
+    RunMigration(view, changing);
+
+    EXPECT_EQ(view.lines,
+              std::vector{shown(old / "LX4_a.set") + "->" + shown(setups / "LX4_a.set") +
+                          " [not deleted: the file changed after it was copied]"});
+    EXPECT_EQ(view.information, std::vector<std::string>{"Files updated: 1\nFiles deleted: 0"});
+    EXPECT_EQ(read(setups / "LX4_a.set"), "as copied");
+    const std::string kept = read(old / "LX4_a.set");
+    EXPECT_NE(kept.find("newer"), std::string::npos) << kept;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NativeMigration, NativeChangedOriginalTest,
+    testing::Values(ChangeCase{"appendedTo",
+                               [](const fs::path& path) {
+                                   std::ofstream(path, std::ios::binary | std::ios::app)
+                                       << " and newer";
+                               }},
+                    ChangeCase{"replacedByRename",
+                               [](const fs::path& path) {
+                                   const fs::path saved = path.string() + ".saving";
+                                   std::ofstream(saved, std::ios::binary) << "newer";
+                                   fs::rename(saved, path);
+                               }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(NativeMigrationTest, RemovesTemporaryFilesOfEndedRunsOnly) {
+    const std::string ended = ".parvane-" + std::to_string(EndedProcess()) + "-7.tmp";
+    const std::string running = ".parvane-" + std::to_string(::getppid()) + "-7.tmp";
+    for (const auto& name : {ended, running, std::string(".parvane-notes.tmp")}) {
+        write(setups / name, "left over");
+        write(colours / name, "left over");
+    }
+    write(old / "LX4_a.set", "a");
+
+    run(false);
+
+    const std::vector<std::string> kept{".parvane-notes.tmp", running, "LX4_a.set"};
+    EXPECT_EQ(namesIn(setups), sorted(kept));
+    EXPECT_EQ(namesIn(colours), sorted(std::vector<std::string>{".parvane-notes.tmp", running}));
 }
 #endif
 
