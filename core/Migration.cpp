@@ -148,6 +148,7 @@ public:
                 ++entry.target->sharers;
             }
         }
+        m_listingComplete = listing.failure().empty();
     }
 
     // Copies every entry that can go. No original is deleted yet: that waits until the copies
@@ -176,7 +177,12 @@ public:
             if (copies.empty()) {
                 continue;
             }
-            const Outcome durable = m_fileSystem.makeCopiesDurable(*folder, copies);
+            // Without the whole listing, another file of the old folder may have the same new
+            // name, and a later run would replace this original's only copy with it.
+            const Outcome durable =
+                m_listingComplete
+                    ? m_fileSystem.makeCopiesDurable(*folder, copies)
+                    : Outcome::Failure("the old folder could not be listed to the end");
             for (Entry& entry : m_entries) {
                 if (!waiting(entry)) {
                     continue;
@@ -185,7 +191,9 @@ public:
                     deleteOriginal(entry);
                 } else {
                     entry.fate = Fate::NotDeleted;
-                    entry.reason = "the copy could not be flushed to disk: " + durable.reason();
+                    entry.reason = m_listingComplete
+                                       ? "the copy could not be flushed to disk: " + durable.reason()
+                                       : durable.reason();
                 }
             }
         }
@@ -270,6 +278,11 @@ private:
     // folder, or an old entry that links to a new file): that would lose the original's data.
     // Nor does it replace a file that the user made read-only.
     std::optional<std::string> refusalToReplace(const Entry& entry, const ExistingFile& existing) {
+        // Without the whole listing, the file at the target may be an entry the run never saw.
+        if (!m_listingComplete) {
+            return "a file stands at the new path, and the old folder could not be listed to the "
+                   "end";
+        }
         const auto& oldFiles = oldFolderFiles();
         if (const auto owner = oldFiles.find(existing.id); owner != oldFiles.end()) {
             return owner->second == entry.index
@@ -336,6 +349,7 @@ private:
     const Folders& m_folders;
     const bool m_autoDelete;
     std::vector<std::string> m_names;
+    bool m_listingComplete = true;
     std::vector<Entry> m_entries;
     std::unordered_map<std::string, Target> m_targets;
     std::optional<std::unordered_map<FileId, std::size_t, FileIdHash>> m_oldFiles;

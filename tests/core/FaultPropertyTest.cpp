@@ -1,7 +1,10 @@
 // Thousands of seeded random runs over random old folders, with the file system failing listing,
-// copy, rename and delete steps at random, and sometimes the run dying in the middle. After each
-// run no original is lost, no new file holds anything but a whole copy, and the list and the
-// report tell exactly what happened. A failing seed is printed; PARVANE_SEED=<seed> replays it.
+// copy, rename, flush and delete steps at random, other programs saving over originals between
+// their copy and their delete, and sometimes the run dying in the middle or the power failing.
+// Some old folders are one folder with the setups folder; some hold links to the only copy of a
+// setup. After each run no original is lost, no new file holds anything but a whole copy, and
+// the list and the report tell exactly what happened. A failing seed is printed;
+// PARVANE_SEED=<seed> replays it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,6 +27,8 @@ const std::string kRoot = "C:\\Sim";
 const std::string kOld = "C:\\Sim\\data\\settings\\";
 const std::string kSetups = "C:\\Sim\\data\\setups\\";
 const std::string kColours = "C:\\Sim\\data\\colours\\";
+const std::string kOldFolder = "C:\\Sim\\data\\settings";
+const std::string kSetupsFolder = "C:\\Sim\\data\\setups";
 
 constexpr int kSeeds = 4000;
 
@@ -32,7 +37,8 @@ struct Killed : std::runtime_error {
     Killed() : std::runtime_error("killed") {}
 };
 
-enum class Kind { Setup, Other, Folder, Pipe };
+// A plain setup or other file, a subfolder or pipe named like a setup, or a link to a new file.
+enum class Kind { Setup, Other, Folder, Pipe, Link };
 
 struct Entry {
     std::string name;
@@ -46,9 +52,14 @@ struct Entry {
 class Scenario {
 public:
     explicit Scenario(unsigned seed) : m_random(seed), m_fs('\\', chance(0.5)) {
-        for (const char* folder : {"C:", "C:\\Sim", "C:\\Sim\\data", "C:\\Sim\\data\\settings",
-                                   "C:\\Sim\\data\\setups"}) {
+        for (const char* folder : {"C:", "C:\\Sim", "C:\\Sim\\data", "C:\\Sim\\data\\settings"}) {
             m_fs.addFolder(folder);
+        }
+        m_oneFolder = chance(0.15);
+        if (m_oneFolder) {
+            m_fs.linkFolder(kSetupsFolder, kOldFolder);
+        } else {
+            m_fs.addFolder(kSetupsFolder);
         }
         m_coloursExist = chance(0.85);
         if (m_coloursExist) {
@@ -61,13 +72,23 @@ public:
         autoDelete = chance(0.5);
         m_faultChance = std::array{0.0, 0.05, 0.2, 0.5}[pick(0, 3)];
         m_killChance = chance(0.2) ? 0.05 : 0.0;
+        m_powerCutChance = chance(0.15) ? 0.1 : 0.0;
+        m_saveOverChance = chance(0.2) ? 0.3 : 0.0;
         if (chance(0.2)) {
             m_listingStop = static_cast<std::size_t>(pick(0, count + 2));
             m_fs.failListingAfter(*m_listingStop, "injected listing failure");
         }
-        m_fs.setFaultHook([this](Step step, const std::string&) -> std::optional<std::string> {
+        m_fs.setFaultHook([this](Step step, const std::string& path) -> std::optional<std::string> {
             if (chance(m_killChance)) {
                 throw Killed();
+            }
+            if (chance(m_powerCutChance)) {
+                m_fs.cutPower();
+                ++powerCuts;
+                throw Killed();
+            }
+            if (step == Step::Delete && chance(m_saveOverChance)) {
+                saveOver(path);
             }
             if (!chance(m_faultChance)) {
                 return std::nullopt;
@@ -101,20 +122,29 @@ public:
 
     void heal() { m_fs.clearFaults(); }
 
-    // Every original's bytes stand at its old path or, whole, at its new path.
+    // Every original's bytes stand at its old path or, whole, at its new path; an original that
+    // another program saved over during the run keeps its newer bytes at the old path. The only
+    // copy that an old entry links to is never replaced.
     void expectNothingLost() const {
         for (const auto& entry : m_entries) {
-            if (entry.kind != Kind::Setup && entry.kind != Kind::Other) {
+            if (entry.kind == Kind::Folder || entry.kind == Kind::Pipe) {
                 continue;
             }
             const bool atOld = m_fs.file(kOld + entry.name) == entry.bytes;
             const bool atNew = !entry.newPath.empty() && m_fs.file(entry.newPath) == entry.bytes;
             EXPECT_TRUE(atOld || atNew) << "lost: " << entry.name;
         }
+        for (const auto& [path, linked] : m_linkedCopies) {
+            // Once its link is migrated and gone, it is a new file like any other.
+            if (m_fs.hasEntry(linked.linkPath)) {
+                EXPECT_EQ(m_fs.file(path), linked.bytes) << "replaced: " << path;
+            }
+        }
     }
 
-    // Each file in the new folders is an earlier run's copy or a whole copy of an original that
-    // goes there; nothing else, no partial or temporary file.
+    // Each file in the new folders is an earlier run's copy, the only copy an old entry links to,
+    // or a whole copy of an original that goes there; nothing else, no partial or temporary file.
+    // Where the setups folder is the old folder, only the colours folder can be told apart.
     void expectOnlyWholeCopies() const {
         std::map<std::string, std::set<std::string>> allowed = m_earlierCopies;
         for (const auto& entry : m_entries) {
@@ -122,13 +152,23 @@ public:
                 allowed[m_fs.pathKey(entry.newPath)].insert(entry.bytes);
             }
         }
-        for (const char* folder : {"C:\\Sim\\data\\setups", "C:\\Sim\\data\\colours"}) {
+        for (const auto& [path, linked] : m_linkedCopies) {
+            allowed[m_fs.pathKey(path)].insert(linked.bytes);
+        }
+        for (const auto& [path, bytes] : m_savedOver) {
+            allowed[m_fs.pathKey(path)].insert(bytes);
+        }
+        for (const std::string& folder : {kSetupsFolder, std::string("C:\\Sim\\data\\colours")}) {
+            if (m_oneFolder && folder == kSetupsFolder) {
+                continue;
+            }
             for (const auto& path : m_fs.filesUnder(folder)) {
                 const auto bytes = allowed.find(m_fs.pathKey(path));
                 ASSERT_NE(bytes, allowed.end()) << "unexpected file: " << path;
                 EXPECT_TRUE(bytes->second.contains(*m_fs.file(path))) << "damaged: " << path;
             }
         }
+        EXPECT_EQ(m_fs.deletesBeforeDurable(), 0);
     }
 
     // One line per setup or colour entry the listing gave, in its order, each carrying its
@@ -189,7 +229,8 @@ public:
     }
 
     // After a run without faults every setup that can go is at its new path, unless another
-    // entry of the folder has the same new path.
+    // entry of the folder has the same new path, or the new path holds a file the run must not
+    // replace (a read-only one, or one an old entry links to), or old and new are one folder.
     void expectComplete() const {
         std::map<std::string, int> sharers;
         for (const auto& entry : m_entries) {
@@ -198,16 +239,23 @@ public:
             }
         }
         for (const auto& entry : m_entries) {
-            if (entry.kind == Kind::Setup && !entry.newPath.empty() &&
-                sharers[m_fs.pathKey(entry.newPath)] == 1 && canReach(entry.newPath)) {
+            const std::string key = entry.newPath.empty() ? "" : m_fs.pathKey(entry.newPath);
+            if (entry.kind == Kind::Setup && !entry.newPath.empty() && sharers[key] == 1 &&
+                canReach(entry.newPath) && !m_untouchable.contains(key) &&
+                !(m_oneFolder && entry.newPath.starts_with(kSetups))) {
                 EXPECT_EQ(m_fs.file(entry.newPath), entry.bytes) << "not migrated: " << entry.name;
                 EXPECT_EQ(m_fs.file(kOld + entry.name).has_value(), !autoDelete) << entry.name;
             }
         }
     }
 
+    bool oneFolder() const { return m_oneFolder; }
+    int linkedCopies() const { return static_cast<int>(m_linkedCopies.size()); }
+
     bool autoDelete = false;
     int faultsInjected = 0;
+    int powerCuts = 0;
+    int savesOver = 0;
 
 private:
     bool chance(double probability) { return std::bernoulli_distribution(probability)(m_random); }
@@ -217,21 +265,42 @@ private:
         return values[static_cast<std::size_t>(pick(0, static_cast<int>(values.size()) - 1))];
     }
 
+    // Another program saves a newer setup over a plain original, in place or as a new file,
+    // just before the run deletes it.
+    void saveOver(const std::string& oldPath) {
+        const auto entry = std::ranges::find_if(m_entries, [&](const Entry& candidate) {
+            return kOld + candidate.name == oldPath && candidate.kind == Kind::Setup;
+        });
+        if (entry == m_entries.end()) {
+            return;
+        }
+        // The copy already made holds the bytes as they were.
+        m_savedOver.emplace_back(entry->newPath, entry->bytes);
+        entry->bytes = "newer " + entry->bytes;
+        if (chance(0.5)) {
+            m_fs.changeFile(oldPath, entry->bytes);
+        } else {
+            m_fs.addFile(oldPath, entry->bytes);
+        }
+        ++savesOver;
+    }
+
     bool canReach(const std::string& newPath) const {
         return m_coloursExist || !newPath.starts_with(kColours);
     }
 
     void addEntry(int index) {
-        static const std::vector<std::string> kKnown{"XR GT", "xr gt", "XR GT TURBO", "RA",
-                                                     "ra",    "FZ50",  "UF 1000",     "BMW SAUBER"};
-        static const std::vector<std::string> kUnknown{"NOPE", "", "XR  GT", "Formula"};
+        static const std::vector<std::string> kKnown{
+            "XR GT", "xr gt", "XR GT TURBO", "RA", "ra", "FZ50", "LX4", "UF 1000", "BMW SAUBER"};
+        // "XRG" is a code, not a name: such a file holds the new name of an XR GT setup.
+        static const std::vector<std::string> kUnknown{"NOPE", "", "XR  GT", "Formula", "XRG"};
         static const std::vector<std::string> kSuffixes{"_race", "_quali", "_a", "_race 2"};
         static const std::vector<std::string> kExtensions{".set", ".col", ".SET", ".Col"};
 
         Entry entry{.name = {}, .kind = Kind::Setup, .bytes = {}, .newPath = {}};
-        const int shape = pick(0, 9);
+        const int shape = pick(0, 10);
         std::string carName = oneOf(kKnown);
-        if (shape <= 5) {
+        if (shape <= 5 || (shape == 10 && m_oneFolder)) {
             entry.name = carName + oneOf(kSuffixes) + oneOf(kExtensions);
         } else if (shape == 6) {
             carName.clear();
@@ -240,6 +309,9 @@ private:
             carName.clear();
             entry.kind = Kind::Other;
             entry.name = carName + "notes " + std::to_string(index) + ".txt";
+        } else if (shape == 10) {
+            entry.kind = Kind::Link;
+            entry.name = carName + oneOf(kSuffixes) + ".set";
         } else {
             entry.kind = shape == 8 ? Kind::Folder : Kind::Pipe;
             entry.name = carName + "_odd " + std::to_string(index) + oneOf(kExtensions);
@@ -253,6 +325,11 @@ private:
         }
         const std::string path = kOld + entry.name;
         entry.bytes = "bytes of " + entry.name + " #" + std::to_string(index);
+        if (!carName.empty()) {
+            const std::string extension = UpperCase(ExtensionOf(entry.name));
+            entry.newPath = (extension == ".SET" ? kSetups : kColours) +
+                            ReplaceAll(entry.name, carName, GetCarCode(carName));
+        }
         switch (entry.kind) {
             case Kind::Setup:
             case Kind::Other:
@@ -264,16 +341,33 @@ private:
             case Kind::Pipe:
                 m_fs.addPipe(path);
                 break;
+            case Kind::Link: {
+                // A link to the only copy of a setup in the new folder: its own new path, or
+                // the new path of another setup.
+                const std::string linked =
+                    chance(0.5) ? entry.newPath
+                                : kSetups + GetCarCode(oneOf(kKnown)) + oneOf(kSuffixes) + ".set";
+                if (m_fs.file(linked) || m_fs.isFolder(linked)) {
+                    return;
+                }
+                entry.bytes = "only copy at " + linked;
+                m_fs.addFile(linked, entry.bytes);
+                m_fs.addLink(path, linked);
+                m_linkedCopies[linked] = {.bytes = entry.bytes, .linkPath = path};
+                m_untouchable.insert(m_fs.pathKey(linked));
+                break;
+            }
         }
-        if (!carName.empty()) {
-            const std::string extension = UpperCase(ExtensionOf(entry.name));
-            entry.newPath = (extension == ".SET" ? kSetups : kColours) +
-                            ReplaceAll(entry.name, carName, GetCarCode(carName));
-            // Sometimes an earlier run left a copy there already.
-            if (canReach(entry.newPath) && !m_fs.file(entry.newPath) && chance(0.3)) {
-                const std::string earlier = "earlier copy of " + entry.name;
-                m_fs.addFile(entry.newPath, earlier);
-                m_earlierCopies[m_fs.pathKey(entry.newPath)].insert(earlier);
+        // Sometimes an earlier run left a copy there already, which the user may have made
+        // read-only.
+        if (!entry.newPath.empty() && canReach(entry.newPath) && !m_fs.file(entry.newPath) &&
+            !(m_oneFolder && entry.newPath.starts_with(kSetups)) && chance(0.3)) {
+            const std::string earlier = "earlier copy of " + entry.name;
+            m_fs.addFile(entry.newPath, earlier);
+            m_earlierCopies[m_fs.pathKey(entry.newPath)].insert(earlier);
+            if (chance(0.2)) {
+                m_fs.setReadOnly(entry.newPath);
+                m_untouchable.insert(m_fs.pathKey(entry.newPath));
             }
         }
         m_entries.push_back(std::move(entry));
@@ -281,12 +375,25 @@ private:
 
     std::mt19937 m_random;
     InMemoryFileSystem m_fs;
+    bool m_oneFolder = false;
     bool m_coloursExist = true;
     double m_faultChance = 0;
     double m_killChance = 0;
+    double m_powerCutChance = 0;
+    double m_saveOverChance = 0;
     std::optional<std::size_t> m_listingStop;
     std::vector<Entry> m_entries;
     std::map<std::string, std::set<std::string>> m_earlierCopies;
+    // The only copies of setups that old entries link to, by path.
+    struct LinkedCopy {
+        std::string bytes;
+        std::string linkPath;
+    };
+    std::map<std::string, LinkedCopy> m_linkedCopies;
+    // The bytes an original had when it was copied, before another program saved over it.
+    std::vector<std::pair<std::string, std::string>> m_savedOver;
+    // New paths (keys) that hold a file the run must not replace.
+    std::set<std::string> m_untouchable;
 };
 
 std::vector<unsigned> Seeds() {
@@ -303,6 +410,10 @@ std::vector<unsigned> Seeds() {
 TEST(FaultPropertyTest, NoOriginalLostAndTheReportTellsTheTruth) {
     int faults = 0;
     int killedRuns = 0;
+    int powerCuts = 0;
+    int savesOver = 0;
+    int oneFolder = 0;
+    int linkedCopies = 0;
     for (const unsigned seed : Seeds()) {
         SCOPED_TRACE("seed " + std::to_string(seed) +
                      " (replay with PARVANE_SEED=" + std::to_string(seed) + ")");
@@ -311,7 +422,10 @@ TEST(FaultPropertyTest, NoOriginalLostAndTheReportTellsTheTruth) {
         const bool finished = scenario.run(view);
         killedRuns += finished ? 0 : 1;
         scenario.expectNothingLost();
-        scenario.expectOnlyWholeCopies();
+        // A power cut leaves copies that were not yet on disk empty; the next run replaces them.
+        if (scenario.powerCuts == 0) {
+            scenario.expectOnlyWholeCopies();
+        }
         scenario.expectTruthfulReport(view, finished);
 
         // Then the user runs it again on a sound file system, and it finishes the job.
@@ -322,12 +436,19 @@ TEST(FaultPropertyTest, NoOriginalLostAndTheReportTellsTheTruth) {
         scenario.expectOnlyWholeCopies();
         scenario.expectComplete();
         faults += scenario.faultsInjected;
+        powerCuts += scenario.powerCuts;
+        savesOver += scenario.savesOver;
+        oneFolder += scenario.oneFolder() ? 1 : 0;
+        linkedCopies += scenario.linkedCopies();
         if (HasFailure()) {
             return;
         }
     }
-    std::printf("[ figures  ] %zu seeds, %d faults injected, %d runs killed, 0 files lost\n",
-                Seeds().size(), faults, killedRuns);
+    std::printf(
+        "[ figures  ] %zu seeds, %d faults injected, %d runs killed (%d by a power cut), %d "
+        "originals saved over between copy and delete, %d old folders that are the setups folder, "
+        "%d links to the only copy of a setup, 0 files lost\n",
+        Seeds().size(), faults, killedRuns, powerCuts, savesOver, oneFolder, linkedCopies);
 }
 
 }  // namespace

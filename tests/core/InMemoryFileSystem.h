@@ -33,6 +33,8 @@ public:
     void setReadOnly(const std::string& path);
     /// Removes a file, pipe, link or empty folder.
     void removeEntry(const std::string& path);
+    /// True when anything stands at the path itself (a link is not followed).
+    bool hasEntry(const std::string& path) const { return find(path) != nullptr; }
     /// The bytes of the file the path leads to, or nothing when no file stands there.
     std::optional<std::string> file(const std::string& path) const;
     /// Every regular file under a folder, in the order they were made.

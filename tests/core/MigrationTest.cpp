@@ -313,6 +313,32 @@ TEST_F(MigrationTest, ListingErrorEndsTheRunAndIsReported) {
                           "longer available."});
 }
 
+// A file that the listing never reached may share a new name with a listed one, or be the file
+// at a listed one's new path: with the listing cut short, nothing that stands is replaced and no
+// original is deleted.
+TEST_F(MigrationTest, ListingErrorKeepsEveryOriginalAndReplacesNothing) {
+    fs.addFile(kOld + "LX4_a.set", "a");
+    fs.addFile(kOld + "LX6_b.set", "b");
+    fs.addFile(kSetups + "LX6_b.set", "earlier copy");
+    fs.addFile(kOld + "lx4_a.set", "never listed");
+    fs.failListingAfter(4, "The network name is no longer available.");
+    const RecordingView view = run(true);
+    EXPECT_EQ(view.lines,
+              (std::vector<std::string>{
+                  kOld + "LX4_a.set->" + kSetups +
+                      "LX4_a.set [not deleted: the old folder could not be listed to the end]",
+                  kOld + "LX6_b.set->" + kSetups +
+                      "LX6_b.set [copy failed: a file stands at the new path, and the old folder "
+                      "could not be listed to the end]",
+                  "[listing stopped early: The network name is no longer available.]"}));
+    EXPECT_EQ(fs.file(kOld + "LX4_a.set"), "a");
+    EXPECT_EQ(fs.file(kSetups + "LX6_b.set"), "earlier copy");
+    EXPECT_EQ(view.information,
+              std::vector{Report(1, 0) + "\nFiles skipped: 1\nThe listing of the old folder "
+                                         "stopped early: The network name is no longer "
+                                         "available."});
+}
+
 using Step = InMemoryFileSystem::Step;
 
 // Auto-delete over setups and colour schemes with a power cut at the first delete: the first
