@@ -1,6 +1,6 @@
 // Real faults on real file systems: a full disk, a read-only old folder, an immutable target, a
-// user without rights, a listing that breaks off and a run killed in the middle. Each test skips
-// itself where the machine does not allow the fault (most need root).
+// user without rights, a listing that breaks off, a run killed in the middle and a power cut after
+// a run. Each test skips itself where the machine does not allow the fault (most need root).
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -16,10 +16,21 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 #include "SimulatorFolder.h"
+
+// Stops a file system as a power cut would; older kernel headers lack it.
+#ifndef FS_IOC_SHUTDOWN
+#define FS_IOC_SHUTDOWN _IOR('X', 125, __u32)
+#endif
+// Drops what the journal has not committed, as a power cut does, instead of writing it first.
+#ifndef FS_SHUTDOWN_FLAGS_NOLOGFLUSH
+#define FS_SHUTDOWN_FLAGS_NOLOGFLUSH 2
+#endif
 
 namespace {
 
@@ -76,6 +87,12 @@ public:
     Mount& operator=(const Mount&) = delete;
 
     bool mounted() const { return m_mounted; }
+    // Unmounts now rather than lazily, so that the file system is gone, not merely out of sight,
+    // and its device can be mounted afresh.
+    bool unmount() {
+        m_mounted = m_mounted && ::umount2(m_target.c_str(), 0) != 0;
+        return !m_mounted;
+    }
 
 private:
     fs::path m_target;
@@ -264,16 +281,22 @@ TEST_F(RealFaultTest, ListingThatBreaksOffSaysSoAndLosesNothing) {
     EXPECT_GE(migrated, 4);
     EXPECT_LE(migrated, 6);
     ASSERT_EQ(view.information.size(), 1U);
-    EXPECT_EQ(view.information[0],
-              Report(migrated, migrated) +
-                  "\nThe listing of the old folder stopped early: Input/output error");
+    // A file the listing never reached might have had the same new name as a copied one, so no
+    // original is deleted.
+    EXPECT_EQ(
+        view.information[0],
+        Report(migrated, 0) + "\nThe listing of the old folder stopped early: Input/output error");
+    for (int i = 0; i < migrated; ++i) {
+        EXPECT_NE(
+            view.lines[i].find(" [not deleted: the old folder could not be listed to the end]"),
+            std::string::npos)
+            << view.lines[i];
+    }
     for (int i = 0; i < 10; ++i) {
         const std::string number = std::to_string(i);
-        const bool atOld = fs::exists(old / ("RA_" + number + ".set"));
-        const fs::path copy = setups / ("RAC_" + number + ".set");
-        EXPECT_NE(atOld, fs::exists(copy)) << number;
-        EXPECT_EQ(read(atOld ? old / ("RA_" + number + ".set") : copy), "setup " + number);
+        EXPECT_EQ(read(old / ("RA_" + number + ".set")), "setup " + number);
     }
+    EXPECT_EQ(namesIn(setups).size(), static_cast<std::size_t>(migrated));
 }
 
 // Every original's bytes are whole at its old path or at its new path.
@@ -319,16 +342,253 @@ TEST_F(RealFaultTest, RunKilledAtRandomPointsThenRunAgainLosesNothingAndFinishes
 
         const RecordingView view = run(true);
         EXPECT_EQ(namesIn(old), std::vector<std::string>{});
-        for (const auto& name : namesIn(setups)) {
-            // A killed run may leave its hidden temporary file behind, nothing else.
-            if (name.starts_with(".parvane-")) {
-                EXPECT_TRUE(name.ends_with(".tmp")) << name;
-                fs::remove(setups / name);
-            }
-        }
+        // Whatever the killed run left behind, the next run removed: only the copies remain.
         EXPECT_EQ(namesIn(setups).size(), static_cast<std::size_t>(kFiles));
+        for (const auto& name : namesIn(setups)) {
+            EXPECT_FALSE(name.starts_with(".parvane-")) << name;
+        }
         ExpectNothingLost(old, setups, kFiles);
     }
 }
+
+// Runs a program and waits for it: its standard output when it exits with 0, else nothing. Its
+// errors go to the test's own output, where the cause of a skip can be read.
+std::optional<std::string> Output(std::vector<std::string> command) {
+    int output[2];
+    if (::pipe2(output, O_CLOEXEC) != 0) {
+        return std::nullopt;
+    }
+    std::vector<char*> arguments;
+    for (auto& argument : command) {
+        arguments.push_back(argument.data());
+    }
+    arguments.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(output[1], STDOUT_FILENO);
+        ::execvp(arguments[0], arguments.data());
+        ::_exit(127);
+    }
+    ::close(output[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(output[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(output[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+// A fresh folder for one test, removed with all it holds at the end.
+class ScratchFolder {
+public:
+    ScratchFolder()
+        : m_path(fs::temp_directory_path() /
+                 ("parvane-power-" + std::to_string(std::random_device{}()))) {
+        fs::create_directories(m_path);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const fs::path& path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+// An image file attached to a free loop device for one test and detached at its end, so that the
+// test has a disk of its own to cut the power of.
+class LoopDevice {
+public:
+    explicit LoopDevice(const fs::path& image) {
+        if (const auto shown = Output({"losetup", "--find", "--show", image.string()})) {
+            m_device = shown->substr(0, shown->find('\n'));
+        }
+    }
+    ~LoopDevice() {
+        if (attached()) {
+            Output({"losetup", "--detach", m_device});
+        }
+    }
+    LoopDevice(const LoopDevice&) = delete;
+    LoopDevice& operator=(const LoopDevice&) = delete;
+
+    bool attached() const { return !m_device.empty(); }
+    const std::string& device() const { return m_device; }
+
+private:
+    std::string m_device;
+};
+
+// Stops the file system under the folder at once, as a power cut does: whatever its journal has
+// not committed is lost. Returns 0, or the error number where the file system cannot do that.
+int CutPower(const fs::path& mountPoint) {
+    const int folder = ::open(mountPoint.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::uint32_t flags = FS_SHUTDOWN_FLAGS_NOLOGFLUSH;
+    const int error = folder >= 0 && ::ioctl(folder, FS_IOC_SHUTDOWN, &flags) == 0 ? 0 : errno;
+    if (folder >= 0) {
+        ::close(folder);
+    }
+    return error;
+}
+
+// Saves a small file the way a careful program does, with fsync. On ext4 that commits the
+// journal, with all that other programs changed meanwhile, but writes only this file's contents.
+bool SaveWithFsync(const fs::path& path) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::string_view text = "saved by another program\n";
+    const bool saved =
+        file >= 0 && ::write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+        ::fsync(file) == 0;
+    if (file >= 0) {
+        ::close(file);
+    }
+    return saved;
+}
+
+// What happens between the end of the run and the power cut.
+struct PowerCut {
+    const char* name;
+    // Another program saves a file of its own right after the run.
+    bool anotherProgramSaves;
+    std::chrono::milliseconds delay;
+};
+
+// A setup or colour scheme, where it stands before the run and where the run puts it.
+struct Original {
+    fs::path oldPath;
+    fs::path newPath;
+    std::string bytes;
+};
+
+// A simulator root on an ext4 file system of its own, on a loop device, so that the power of its
+// disk can be cut without touching the machine's other file systems.
+class PowerCutTest : public testing::TestWithParam<PowerCut> {
+protected:
+    static constexpr std::uintmax_t kImageSize = 64 * 1024 * 1024;
+    static constexpr int kSetups = 300;
+
+    void SetUp() override {
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "needs root to attach a loop device and mount it";
+        }
+        const fs::path image = scratch.path() / "disk.img";
+        std::ofstream(image, std::ios::binary).close();
+        fs::resize_file(image, kImageSize);
+        fs::create_directory(mountPoint);
+        loop.emplace(image);
+        if (!loop->attached()) {
+            GTEST_SKIP() << "cannot attach " << image << " to a loop device here";
+        }
+        if (!Output({"mkfs.ext4", "-q", loop->device()})) {
+            GTEST_SKIP() << "cannot make an ext4 file system on " << loop->device();
+        }
+        if (!mountDisk()) {
+            GTEST_SKIP() << "cannot mount " << loop->device() << ": " << std::strerror(errno);
+        }
+    }
+
+    // With commit=1 ext4 commits its journal one to two seconds after a change (its timer rounds
+    // up to a whole second) rather than five to six, so that a commit that takes the run's deletes
+    // comes soon, while the kernel keeps unflushed contents of new files in memory for thirty.
+    bool mountDisk() {
+        mount.emplace(loop->device().c_str(), mountPoint, "ext4", 0, "commit=1");
+        return mount->mounted();
+    }
+
+    const ScratchFolder scratch;
+    const fs::path mountPoint = scratch.path() / "disk";
+    const fs::path root = mountPoint / "Sim";
+    std::optional<LoopDevice> loop;
+    std::optional<Mount> mount;
+};
+
+// Setups of several cars, every fifth a colour scheme, each a few KB of its own bytes.
+std::vector<Original> MakeOriginals(const fs::path& root, int count) {
+    const fs::path data = root / "data";
+    const std::vector<std::pair<std::string, std::string>> cars = {
+        {"XR GT TURBO", "XRT"}, {"FXO TURBO", "FXO"}, {"RB4 GT", "RB4"}, {"RA", "RAC"}};
+    std::vector<Original> setups;
+    for (int i = 0; i < count; ++i) {
+        const auto& [car, code] = cars[static_cast<std::size_t>(i) % cars.size()];
+        const bool colour = i % 5 == 0;
+        const std::string name = "_lap " + std::to_string(i) + (colour ? ".col" : ".set");
+        std::mt19937 random(static_cast<std::mt19937::result_type>(i));
+        std::string bytes = "setup " + std::to_string(i) + "\n";
+        const auto header = static_cast<std::ptrdiff_t>(bytes.size());
+        bytes.resize(1024 + static_cast<std::size_t>(i % 7) * 700);
+        std::generate(bytes.begin() + header, bytes.end(),
+                      [&random] { return static_cast<char>(random()); });
+        setups.push_back({data / "settings" / (car + name),
+                          data / (colour ? "colours" : "setups") / (code + name),
+                          std::move(bytes)});
+    }
+    return setups;
+}
+
+std::string Contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_P(PowerCutTest, AfterAnAutoDeleteRunLosesNothing) {
+    for (const char* folder : {"settings", "setups", "colours"}) {
+        fs::create_directories(root / "data" / folder);
+    }
+    const std::vector<Original> setups = MakeOriginals(root, kSetups);
+    for (const Original& setup : setups) {
+        std::ofstream(setup.oldPath, std::ios::binary) << setup.bytes;
+    }
+    // The originals have been on the disk for a while before the user runs the migration.
+    {
+        const int disk = ::open(mountPoint.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(disk, 0) << std::strerror(errno);
+        const int synced = ::syncfs(disk);
+        ::close(disk);
+        ASSERT_EQ(synced, 0) << std::strerror(errno);
+    }
+
+    RecordingView view(Utf8(root), true);
+    NativeFileSystem fileSystem;
+    RunMigration(view, fileSystem);
+    if (GetParam().anotherProgramSaves) {
+        ASSERT_TRUE(SaveWithFsync(mountPoint / "notes.txt")) << std::strerror(errno);
+    }
+    std::this_thread::sleep_for(GetParam().delay);
+    if (const int error = CutPower(mountPoint); error != 0) {
+        GTEST_SKIP() << "cannot shut the file system down here: " << std::strerror(error);
+    }
+
+    EXPECT_EQ(view.callsBesideAppends(), view.expectedCalls());
+    EXPECT_EQ(view.information, std::vector{Report(kSetups, kSetups)});
+    ASSERT_TRUE(mount->unmount()) << std::strerror(errno);
+    ASSERT_TRUE(mountDisk()) << std::strerror(errno);
+    std::vector<std::string> lost;
+    for (const Original& setup : setups) {
+        if (Contents(setup.oldPath) != setup.bytes && Contents(setup.newPath) != setup.bytes) {
+            lost.push_back(Utf8(setup.oldPath.filename()));
+        }
+    }
+    EXPECT_EQ(lost, std::vector<std::string>{}) << lost.size() << " of " << kSetups << " lost";
+}
+
+// At once, the journal holds no more of the run than the run flushed itself. After another
+// program's fsync, or two and a half seconds later, it holds the deletes too, while the copies'
+// contents are on the disk only if the run flushed them.
+INSTANTIATE_TEST_SUITE_P(
+    Moments, PowerCutTest,
+    testing::Values(PowerCut{"AtOnce", false, std::chrono::milliseconds(0)},
+                    PowerCut{"AfterAnotherProgramsFsync", true, std::chrono::milliseconds(0)},
+                    PowerCut{"AfterATimedJournalCommit", false, std::chrono::milliseconds(2500)}),
+    [](const testing::TestParamInfo<PowerCut>& info) { return std::string(info.param.name); });
 
 }  // namespace
