@@ -83,6 +83,78 @@ TEST_F(NativeMigrationTest, SubfolderNamedLikeASetupIsPassedOver) {
                            shown(old / "LX4_real.set") + "->" + shown(setups / "LX4_real.set")}));
 }
 
+TEST_F(NativeMigrationTest, ReadOnlyEarlierCopyIsNotReplaced) {
+    write(setups / "LX4_a.set", "protected");
+    fs::permissions(setups / "LX4_a.set", fs::perms(0444));
+    write(old / "LX4_a.set", "newer");
+
+    const RecordingView view = run(true);
+
+    EXPECT_EQ(view.lines,
+              std::vector{shown(old / "LX4_a.set") + "->" + shown(setups / "LX4_a.set") +
+                          " [copy failed: the file at the new path is read-only]"});
+    EXPECT_EQ(read(setups / "LX4_a.set"), "protected");
+    EXPECT_EQ(read(old / "LX4_a.set"), "newer");
+    EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX4_a.set"});
+    // Windows deletes no read-only file, not even when the test cleans up.
+    fs::permissions(setups / "LX4_a.set", fs::perms::owner_write, fs::perm_options::add);
+}
+
+// The machine's file system, with another program changing each original just before the run
+// deletes it.
+class ChangingFileSystem final : public NativeFileSystem {
+public:
+    explicit ChangingFileSystem(std::function<void(const fs::path&)> change)
+        : m_change(std::move(change)) {}
+    Outcome deleteFile(const std::string& path, const FileVersion& expected) override {
+        m_change(PathOf(path));
+        return NativeFileSystem::deleteFile(path, expected);
+    }
+
+private:
+    std::function<void(const fs::path&)> m_change;
+};
+
+struct ChangeCase {
+    const char* label;
+    friend void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.label; }
+    std::function<void(const fs::path&)> change;
+};
+
+class NativeChangedOriginalTest : public SimulatorFolder,
+                                  public testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(NativeChangedOriginalTest, IsKeptWithItsNewerBytes) {
+    write(old / "LX4_a.set", "as copied");
+    ChangingFileSystem changing(GetParam().change);
+    RecordingView view(Utf8(root), true);
+
+    RunMigration(view, changing);
+
+    EXPECT_EQ(view.lines,
+              std::vector{shown(old / "LX4_a.set") + "->" + shown(setups / "LX4_a.set") +
+                          " [not deleted: the file changed after it was copied]"});
+    EXPECT_EQ(view.information, std::vector<std::string>{"Files updated: 1\nFiles deleted: 0"});
+    EXPECT_EQ(read(setups / "LX4_a.set"), "as copied");
+    const std::string kept = read(old / "LX4_a.set");
+    EXPECT_NE(kept.find("newer"), std::string::npos) << kept;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NativeMigration, NativeChangedOriginalTest,
+    testing::Values(ChangeCase{"appendedTo",
+                               [](const fs::path& path) {
+                                   std::ofstream(path, std::ios::binary | std::ios::app)
+                                       << " and newer";
+                               }},
+                    ChangeCase{"replacedByRename",
+                               [](const fs::path& path) {
+                                   const fs::path saved = path.string() + ".saving";
+                                   std::ofstream(saved, std::ios::binary) << "newer";
+                                   fs::rename(saved, path);
+                               }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 #ifndef _WIN32
 TEST_F(NativeMigrationTest, NewPathThatIsTheOldFileItselfKeepsIt) {
     // A user who linked the new folder to the old one: LX4's code is its name, so the copy would
@@ -186,76 +258,6 @@ INSTANTIATE_TEST_SUITE_P(
         SharedFolderCase{"oldEntryLinksToTheOnlyCopy",
                          false,
                          {{"XR GT_a.set", "XRG_a.set"}, {"xr gt_a.set", ""}}}),
-    [](const auto& info) { return std::string(info.param.label); });
-
-TEST_F(NativeMigrationTest, ReadOnlyEarlierCopyIsNotReplaced) {
-    write(setups / "LX4_a.set", "protected");
-    fs::permissions(setups / "LX4_a.set", fs::perms(0444));
-    write(old / "LX4_a.set", "newer");
-
-    const RecordingView view = run(true);
-
-    EXPECT_EQ(view.lines,
-              std::vector{shown(old / "LX4_a.set") + "->" + shown(setups / "LX4_a.set") +
-                          " [copy failed: the file at the new path is read-only]"});
-    EXPECT_EQ(read(setups / "LX4_a.set"), "protected");
-    EXPECT_EQ(read(old / "LX4_a.set"), "newer");
-    EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX4_a.set"});
-}
-
-// The machine's file system, with another program changing each original just before the run
-// deletes it.
-class ChangingFileSystem final : public NativeFileSystem {
-public:
-    explicit ChangingFileSystem(std::function<void(const fs::path&)> change)
-        : m_change(std::move(change)) {}
-    Outcome deleteFile(const std::string& path, const FileVersion& expected) override {
-        m_change(PathOf(path));
-        return NativeFileSystem::deleteFile(path, expected);
-    }
-
-private:
-    std::function<void(const fs::path&)> m_change;
-};
-
-struct ChangeCase {
-    const char* label;
-    friend void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.label; }
-    std::function<void(const fs::path&)> change;
-};
-
-class NativeChangedOriginalTest : public SimulatorFolder,
-                                  public testing::WithParamInterface<ChangeCase> {};
-
-TEST_P(NativeChangedOriginalTest, IsKeptWithItsNewerBytes) {
-    write(old / "LX4_a.set", "as copied");
-    ChangingFileSystem changing(GetParam().change);
-    RecordingView view(Utf8(root), true);
-
-    RunMigration(view, changing);
-
-    EXPECT_EQ(view.lines,
-              std::vector{shown(old / "LX4_a.set") + "->" + shown(setups / "LX4_a.set") +
-                          " [not deleted: the file changed after it was copied]"});
-    EXPECT_EQ(view.information, std::vector<std::string>{"Files updated: 1\nFiles deleted: 0"});
-    EXPECT_EQ(read(setups / "LX4_a.set"), "as copied");
-    const std::string kept = read(old / "LX4_a.set");
-    EXPECT_NE(kept.find("newer"), std::string::npos) << kept;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    NativeMigration, NativeChangedOriginalTest,
-    testing::Values(ChangeCase{"appendedTo",
-                               [](const fs::path& path) {
-                                   std::ofstream(path, std::ios::binary | std::ios::app)
-                                       << " and newer";
-                               }},
-                    ChangeCase{"replacedByRename",
-                               [](const fs::path& path) {
-                                   const fs::path saved = path.string() + ".saving";
-                                   std::ofstream(saved, std::ios::binary) << "newer";
-                                   fs::rename(saved, path);
-                               }}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // The id of a process that has ended.

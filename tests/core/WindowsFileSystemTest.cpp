@@ -147,4 +147,20 @@ TEST_F(WindowsFileSystemTest, PathKeyFoldsLetterCaseBeyondAscii) {
     EXPECT_NE(fileSystem.pathKey("C:\\Sim\\a.set"), fileSystem.pathKey("C:\\Sim\\b.set"));
 }
 
+TEST_F(WindowsFileSystemTest, RemovesTemporaryFilesOfEndedRunsOnly) {
+    // Process ids are multiples of four, so 3 names a process that cannot be running.
+    const std::string ended = ".parvane-3-7.tmp";
+    const std::string ours = ".parvane-" + std::to_string(::GetCurrentProcessId()) + "-7.tmp";
+    for (const auto& name : {ended, ours, std::string(".parvane-notes.tmp")}) {
+        write(setups / name, "left over");
+    }
+    fs::permissions(setups / ended, fs::perms(0444));
+    write(old / "LX4_a.set", "a");
+
+    run(false);
+
+    EXPECT_EQ(namesIn(setups),
+              sorted(std::vector<std::string>{".parvane-notes.tmp", ours, "LX4_a.set"}));
+}
+
 }  // namespace
