@@ -1,7 +1,31 @@
 // Times the migration run on real folders against the floor: a bare loop over the same folder
-// that copies (and deletes) each file with the platform's calls and no name logic at all.
+// that does the same file work with the platform's calls and no name logic at all.
 // Usage: migration_bench [work folder [file counts...]]
 //        (defaults: ./bench-data, removed at the end; 1000 10000 100000 files)
+//
+// One row per file count, state of the new folders and auto-delete choice; every time is the
+// median of 9 passes (3 at 100,000 files or more), the contenders of a row taking turns to go
+// first, each on freshly reset folders.
+//   files        files in data/settings, a quarter of them colour schemes
+//   targets      new: the new folders are empty (a first run); stand: the files of a first run
+//                are there and the originals were put back, so every copy replaces a file
+//   delete       auto-delete off or on
+//   run ms       the migration run, with the native file system and a view that does nothing
+//   floor ms     the floor: opendir/readdir, and per file open, sendfile, close into a file of
+//                the same name in data/setups; with targets standing, into a fresh temporary
+//                file beside the target (open O_CREAT|O_EXCL), then rename over the target.
+//                With delete on, after all copies one syncfs of data/setups, then one unlink
+//                per original, which makes the floor as durable as the run
+//   run/floor    the figure the run is judged by
+//   nosync ms    delete on only: the floor without its syncfs, i.e. what a run that does not
+//                make its copies durable before deleting would be measured against
+//   run/nosync   delete on only: the run against that floor, so what durability costs the run
+//                compared with a run without it
+//   cp ms        first run with delete off only: `cp -r` of data/settings into data/setups, for
+//                comparison
+//   run us/f     the run's time per file
+// Originals and standing targets are hard links into untouched folders, so that resetting is
+// cheap; deleting or replacing one therefore frees no data, in the run as in the floors.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/sendfile.h>
@@ -10,15 +34,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "CarCodes.h"
 #include "Migration.h"
 #include "MigrationView.h"
 #include "NativeFileSystem.h"
@@ -41,36 +69,61 @@ public:
     void clearList() override {}
     void appendLine(const std::string&) override {}
     void endListUpdate() override {}
-    void showInformation(const std::string&) override {}
-    void showError(const std::string&) override {}
+    void showInformation(const std::string& text) override { m_report = text; }
+    void showError(const std::string& text) override { m_report = text; }
+
+    const std::string& report() const { return m_report; }
 
 private:
     std::string m_root;
     bool m_autoDelete;
+    std::string m_report;
 };
+
+[[noreturn]] void Fail(const std::string& what) {
+    std::fprintf(stderr, "%s\n", what.c_str());
+    std::exit(1);
+}
 
 void Check(bool ok, const std::string& what) {
     if (!ok) {
-        std::perror(what.c_str());
-        std::exit(1);
+        Fail(what + ": " + std::strerror(errno));
     }
 }
 
-// A simulator root whose old folder holds `count` setups and colour schemes. The files live in a
-// pristine folder and are hard-linked into the old folder before each pass, so resetting is cheap.
+// What a pass finds in the new folders.
+enum class NewFolders {
+    Empty,
+    // The files of a first run, under the run's new names in data/setups and data/colours.
+    RunCopies,
+    // The files of a first run of the floor, under the old names in data/setups.
+    FloorCopies,
+};
+
+// A simulator root whose old folder holds `count` setups and colour schemes. The files live in
+// untouched folders and are hard-linked into place before each pass, so resetting is cheap.
 class Tree {
 public:
     Tree(const fs::path& base, std::size_t count)
-        : m_root(base / ("sim-" + std::to_string(count))), m_pristine(m_root / "pristine") {
-        for (const char* folder : {"pristine", "data/settings", "data/setups", "data/colours"}) {
+        : m_root(base / ("sim-" + std::to_string(count))),
+          m_pristine(m_root / "pristine"),
+          m_standing(m_root / "standing") {
+        for (const char* folder :
+             {"pristine", "standing", "data/settings", "data/setups", "data/colours"}) {
             fs::create_directories(m_root / folder);
         }
         const std::string bytes(kFileSize, 's');
         for (std::size_t i = 0; i < count; ++i) {
-            const std::string name = std::string(kCars[i % kCars.size()]) + "_lap " +
-                                     std::to_string(i) + (i % 4 == 0 ? ".col" : ".set");
-            std::ofstream(m_pristine / name, std::ios::binary) << bytes;
+            const std::string car = kCars[i % kCars.size()];
+            const std::string rest = "_lap " + std::to_string(i) + (i % 4 == 0 ? ".col" : ".set");
+            const std::string name = car + rest;
+            // Files of their own: a copy that would replace one of the originals is refused.
+            for (const fs::path& folder : {m_pristine, m_standing}) {
+                std::ofstream(folder / name, std::ios::binary) << bytes;
+            }
             m_names.push_back(name);
+            m_newPaths.push_back(m_root / "data" / (i % 4 == 0 ? "colours" : "setups") /
+                                 (GetCarCode(car) + rest));
         }
     }
     ~Tree() { fs::remove_all(m_root); }
@@ -79,33 +132,72 @@ public:
     std::string old() const { return (m_root / "data" / "settings").string() + "/"; }
     std::string setups() const { return (m_root / "data" / "setups").string() + "/"; }
 
-    // Empties the new folders and puts every original back into the old folder.
-    void reset() const {
+    // Puts every original back into the old folder and gives the new folders what the pass
+    // expects to find there.
+    void reset(NewFolders newFolders) const {
         for (const char* folder : {"data/settings", "data/setups", "data/colours"}) {
             fs::remove_all(m_root / folder);
             fs::create_directories(m_root / folder);
         }
-        for (const auto& name : m_names) {
-            Check(::link((m_pristine / name).c_str(), (old() + name).c_str()) == 0, "link");
+        for (std::size_t i = 0; i < m_names.size(); ++i) {
+            Link(m_pristine / m_names[i], old() + m_names[i]);
+            if (newFolders == NewFolders::RunCopies) {
+                Link(m_standing / m_names[i], m_newPaths[i]);
+            } else if (newFolders == NewFolders::FloorCopies) {
+                Link(m_standing / m_names[i], setups() + m_names[i]);
+            }
         }
         ::sync();
     }
 
+    std::size_t filesInNewFolders() const {
+        std::size_t files = 0;
+        for (const char* folder : {"data/setups", "data/colours"}) {
+            files += std::distance(fs::directory_iterator(m_root / folder), {});
+        }
+        return files;
+    }
+
 private:
+    static void Link(const fs::path& existing, const fs::path& link) {
+        Check(::link(existing.c_str(), link.c_str()) == 0, "link " + link.string());
+    }
+
     fs::path m_root;
     fs::path m_pristine;
+    fs::path m_standing;
     std::vector<std::string> m_names;
+    std::vector<fs::path> m_newPaths;
 };
 
-// The floor: list the folder, copy each file to the same name in one destination folder with
-// open, sendfile and close, and unlink it when asked.
-void Floor(const Tree& tree, bool deleteOriginals) {
+// What the floor does besides copying each file of the old folder into data/setups.
+struct FloorWork {
+    // A file stands at each copy's target: copy into a fresh temporary file beside it and rename
+    // that over it, so that a failed copy could never leave the earlier file damaged.
+    bool replace = false;
+    bool deleteOriginals = false;
+    // With originals to delete: one syncfs of data/setups after all copies, before the unlinks.
+    bool durable = false;
+};
+
+// Creates the file at `path`, which must not exist yet, and fills it from `in`.
+void CopyInto(int in, const std::string& path) {
+    const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    Check(out >= 0, "open " + path);
+    while (::sendfile(out, in, nullptr, 1 << 20) > 0) {
+    }
+    ::close(out);
+}
+
+void Floor(const Tree& tree, const FloorWork& work) {
     const std::string old = tree.old();
     const std::string target = tree.setups();
+    const std::string temporary = target + ".floor.tmp";
     DIR* folder = ::opendir(old.c_str());
     Check(folder != nullptr, "opendir");
     std::string source = old;
     std::string copy = target;
+    std::vector<std::string> copied;
     while (const dirent* entry = ::readdir(folder)) {
         if (entry->d_name[0] == '.') {
             continue;
@@ -115,17 +207,29 @@ void Floor(const Tree& tree, bool deleteOriginals) {
         copy.resize(target.size());
         copy += entry->d_name;
         const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-        const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        Check(in >= 0 && out >= 0, "open");
-        while (::sendfile(out, in, nullptr, 1 << 20) > 0) {
+        Check(in >= 0, "open " + source);
+        if (work.replace) {
+            CopyInto(in, temporary);
+            Check(::rename(temporary.c_str(), copy.c_str()) == 0, "rename");
+        } else {
+            CopyInto(in, copy);
         }
         ::close(in);
-        ::close(out);
-        if (deleteOriginals) {
-            ::unlink(source.c_str());
+        if (work.deleteOriginals) {
+            copied.emplace_back(entry->d_name);
         }
     }
     ::closedir(folder);
+    if (work.durable) {
+        const int setups = ::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        Check(setups >= 0 && ::syncfs(setups) == 0, "syncfs");
+        ::close(setups);
+    }
+    for (const std::string& name : copied) {
+        source.resize(old.size());
+        source += name;
+        ::unlink(source.c_str());
+    }
 }
 
 double Seconds(const std::function<void()>& work) {
@@ -139,12 +243,39 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// One of the programs a row compares: the folders it starts from, and its work, which returns
+// the seconds it took.
+struct Contender {
+    NewFolders start;
+    std::function<double()> timedWork;
+    std::vector<double> seconds = {};
+};
+
+// Times every contender `passes` times; each pass another one goes first, so that the disk's
+// background writing favours none.
+void TakeTurns(const Tree& tree, std::vector<Contender>& contenders, int passes) {
+    for (int pass = 0; pass < passes; ++pass) {
+        for (std::size_t turn = 0; turn < contenders.size(); ++turn) {
+            Contender& contender = contenders[(pass + turn) % contenders.size()];
+            tree.reset(contender.start);
+            contender.seconds.push_back(contender.timedWork());
+        }
+    }
+}
+
+// A table cell: the value, or "-" where the row does not measure it.
+std::string Cell(const char* format, double value, bool measured) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), format, value);
+    return measured ? text.data() : "-";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const fs::path base = fs::absolute(argc > 1 ? argv[1] : "bench-data");
-    std::printf("%8s %7s %10s %10s %9s %10s %10s\n", "files", "delete", "run ms", "floor ms",
-                "run/floor", "cp ms", "run us/f");
+    std::printf("%8s %7s %6s %10s %10s %9s %10s %10s %10s %9s\n", "files", "targets", "delete",
+                "run ms", "floor ms", "run/floor", "nosync ms", "run/nosync", "cp ms", "run us/f");
     std::vector<std::size_t> counts{1000, 10000, 100000};
     if (argc > 2) {
         counts.clear();
@@ -156,38 +287,60 @@ int main(int argc, char** argv) {
     for (const std::size_t count : counts) {
         const Tree tree(base, count);
         const int passes = count >= 100000 ? 3 : 9;
-        for (const bool deleteOriginals : {false, true}) {
-            std::vector<double> runs;
-            std::vector<double> floors;
-            std::vector<double> copies;
-            const auto timeRun = [&] {
-                tree.reset();
-                SilentView view(tree.root(), deleteOriginals);
-                runs.push_back(Seconds([&] { RunMigration(view, fileSystem); }));
-            };
-            const auto timeFloor = [&] {
-                tree.reset();
-                floors.push_back(Seconds([&] { Floor(tree, deleteOriginals); }));
-            };
-            for (int pass = 0; pass < passes; ++pass) {
-                // Taking turns to go first keeps the disk's background writing from favouring one.
-                if (pass % 2 == 0) {
-                    timeRun();
-                    timeFloor();
-                } else {
-                    timeFloor();
-                    timeRun();
-                }
-                tree.reset();
+        for (const bool targetsStand : {false, true}) {
+            const NewFolders runStart = targetsStand ? NewFolders::RunCopies : NewFolders::Empty;
+            const NewFolders floorStart =
+                targetsStand ? NewFolders::FloorCopies : NewFolders::Empty;
+            for (const bool deleteOriginals : {false, true}) {
+                const auto run = [&] {
+                    SilentView view(tree.root(), deleteOriginals);
+                    const double seconds = Seconds([&] { RunMigration(view, fileSystem); });
+                    // A run that skipped files, or wrote beside the standing files instead of
+                    // replacing them, would look fast for the wrong reason.
+                    const std::string expected =
+                        "Files updated: " + std::to_string(count) +
+                        "\nFiles deleted: " + std::to_string(deleteOriginals ? count : 0);
+                    if (view.report() != expected || tree.filesInNewFolders() != count) {
+                        Fail("the run did not migrate every file: " + view.report());
+                    }
+                    return seconds;
+                };
+                const auto floor = [&tree](FloorWork work) {
+                    return [&tree, work] { return Seconds([&] { Floor(tree, work); }); };
+                };
+                const FloorWork durable{.replace = targetsStand,
+                                        .deleteOriginals = deleteOriginals,
+                                        .durable = deleteOriginals};
+                FloorWork unsynced = durable;
+                unsynced.durable = false;
                 const std::string cp = "cp -r '" + tree.old() + ".' '" + tree.setups() + "'";
-                copies.push_back(Seconds([&] { Check(std::system(cp.c_str()) == 0, "cp"); }));
+                const auto copyWithCp = [&cp] {
+                    return Seconds([&] { Check(std::system(cp.c_str()) == 0, "cp"); });
+                };
+                std::vector<Contender> contenders{{runStart, run}, {floorStart, floor(durable)}};
+                if (deleteOriginals) {
+                    contenders.push_back({floorStart, floor(unsynced)});
+                }
+                // Over standing files cp overwrites each in place, which is no safe replacement
+                // to compare with.
+                const bool withCp = !deleteOriginals && !targetsStand;
+                if (withCp) {
+                    contenders.push_back({floorStart, copyWithCp});
+                }
+                TakeTurns(tree, contenders, passes);
+
+                const double runTime = Median(contenders[0].seconds);
+                const double floorTime = Median(contenders[1].seconds);
+                const double third = contenders.size() > 2 ? Median(contenders[2].seconds) : 0;
+                std::printf("%8zu %7s %6s %10.1f %10.1f %9.3f %10s %10s %10s %9.2f\n", count,
+                            targetsStand ? "stand" : "new", deleteOriginals ? "on" : "off",
+                            runTime * 1e3, floorTime * 1e3, runTime / floorTime,
+                            Cell("%.1f", third * 1e3, deleteOriginals).c_str(),
+                            Cell("%.3f", runTime / third, deleteOriginals).c_str(),
+                            Cell("%.1f", third * 1e3, withCp).c_str(),
+                            runTime * 1e6 / static_cast<double>(count));
+                std::fflush(stdout);
             }
-            const double run = Median(runs);
-            const double floor = Median(floors);
-            std::printf("%8zu %7s %10.1f %10.1f %9.3f %10.1f %10.2f\n", count,
-                        deleteOriginals ? "on" : "off", run * 1e3, floor * 1e3, run / floor,
-                        Median(copies) * 1e3, run * 1e6 / static_cast<double>(count));
-            std::fflush(stdout);
         }
     }
     fs::remove_all(base);
