@@ -1,7 +1,10 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QFileDialog>
 #include <QGridLayout>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 
@@ -25,9 +28,12 @@ void CentreOnScreen(QWidget& window) {
 }
 
 void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
-                    const QString& text) {
+                    const QString& text, const QString& details) {
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    if (!details.isEmpty()) {
+        box.setDetailedText(details);
+    }
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -41,8 +47,9 @@ void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& capt
     box.exec();
 }
 
-void StandardDialogs::showInformation(QWidget* parent, const QString& text) {
-    ShowMessageBox(parent, QMessageBox::Information, QStringLiteral("Information"), text);
+void StandardDialogs::showInformation(QWidget* parent, const QString& text,
+                                      const QString& details) {
+    ShowMessageBox(parent, QMessageBox::Information, QStringLiteral("Information"), text, details);
 }
 
 void StandardDialogs::showError(QWidget* parent, const QString& text) {
@@ -61,4 +68,56 @@ std::optional<QString> StandardDialogs::browseForFolder(QWidget* parent, const Q
         return std::nullopt;
     }
     return browser.chosenFolder();
+}
+
+std::optional<QString> StandardDialogs::askFileToSave(QWidget* parent, const QString& caption,
+                                                      const QString& suggested) {
+    const QString path = QFileDialog::getSaveFileName(parent, caption, suggested,
+                                                      QStringLiteral("Text files (*.txt)"));
+    return path.isEmpty() ? std::nullopt : std::optional(path);
+}
+
+namespace {
+
+// The progress box: Qt's own, modal to the whole application, so that the window behind it
+// paints but takes no input.
+class StandardProgressBox final : public ProgressBox {
+public:
+    explicit StandardProgressBox(QWidget* parent) : m_box(parent) {
+        m_box.setWindowTitle(QStringLiteral("Parvane"));
+        m_box.setWindowModality(Qt::ApplicationModal);
+        m_box.setAutoClose(false);
+        m_box.setAutoReset(false);
+        m_box.setMinimumDuration(0);
+        m_box.setMinimumWidth(360);
+        QObject::connect(&m_box, &QProgressDialog::canceled, [this] { m_cancelled = true; });
+    }
+
+    void show(int done, int total, const QString& currentFile, bool canCancel) override {
+        if (!m_box.isVisible()) {
+            CentreOnScreen(m_box);
+            m_box.show();
+        }
+        m_box.setCancelButtonText(canCancel ? QStringLiteral("Cancel") : QString());
+        m_box.setMaximum(total);
+        m_box.setValue(done);
+        m_box.setLabelText((canCancel ? QStringLiteral("Copying file %1 of %2:\n%3")
+                                      : QStringLiteral("Deleting originals, %1 of %2:\n%3"))
+                               .arg(done + 1)
+                               .arg(total)
+                               .arg(currentFile));
+        QCoreApplication::processEvents();
+    }
+
+    bool cancelled() const override { return m_cancelled; }
+
+private:
+    QProgressDialog m_box;
+    bool m_cancelled = false;
+};
+
+}  // namespace
+
+std::unique_ptr<ProgressBox> StandardDialogs::openProgress(QWidget* parent) {
+    return std::make_unique<StandardProgressBox>(parent);
 }

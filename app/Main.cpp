@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QScopeGuard>
 #include <algorithm>
 
 #include "ButtonEdit.h"
@@ -14,6 +17,7 @@
 #include "FolderBrowser.h"
 #include "LookAndFeelController.h"
 #include "Migration.h"
+#include "MigrationText.h"
 #include "ParvaneApplication.h"
 #include "Text.h"
 
@@ -87,6 +91,7 @@ TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWi
         EditDromikRootPathPropertiesButtonClick(EditDromikRootPath, buttonIndex);
     });
     connect(BtnFix, &QPushButton::clicked, this, [this] { BtnFixClick(BtnFix); });
+    connect(ListFiles, &FileList::saveRequested, this, &TFrmMain::saveList);
 }
 
 TFrmMain::~TFrmMain() = default;
@@ -131,7 +136,12 @@ void TFrmMain::EditDromikRootPathPropertiesChange(QObject*) {
 }
 
 void TFrmMain::BtnFixClick(QObject*) {
-    reportingFailures([this] { RunMigration(*this, m_fileSystem); });
+    reportingFailures([this] {
+        m_runClock.start();
+        // However the run ends, its progress box goes with it.
+        const auto closeProgress = qScopeGuard([this] { m_progressBox.reset(); });
+        RunMigration(*this, m_fileSystem);
+    });
 }
 
 std::string TFrmMain::rootText() const {
@@ -150,20 +160,68 @@ void TFrmMain::clearList() {
     ListFiles->clear();
 }
 
-void TFrmMain::appendLine(const std::string& line) {
-    ListFiles->append(QString::fromStdString(line));
+void TFrmMain::appendRecord(const FileRecord& record) {
+    ListFiles->append(QString::fromStdString(LineOf(record)), IsProblem(record.outcome));
+}
+
+void TFrmMain::appendListingStopped(const std::string& reason) {
+    ListFiles->append(QString::fromStdString(ListingStoppedLine(reason)), true);
 }
 
 void TFrmMain::endListUpdate() {
+    m_progressBox.reset();
     ListFiles->endUpdate();
 }
 
-void TFrmMain::showInformation(const std::string& text) {
-    m_dialogs->showInformation(this, QString::fromStdString(text));
+bool TFrmMain::keepGoing(const RunProgress& progress) {
+    if (!m_progressBox) {
+        if (m_runClock.isValid() && m_runClock.elapsed() < m_progressDelay.count()) {
+            return true;
+        }
+        m_progressBox = m_dialogs->openProgress(this);
+        m_sinceProgressShown.invalidate();
+    }
+    // News a few times a second is enough to stay painted, and costs the run next to nothing.
+    constexpr qint64 kShowEveryMs = 50;
+    if (!m_sinceProgressShown.isValid() || m_sinceProgressShown.elapsed() >= kShowEveryMs) {
+        m_progressBox->show(static_cast<int>(progress.done), static_cast<int>(progress.total),
+                            QString::fromStdString(std::string(progress.currentName)),
+                            !progress.deleting);
+        m_sinceProgressShown.start();
+    }
+    return !m_progressBox->cancelled();
+}
+
+void TFrmMain::showReport(const RunSummary& summary) {
+    m_dialogs->showInformation(this, QString::fromStdString(ReportOf(summary)),
+                               ListFiles->problemLines().join(QLatin1Char('\n')));
 }
 
 void TFrmMain::showError(const std::string& text) {
     m_dialogs->showError(this, QString::fromStdString(text));
+}
+
+void TFrmMain::saveList() {
+    reportingFailures([this] {
+        const auto path = m_dialogs->askFileToSave(this, QStringLiteral("Save list as"),
+                                                   QStringLiteral("parvane-list.txt"));
+        if (!path) {
+            return;
+        }
+        // Written aside and renamed over the file only when complete.
+        QSaveFile file(*path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+            for (const QString& line : ListFiles->lines()) {
+                file.write(line.toUtf8());
+                file.write("\n");
+            }
+            if (file.commit()) {
+                return;
+            }
+        }
+        m_dialogs->showError(this, QStringLiteral("Could not save the list to %1: %2")
+                                       .arg(QDir::toNativeSeparators(*path), file.errorString()));
+    });
 }
 
 void TFrmMain::resizeEvent(QResizeEvent* event) {

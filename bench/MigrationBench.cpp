@@ -39,9 +39,11 @@ public:
     bool autoDelete() const override { return m_autoDelete; }
     void beginListUpdate() override {}
     void clearList() override {}
-    void appendLine(const std::string&) override {}
+    void appendRecord(const FileRecord&) override {}
+    void appendListingStopped(const std::string&) override {}
     void endListUpdate() override {}
-    void showInformation(const std::string&) override {}
+    bool keepGoing(const RunProgress&) override { return true; }
+    void showReport(const RunSummary&) override {}
     void showError(const std::string&) override {}
 
 private:

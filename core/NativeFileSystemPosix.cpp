@@ -337,7 +337,7 @@ Outcome NativeFileSystem::deleteFile(const std::string& path, const FileVersion&
         return LastError();
     }
     if (VersionOf(status) != expected) {
-        return Outcome::Failure(std::string(kChangedSinceCopied));
+        return Outcome::ChangedSinceCopied();
     }
     return ::unlink(path.c_str()) == 0 ? Outcome::Success() : LastError();
 }

@@ -329,7 +329,7 @@ Outcome NativeFileSystem::deleteFile(const std::string& path, const FileVersion&
         version = linked.isOpen() ? VersionOf(linked.get()) : std::nullopt;
     }
     if (!version || *version != expected) {
-        return Outcome::Failure(std::string(kChangedSinceCopied));
+        return Outcome::ChangedSinceCopied();
     }
     FILE_DISPOSITION_INFO disposition{};
     disposition.DeleteFile = TRUE;

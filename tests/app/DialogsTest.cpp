@@ -114,7 +114,7 @@ void DialogsTest::boxShowsCaptionIconTextAndOneOk() {
 
     StandardDialogs dialogs;
     if (kind == "information") {
-        dialogs.showInformation(nullptr, text);
+        dialogs.showInformation(nullptr, text, {});
     } else if (kind == "error") {
         dialogs.showError(nullptr, text);
     } else {

@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "MigrationText.h"
 #include "MigrationView.h"
 
-// A view that answers with fixed choices and records what the run shows.
+// A view that answers with fixed choices and records what the run shows: the records and the
+// summary as data, and the texts the window would show for them.
 class RecordingView final : public MigrationView {
 public:
     explicit RecordingView(std::string root, bool deleteOriginals = false)
         : m_root(std::move(root)), m_autoDelete(deleteOriginals) {}
+
+    /// The user stops the run when it is about to take the file after this many.
+    void cancelAfter(std::size_t files) { m_cancelAfter = files; }
 
     std::string rootText() const override { return m_root; }
     bool autoDelete() const override { return m_autoDelete; }
@@ -19,21 +25,39 @@ public:
     void clearList() override {
         calls.push_back("clear");
         lines.clear();
+        records.clear();
     }
-    void appendLine(const std::string& line) override {
+    void appendRecord(const FileRecord& record) override {
         calls.push_back("append");
-        lines.push_back(line);
+        records.push_back(record);
+        lines.push_back(LineOf(record));
+    }
+    void appendListingStopped(const std::string& reason) override {
+        calls.push_back("append");
+        lines.push_back(ListingStoppedLine(reason));
     }
     void endListUpdate() override { calls.push_back("end"); }
-    void showInformation(const std::string& text) override {
+    bool keepGoing(const RunProgress& progress) override {
+        this->progress.push_back(progress);
+        return progress.deleting || !m_cancelAfter || progress.done < *m_cancelAfter;
+    }
+    void showReport(const RunSummary& summary) override {
         calls.push_back("information");
-        information.push_back(text);
+        summaries.push_back(summary);
+        information.push_back(ReportOf(summary));
     }
     void showError(const std::string& text) override {
         calls.push_back("error");
         errors.push_back(text);
     }
 
+    /// The outcome of each file, in the order of the list.
+    std::vector<FileOutcome> outcomes() const {
+        std::vector<FileOutcome> outcomes;
+        std::ranges::transform(records, std::back_inserter(outcomes),
+                               [](const FileRecord& record) { return record.outcome; });
+        return outcomes;
+    }
     /// The operations other than appending lines, in the order the run called them.
     std::vector<std::string> callsBesideAppends() const {
         std::vector<std::string> others;
@@ -49,13 +73,17 @@ public:
         return {"begin", "clear", "end", "information"};
     }
 
-    /// Every operation of the view in the order the run called them.
+    /// Every operation of the view in the order the run called them (progress aside).
     std::vector<std::string> calls;
+    std::vector<FileRecord> records;
     std::vector<std::string> lines;
+    std::vector<RunSummary> summaries;
     std::vector<std::string> information;
     std::vector<std::string> errors;
+    std::vector<RunProgress> progress;
 
 private:
     std::string m_root;
     bool m_autoDelete;
+    std::optional<std::size_t> m_cancelAfter;
 };
