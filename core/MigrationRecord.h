@@ -48,10 +48,10 @@ bool WasCopied(FileOutcome outcome);
 struct FileRecord {
     std::string oldPath;
     /// Empty when the car is unknown, so that the file has no new path.
-    std::string newPath;
+    std::string newPath = {};
     FileOutcome outcome = FileOutcome::Copied;
     /// The system's own text for a failure; empty otherwise.
-    std::string reason;
+    std::string reason = {};
 };
 
 /// What a run did, in numbers.
@@ -62,5 +62,5 @@ struct RunSummary {
     /// Setups and colour schemes the run did not reach because the user cancelled it.
     std::uint64_t notLookedAt = 0;
     /// Why the listing of the old folder broke off; empty when it ended normally.
-    std::string listingFailure;
+    std::string listingFailure = {};
 };

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "InMemoryFileSystem.h"
 #include "Migration.h"
@@ -532,5 +533,41 @@ INSTANTIATE_TEST_SUITE_P(
                               "old folder]",
                           kOld + "RA_x.set->" + kSetups + "RAC_x.set"}}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(MigrationTest, CancelStopsBeforeTheNextFileAndCountsTheRest) {
+    for (const char* name : {"LX4_a.set", "LX4_b.set", "LX4_c.set", "LX4_d.set"}) {
+        fs.addFile(kOld + name, name);
+    }
+    RecordingView view("C:\\Sim", true);
+    view.cancelAfter(2);
+    RunMigration(view, fs);
+
+    EXPECT_EQ(view.outcomes(),
+              (std::vector{FileOutcome::CopiedAndDeleted, FileOutcome::CopiedAndDeleted}));
+    ASSERT_EQ(view.summaries.size(), 1U);
+    EXPECT_EQ(view.summaries[0].updated, 2U);
+    EXPECT_EQ(view.summaries[0].deleted, 2U);
+    EXPECT_EQ(view.summaries[0].notLookedAt, 2U);
+    EXPECT_EQ(fs.file(kOld + "LX4_c.set"), "LX4_c.set");
+    EXPECT_EQ(fs.file(kSetups + "LX4_c.set"), std::nullopt);
+}
+
+TEST_F(MigrationTest, ProgressCountsEveryFileAndThenTheDeletes) {
+    fs.addFile(kOld + "LX4_a.set", "a");
+    fs.addFile(kOld + "XYZ_b.set", "unknown car");
+    fs.addFile(kOld + "LX6_c.col", "c");
+    const RecordingView view = run(true);
+    std::vector<std::tuple<std::size_t, std::string, bool>> seen;
+    for (const auto& progress : view.progress) {
+        EXPECT_EQ(progress.total, 3U);
+        seen.emplace_back(progress.done, progress.currentName, progress.deleting);
+    }
+    EXPECT_EQ(seen,
+              (std::vector<std::tuple<std::size_t, std::string, bool>>{{0, "LX4_a.set", false},
+                                                                       {1, "XYZ_b.set", false},
+                                                                       {2, "LX6_c.col", false},
+                                                                       {0, "LX4_a.set", true},
+                                                                       {1, "LX6_c.col", true}}));
+}
 
 }  // namespace

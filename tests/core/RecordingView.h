@@ -38,7 +38,8 @@ public:
     }
     void endListUpdate() override { calls.push_back("end"); }
     bool keepGoing(const RunProgress& progress) override {
-        this->progress.push_back(progress);
+        this->progress.push_back(
+            {progress.done, progress.total, std::string(progress.currentName), progress.deleting});
         return progress.deleting || !m_cancelAfter || progress.done < *m_cancelAfter;
     }
     void showReport(const RunSummary& summary) override {
@@ -80,7 +81,14 @@ public:
     std::vector<RunSummary> summaries;
     std::vector<std::string> information;
     std::vector<std::string> errors;
-    std::vector<RunProgress> progress;
+    // What the run told of its progress; the name is kept, as the run's own text ends with it.
+    struct Progress {
+        std::size_t done;
+        std::size_t total;
+        std::string currentName;
+        bool deleting;
+    };
+    std::vector<Progress> progress;
 
 private:
     std::string m_root;
