@@ -51,8 +51,8 @@ public:
         return saveAnswer;
     }
 
-    // A progress box that records what it shows and presses Cancel once it has shown a file
-    // numbered `cancelAt` or later.
+    // A progress box that records what it shows, and on which the user presses Cancel while it
+    // shows a file numbered `cancelAt` or later.
     class FakeProgressBox final : public ProgressBox {
     public:
         explicit FakeProgressBox(FakeDialogs& dialogs) : m_dialogs(dialogs) {}
