@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "FolderBrowser.h"
+#include "FolderBrowserDialog.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void StandardDialogs::showFailure(QWidget* parent, const QString& text) {
 
 std::optional<QString> StandardDialogs::browseForFolder(QWidget* parent, const QString& title,
                                                         const QString& folder) {
-    FolderBrowser browser(title, folder, parent);
+    FolderBrowserDialog browser(title, folder, parent);
     CentreOnScreen(browser);
     if (browser.exec() != QDialog::Accepted) {
         return std::nullopt;

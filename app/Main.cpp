@@ -74,7 +74,7 @@ TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWi
     ChkAutoDelete = Named(new QCheckBox(QStringLiteral("Auto-delete original files"), cxGroupBox2),
                           "ChkAutoDelete");
     ListFiles = Named(new FileList(cxGroupBox2), "ListFiles");
-    DlgBrowse = Named(new FolderBrowserDialog(*m_dialogs, this), "DlgBrowse");
+    DlgBrowse = Named(new FolderBrowser(*m_dialogs, this), "DlgBrowse");
     DlgBrowse->Title = QStringLiteral("Browse for your Dromik root dir");
 
     setTabOrder(EditDromikRootPath, BtnFix);
@@ -102,9 +102,7 @@ void TFrmMain::reportingFailures(Handler handler) {
     try {
         handler();
     } catch (...) {
-        if (const auto text = FailureText(std::current_exception())) {
-            m_dialogs->showFailure(this, *text);
-        }
+        m_dialogs->showFailure(this, FailureText(std::current_exception()));
     }
 }
 

@@ -12,7 +12,7 @@ class ButtonEdit;
 class Dialogs;
 class FileList;
 class FileSystem;
-class FolderBrowserDialog;
+class FolderBrowser;
 class LookAndFeelController;
 class ProgressBox;
 class QCheckBox;
@@ -35,7 +35,7 @@ public:
     QCheckBox* ChkAutoDelete;
     FileList* ListFiles;
     QPushButton* BtnFix;
-    FolderBrowserDialog* DlgBrowse;
+    FolderBrowser* DlgBrowse;
 
 public slots:
     /// Runs the folder browser for button 0 of the root-folder field and writes the chosen

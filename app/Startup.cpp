@@ -16,12 +16,12 @@ int RunParvane(int argc, char** argv, const std::function<void(TFrmMain&)>& when
     try {
         NativeFileSystem fileSystem;
         auto dialogs = std::make_unique<StandardDialogs>();
-        Dialogs& failureBoxes = *dialogs;
+        Dialogs& windowDialogs = *dialogs;
         TFrmMain FrmMain(fileSystem, std::move(dialogs));
-        application.setFailureBox(
-            [&](const QString& text) { failureBoxes.showFailure(&FrmMain, text); });
-        // The window and its boxes go at the end of this block: so does the box that uses them.
-        const auto restoreFailureBox = qScopeGuard([&] { application.setFailureBox({}); });
+        application.reportFailuresThrough(&windowDialogs, &FrmMain);
+        // The window and its boxes go at the end of this block, before the application.
+        const auto ownBoxesAgain =
+            qScopeGuard([&] { application.reportFailuresThrough(nullptr, nullptr); });
         CentreOnScreen(FrmMain);
         FrmMain.show();
         if (whenShown) {
@@ -29,9 +29,7 @@ int RunParvane(int argc, char** argv, const std::function<void(TFrmMain&)>& when
         }
         application.exec();
     } catch (...) {
-        if (const auto text = FailureText(std::current_exception())) {
-            StandardDialogs().showFailure(nullptr, *text);
-        }
+        StandardDialogs().showFailure(nullptr, FailureText(std::current_exception()));
     }
     return 0;
 }

@@ -9,7 +9,7 @@
 #include <QTreeView>
 #include <functional>
 
-#include "FolderBrowser.h"
+#include "FolderBrowserDialog.h"
 #include "TestSupport.h"
 
 namespace {
@@ -138,7 +138,7 @@ void DialogsTest::browserShowsFoldersOnlyAndOpensAtFolder() {
     QVERIFY(QDir(m_top.path()).mkpath("shown/.hidden"));
     WriteFile(folder + "/notes.txt", "x");
 
-    FolderBrowser browser("Browse for your Dromik root dir", Native(folder));
+    FolderBrowserDialog browser("Browse for your Dromik root dir", Native(folder));
     browser.show();
 
     QCOMPARE(browser.windowTitle(), QString("Browse for your Dromik root dir"));
@@ -157,8 +157,18 @@ void DialogsTest::browserShowsFoldersOnlyAndOpensAtFolder() {
 }
 
 void DialogsTest::browserWithoutFolderSelectedGivesNothing() {
-    FolderBrowser browser("", "");
+    // Opened with nothing remembered, it shows its top with nothing chosen, also once the tree
+    // holds the focus; OK then gives nothing.
+    FolderBrowserDialog browser("", "");
     QCOMPARE(browser.windowTitle(), QString("Browse for Folder"));
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowActive(&browser));
+    QTRY_VERIFY(browser.tree()->model()->rowCount(browser.tree()->rootIndex()) > 0);
+    QVERIFY(browser.tree()->hasFocus());
+    QCOMPARE(browser.chosenFolder(), std::nullopt);
+    QCOMPARE(browser.findChild<QLineEdit*>("PathLine")->text(), QString());
+    QTest::keyClick(browser.tree(), Qt::Key_Return);
+    QCOMPARE(browser.result(), int(QDialog::Accepted));
     QCOMPARE(browser.chosenFolder(), std::nullopt);
 }
 
@@ -191,13 +201,14 @@ void DialogsTest::browserConfirmGivesFolderAndCancelGivesNothing() {
 void DialogsTest::exceptionEscapingAnEventGoesToFailureBox() {
     auto* application = qobject_cast<ParvaneApplication*>(QCoreApplication::instance());
     QVERIFY(application != nullptr);
-    QStringList shown;
-    application->setFailureBox([&](const QString& text) { shown.append(text); });
-    const auto restoreFailureBox = qScopeGuard([&] { application->setFailureBox({}); });
+    FakeDialogs dialogs;
+    application->reportFailuresThrough(&dialogs, nullptr);
+    const auto ownBoxesAgain =
+        qScopeGuard([&] { application->reportFailuresThrough(nullptr, nullptr); });
     ThrowingObject faulty;
     QEvent event(QEvent::User);
     QCoreApplication::sendEvent(&faulty, &event);
-    QCOMPARE(shown, QStringList{"A handler failed."});
+    QCOMPARE(dialogs.failures, std::vector<QString>{"A handler failed."});
 }
 
 PARVANE_TEST_MAIN(DialogsTest)

@@ -58,7 +58,6 @@ private slots:
     void longRunShowsProgressAndCancelKeepsTheRest();
     void shortRunShowsNoProgressBox();
     void exceptionInHandlerShowsFailureAndWindowStaysUsable();
-    void silentAbortShowsNothing();
 
 private:
     template <typename Widget>
@@ -601,14 +600,6 @@ void MainWindowTest::exceptionInHandlerShowsFailureAndWindowStaysUsable() {
     m_fileSystem->failure = nullptr;
     QTest::mouseClick(m_window->BtnFix, Qt::LeftButton);
     QCOMPARE(m_dialogs->information, std::vector<QString>{"Files updated: 0\nFiles deleted: 0"});
-}
-
-void MainWindowTest::silentAbortShowsNothing() {
-    typeRoot(rootFolder());
-    m_fileSystem->failure = std::make_exception_ptr(SilentAbort());
-    QTest::mouseClick(m_window->BtnFix, Qt::LeftButton);
-    QCOMPARE(m_dialogs->failures.size(), std::size_t{0});
-    QCOMPARE(m_dialogs->information.size(), std::size_t{0});
 }
 
 PARVANE_TEST_MAIN(MainWindowTest)
