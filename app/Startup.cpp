@@ -14,16 +14,19 @@
 
 namespace {
 
-// What the toolkit said while it started, kept for the one line that says why it could not.
+// The toolkit's first complaint while it started, kept for the one line that says why it could
+// not: its later ones only repeat that it failed.
 std::string g_startupComplaint;
 
 // While the application object is being made, the toolkit's warnings are held back and its fatal
 // error (no display, no usable platform) becomes one line on standard error and exit code 0,
 // instead of a core dump.
 void WordStartupFailure(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    const std::string firstLine = message.section(QLatin1Char('\n'), 0, 0).toStdString();
+    const std::string firstLine = message.trimmed().section(QLatin1Char('\n'), 0, 0).toStdString();
     if (type != QtFatalMsg) {
-        g_startupComplaint = firstLine;
+        if (g_startupComplaint.empty()) {
+            g_startupComplaint = firstLine;
+        }
         return;
     }
     std::fprintf(stderr, "Parvane cannot open its window: %s\n",
