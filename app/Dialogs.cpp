@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include "FolderBrowserDialog.h"
@@ -16,7 +17,9 @@ constexpr int kMinimumBoxWidth = 240;
 
 }  // namespace
 
-void CentreOnScreen(QWidget& window) {
+namespace {
+
+void MoveFrameToCentre(QWidget& window) {
     const QScreen* screen =
         window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) {
@@ -27,9 +30,50 @@ void CentreOnScreen(QWidget& window) {
     window.move(frame.topLeft());
 }
 
+// Centres the window once more as soon as its frame is known: before it is first shown, the
+// window manager has not framed it yet, and centring the inner area alone leaves it half a
+// title bar too low.
+class CentreWhenFramed final : public QObject {
+public:
+    explicit CentreWhenFramed(QWidget& window) : QObject(&window), m_window(window) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+        if (watched == &m_window && moved && m_window.isVisible() &&
+            m_window.frameGeometry() != m_window.geometry()) {
+            m_window.removeEventFilter(this);
+            MoveFrameToCentre(m_window);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& m_window;
+};
+
+// The text with an invisible break mark after each path separator, so that a long path wraps at
+// the box's edge instead of being cut off there.
+QString BreakablePaths(QString text) {
+    static const QRegularExpression separators(QStringLiteral("([/\\\\])"));
+    return text.replace(separators, QStringLiteral("\\1\u200B"));
+}
+
+}  // namespace
+
+void CentreOnScreen(QWidget& window) {
+    MoveFrameToCentre(window);
+    if (!window.isVisible()) {
+        new CentreWhenFramed(window);
+    }
+}
+
 void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                     const QString& text, const QString& details) {
-    QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
+    QMessageBox box(icon, caption, BreakablePaths(text), QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     if (!details.isEmpty()) {
         box.setDetailedText(details);
