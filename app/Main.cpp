@@ -1,5 +1,7 @@
 #include "Main.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QToolButton>
 #include <algorithm>
 
 #include "ButtonEdit.h"
@@ -55,6 +58,22 @@ Widget* Named(Widget* widget, const char* name) {
     return widget;
 }
 
+// What a screen reader says of a control: its name, and what it is for.
+void Describe(QWidget* widget, const QString& name, const QString& description) {
+    widget->setAccessibleName(name);
+    widget->setAccessibleDescription(description);
+}
+
+// The main window is a plain widget, which screen readers would announce as a pane within
+// some other window; it is the program's window.
+QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* object) {
+    auto* window = qobject_cast<TFrmMain*>(object);
+    if (className != QLatin1String("TFrmMain") || window == nullptr) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(window, QAccessible::Window);
+}
+
 }  // namespace
 
 TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWidget* parent)
@@ -76,6 +95,23 @@ TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWi
     ListFiles = Named(new FileList(cxGroupBox2), "ListFiles");
     DlgBrowse = Named(new FolderBrowser(*m_dialogs, this), "DlgBrowse");
     DlgBrowse->Title = QStringLiteral("Browse for your Dromik root dir");
+
+    QAccessible::installFactory(MainWindowAccessible);
+    Describe(EditDromikRootPath, QStringLiteral("Dromik root folder"),
+             QStringLiteral("The simulator's root folder. Fix is enabled while it names an "
+                            "existing folder."));
+    Describe(EditDromikRootPath->ellipsisButton(), QStringLiteral("Browse for the root folder"),
+             QStringLiteral("Opens the folder browser; Ctrl+Enter in the field does the same."));
+    EditDromikRootPath->ellipsisButton()->setToolTip(
+        QStringLiteral("Browse for the root folder (Ctrl+Enter)"));
+    Describe(BtnFix, QStringLiteral("Fix"),
+             QStringLiteral("Copies the setups and colour schemes of data/settings into "
+                            "data/setups and data/colours under their new names."));
+    Describe(ChkAutoDelete, QStringLiteral("Auto-delete original files"),
+             QStringLiteral("Deletes each original once its copy is safely on disk."));
+    Describe(ListFiles, QStringLiteral("Files"),
+             QStringLiteral("One line per setup or colour file, old path and new path; the lines "
+                            "of files that did not go through carry a warning and say why."));
 
     setTabOrder(EditDromikRootPath, BtnFix);
     setTabOrder(BtnFix, ChkAutoDelete);

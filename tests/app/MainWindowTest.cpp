@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -57,6 +58,9 @@ private slots:
     void saveListWritesEveryLineAsUtf8();
     void longRunShowsProgressAndCancelKeepsTheRest();
     void shortRunShowsNoProgressBox();
+    void controlsHaveAccessibleNamesAndDescriptions_data();
+    void controlsHaveAccessibleNamesAndDescriptions();
+    void windowReportsItselfAsAWindow();
     void exceptionInHandlerShowsFailureAndWindowStaysUsable();
 
 private:
@@ -589,6 +593,37 @@ void MainWindowTest::veryLongRootPath() {
     QCOMPARE(m_dialogs->information, std::vector<QString>{"Files updated: 1\nFiles deleted: 1"});
     QCOMPARE(ReadFile(root + "/data/setups/FZ5_long.set"), QByteArray("long"));
     QCOMPARE(m_window->ListFiles->lines().size(), 1);
+}
+
+void MainWindowTest::controlsHaveAccessibleNamesAndDescriptions_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    for (const auto& [control, name] :
+         {std::pair{"EditDromikRootPath", "Dromik root folder"},
+          std::pair{"EllipsisButton", "Browse for the root folder"}, std::pair{"BtnFix", "Fix"},
+          std::pair{"ChkAutoDelete", "Auto-delete original files"},
+          std::pair{"ListFiles", "Files"}}) {
+        QTest::newRow(control) << control << name;
+    }
+}
+
+void MainWindowTest::controlsHaveAccessibleNamesAndDescriptions() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    auto* widget = m_window->findChild<QWidget*>(control);
+    QVERIFY(widget != nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
+}
+
+void MainWindowTest::windowReportsItselfAsAWindow() {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(m_window.get());
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->text(QAccessible::Name), QString("Dromik Parvane"));
+    QVERIFY(m_window->EditDromikRootPath->ellipsisButton()->toolTip().contains("Ctrl+Enter"));
 }
 
 void MainWindowTest::exceptionInHandlerShowsFailureAndWindowStaysUsable() {
