@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kMinimumBoxWidth = 240;
+// With details, wide enough that the lines behind "Show Details…" keep their paths readable.
+constexpr int kMinimumBoxWidthWithDetails = 520;
 
 }  // namespace
 
@@ -83,8 +85,9 @@ void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& capt
     box.setEscapeButton(ok);
     // The box sizes itself to its text when shown; a spacer keeps it wide enough for its caption.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        grid->addItem(new QSpacerItem(kMinimumBoxWidth, 0, QSizePolicy::Minimum), grid->rowCount(),
-                      0, 1, grid->columnCount());
+        const int width = details.isEmpty() ? kMinimumBoxWidth : kMinimumBoxWidthWithDetails;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     }
     box.adjustSize();
     CentreOnScreen(box);
