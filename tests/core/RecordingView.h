@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "MigrationText.h"
 #include "MigrationView.h"
 
-// A view that answers with fixed choices and records what the run shows: the records and the
-// summary as data, and the texts the window would show for them.
+// A view that answers with fixed choices and records what the run shows, as data: the window
+// words it with the one formatter, whose texts MigrationTextTest pins.
 class RecordingView final : public MigrationView {
 public:
     explicit RecordingView(std::string root, bool deleteOriginals = false)
@@ -24,17 +23,16 @@ public:
     void beginListUpdate() override { calls.push_back("begin"); }
     void clearList() override {
         calls.push_back("clear");
-        lines.clear();
         records.clear();
+        listingStops.clear();
     }
     void appendRecord(const FileRecord& record) override {
         calls.push_back("append");
         records.push_back(record);
-        lines.push_back(LineOf(record));
     }
     void appendListingStopped(const std::string& reason) override {
-        calls.push_back("append");
-        lines.push_back(ListingStoppedLine(reason));
+        calls.push_back("append listing stopped");
+        listingStops.push_back(reason);
     }
     void endListUpdate() override { calls.push_back("end"); }
     bool keepGoing(const RunProgress& progress) override {
@@ -45,7 +43,6 @@ public:
     void showReport(const RunSummary& summary) override {
         calls.push_back("information");
         summaries.push_back(summary);
-        information.push_back(ReportOf(summary));
     }
     void showError(const std::string& text) override {
         calls.push_back("error");
@@ -63,7 +60,7 @@ public:
     std::vector<std::string> callsBesideAppends() const {
         std::vector<std::string> others;
         std::ranges::copy_if(calls, std::back_inserter(others),
-                             [](const std::string& call) { return call != "append"; });
+                             [](const std::string& call) { return !call.starts_with("append"); });
         return others;
     }
     /// What a run that opened the old folder does, or one that could not open it.
@@ -76,10 +73,11 @@ public:
 
     /// Every operation of the view in the order the run called them (progress aside).
     std::vector<std::string> calls;
+    /// The file list: a record per file, then the reason of each line saying that the listing
+    /// of the old folder broke off.
     std::vector<FileRecord> records;
-    std::vector<std::string> lines;
+    std::vector<std::string> listingStops;
     std::vector<RunSummary> summaries;
-    std::vector<std::string> information;
     std::vector<std::string> errors;
     // What the run told of its progress; the name is kept, as the run's own text ends with it.
     struct Progress {
