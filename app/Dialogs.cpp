@@ -107,6 +107,10 @@ void StandardDialogs::showFailure(QWidget* parent, const QString& text) {
     ShowMessageBox(parent, QMessageBox::Critical, QApplication::applicationName(), text);
 }
 
+void StandardDialogs::showAbout(QWidget* parent, const QString& text) {
+    QMessageBox::about(parent, QStringLiteral("About Parvane"), text);
+}
+
 std::optional<QString> StandardDialogs::browseForFolder(QWidget* parent, const QString& title,
                                                         const QString& folder) {
     FolderBrowserDialog browser(title, folder, parent);

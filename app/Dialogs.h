@@ -33,6 +33,8 @@ public:
     virtual void showError(QWidget* parent, const QString& text) = 0;
     /// The box for an error that escaped a handler: captioned with the application's name.
     virtual void showFailure(QWidget* parent, const QString& text) = 0;
+    /// The About box, captioned "About Parvane", with the program's icon.
+    virtual void showAbout(QWidget* parent, const QString& text) = 0;
     /// Runs the folder browser, opened at `folder` when that names one. Returns the chosen
     /// folder's full native path, or nothing when the user cancelled.
     virtual std::optional<QString> browseForFolder(QWidget* parent, const QString& title,
@@ -50,6 +52,7 @@ public:
     void showInformation(QWidget* parent, const QString& text, const QString& details) override;
     void showError(QWidget* parent, const QString& text) override;
     void showFailure(QWidget* parent, const QString& text) override;
+    void showAbout(QWidget* parent, const QString& text) override;
     std::optional<QString> browseForFolder(QWidget* parent, const QString& title,
                                            const QString& folder) override;
     std::optional<QString> askFileToSave(QWidget* parent, const QString& caption,

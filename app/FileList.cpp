@@ -199,13 +199,13 @@ void FileList::keyPressEvent(QKeyEvent* event) {
 
 void FileList::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
+    const bool empty = m_model->rowCount() == 0;
     QAction* copy = menu.addAction(tr("Copy all lines"), this, &FileList::copyAllLines);
     copy->setShortcut(QKeySequence::Copy);
-    menu.addAction(tr("Save list as…"), this, &FileList::saveRequested);
-    const bool empty = m_model->rowCount() == 0;
-    for (QAction* action : menu.actions()) {
-        action->setEnabled(!empty);
-    }
+    copy->setEnabled(!empty);
+    menu.addAction(tr("Save list as…"), this, &FileList::saveRequested)->setEnabled(!empty);
+    menu.addSeparator();
+    menu.addAction(tr("About Parvane"), this, &FileList::aboutRequested);
     menu.exec(event->globalPos());
 }
 

@@ -11,7 +11,7 @@ class FileListModel;
 /// line as its tool tip. Lines of files that did not go through carry the warning icon on a
 /// tinted row. Between `beginUpdate` and `endUpdate` changes are gathered and the list redraws
 /// once, at the end. Its context menu and Ctrl+C copy every line; the menu also offers to save
-/// them.
+/// them, and the About box.
 class FileList final : public QListView {
     Q_OBJECT
 
@@ -39,6 +39,8 @@ public:
 signals:
     /// The user asked to save the lines to a file.
     void saveRequested();
+    /// The user asked what program this is.
+    void aboutRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

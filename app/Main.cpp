@@ -23,6 +23,7 @@
 #include "MigrationText.h"
 #include "ParvaneApplication.h"
 #include "Text.h"
+#include "Version.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWi
     });
     connect(BtnFix, &QPushButton::clicked, this, [this] { BtnFixClick(BtnFix); });
     connect(ListFiles, &FileList::saveRequested, this, &TFrmMain::saveList);
+    connect(ListFiles, &FileList::aboutRequested, this, &TFrmMain::showAbout);
 }
 
 TFrmMain::~TFrmMain() = default;
@@ -233,6 +235,14 @@ void TFrmMain::showReport(const RunSummary& summary) {
 
 void TFrmMain::showError(const std::string& text) {
     m_dialogs->showError(this, QString::fromStdString(text));
+}
+
+void TFrmMain::showAbout() {
+    m_dialogs->showAbout(
+        this, QStringLiteral("Parvane %1\n\nCarries saved car setups and colour schemes from "
+                             "data/settings to data/setups and data/colours, under the cars' "
+                             "codes.\n\nMIT licence. Built with Qt %2.")
+                  .arg(QLatin1String(kParvaneVersion), QLatin1String(QT_VERSION_STR)));
 }
 
 void TFrmMain::saveList() {

@@ -67,6 +67,7 @@ protected:
 private:
     void layOut();
     void saveList();
+    void showAbout();
     template <typename Handler>
     void reportingFailures(Handler handler);
 

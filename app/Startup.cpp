@@ -46,7 +46,7 @@ int RunParvane(int argc, char** argv, const std::function<void(TFrmMain&)>& when
     ParvaneApplication application(argumentCount, arguments);
     qInstallMessageHandler(standardHandler);
     application.setWindowIcon(QIcon(QStringLiteral(":/parvane-64.png")));
-    application.setDesktopFileName(QStringLiteral("parvane"));
+    application.setDesktopFileName(QStringLiteral("io.github.parvane.Parvane"));
     try {
         NativeFileSystem fileSystem;
         auto dialogs = std::make_unique<StandardDialogs>();

@@ -18,6 +18,7 @@
 #include "FolderBrowser.h"
 #include "Main.h"
 #include "TestSupport.h"
+#include "Version.h"
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -58,6 +59,7 @@ private slots:
     void saveListWritesEveryLineAsUtf8();
     void longRunShowsProgressAndCancelKeepsTheRest();
     void shortRunShowsNoProgressBox();
+    void aboutBoxShowsTheVersion();
     void controlsHaveAccessibleNamesAndDescriptions_data();
     void controlsHaveAccessibleNamesAndDescriptions();
     void windowReportsItselfAsAWindow();
@@ -593,6 +595,14 @@ void MainWindowTest::veryLongRootPath() {
     QCOMPARE(m_dialogs->information, std::vector<QString>{"Files updated: 1\nFiles deleted: 1"});
     QCOMPARE(ReadFile(root + "/data/setups/FZ5_long.set"), QByteArray("long"));
     QCOMPARE(m_window->ListFiles->lines().size(), 1);
+}
+
+void MainWindowTest::aboutBoxShowsTheVersion() {
+    // Also while the list is empty.
+    pickFromListMenu("About Parvane");
+    QCOMPARE(m_dialogs->abouts.size(), std::size_t{1});
+    QVERIFY2(m_dialogs->abouts[0].startsWith(QString("Parvane ") + kParvaneVersion + "\n"),
+             qPrintable(m_dialogs->abouts[0]));
 }
 
 void MainWindowTest::controlsHaveAccessibleNamesAndDescriptions_data() {

@@ -36,6 +36,7 @@ public:
     }
     void showError(QWidget*, const QString& text) override { errors.push_back(text); }
     void showFailure(QWidget*, const QString& text) override { failures.push_back(text); }
+    void showAbout(QWidget*, const QString& text) override { abouts.push_back(text); }
     std::optional<QString> browseForFolder(QWidget*, const QString& title,
                                            const QString& folder) override {
         browses.push_back({title, folder});
@@ -82,6 +83,7 @@ public:
     std::vector<QString> informationDetails;
     std::vector<QString> errors;
     std::vector<QString> failures;
+    std::vector<QString> abouts;
     std::vector<Browse> browses;
     // Each browse takes the first answer: a folder, or nothing for a cancel.
     std::deque<std::optional<QString>> browseAnswers;
