@@ -1,9 +1,91 @@
 #include "FileList.h"
 
+#include <QAbstractListModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QResizeEvent>
-#include <QStringListModel>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <utility>
+
+// The lines, and which of them belong to files that did not go through.
+class FileListModel final : public QAbstractListModel {
+public:
+    explicit FileListModel(QWidget* list) : QAbstractListModel(list), m_list(list) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= m_lines.size()) {
+            return {};
+        }
+        const int row = index.row();
+        switch (role) {
+            case Qt::DisplayRole:
+            case Qt::ToolTipRole:
+                return m_lines[row];
+            case Qt::DecorationRole:
+                return isProblem(row) ? warningIcon() : QVariant();
+            case Qt::BackgroundRole:
+                return isProblem(row) ? problemTint() : QVariant();
+            default:
+                return {};
+        }
+    }
+
+    void replace(QStringList lines, std::vector<bool> problems) {
+        beginResetModel();
+        m_lines = std::move(lines);
+        m_problems = std::move(problems);
+        endResetModel();
+    }
+
+    void append(const QString& line, bool problem) {
+        const int row = rowCount();
+        beginInsertRows({}, row, row);
+        m_lines.append(line);
+        m_problems.push_back(problem);
+        endInsertRows();
+    }
+
+    const QStringList& lines() const { return m_lines; }
+    bool isProblem(int row) const {
+        return row >= 0 && static_cast<std::size_t>(row) < m_problems.size() &&
+               m_problems[static_cast<std::size_t>(row)];
+    }
+
+private:
+    QVariant warningIcon() const {
+        if (m_warningIcon.isNull()) {
+            m_warningIcon = m_list->style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        }
+        return m_warningIcon;
+    }
+
+    // A light mix of the list's highlight into its background: visible in light and dark
+    // themes alike, and still readable with the normal text colour.
+    QVariant problemTint() const {
+        const QColor base = m_list->palette().color(QPalette::Base);
+        const QColor mark = m_list->palette().color(QPalette::Highlight);
+        constexpr double kShare = 0.25;
+        const auto mix = [&](int from, int to) {
+            return static_cast<int>(from + (to - from) * kShare);
+        };
+        return QColor(mix(base.red(), mark.red()), mix(base.green(), mark.green()),
+                      mix(base.blue(), mark.blue()));
+    }
+
+    QWidget* m_list;
+    QStringList m_lines;
+    std::vector<bool> m_problems;
+    mutable QIcon m_warningIcon;
+};
 
 namespace {
 
@@ -29,7 +111,7 @@ private:
 
 }  // namespace
 
-FileList::FileList(QWidget* parent) : QListView(parent), m_model(new QStringListModel(this)) {
+FileList::FileList(QWidget* parent) : QListView(parent), m_model(new FileListModel(this)) {
     setModel(m_model);
     setItemDelegate(new PlainRowDelegate(this));
     setUniformItemSizes(true);
@@ -39,10 +121,16 @@ FileList::FileList(QWidget* parent) : QListView(parent), m_model(new QStringList
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
     setWordWrap(false);
+    // The warning icon fits the 13-pixel rows.
+    setIconSize({kRowHeight - 2, kRowHeight - 2});
 }
 
 void FileList::beginUpdate() {
-    m_pendingLines = m_model->stringList();
+    m_pendingLines = m_model->lines();
+    m_pendingProblems.clear();
+    for (int row = 0; row < m_pendingLines.size(); ++row) {
+        m_pendingProblems.push_back(m_model->isProblem(row));
+    }
     m_updating = true;
     setUpdatesEnabled(false);
 }
@@ -51,23 +139,74 @@ void FileList::clear() {
     // Also while updating: the lines go at once, so a new run's lines never share memory with
     // the old run's. The list does not redraw before the update ends.
     m_pendingLines.clear();
-    m_model->setStringList({});
+    m_pendingProblems.clear();
+    m_model->replace({}, {});
 }
 
-void FileList::append(const QString& line) {
+void FileList::append(const QString& line, bool problem) {
     if (m_updating) {
         m_pendingLines.append(line);
+        m_pendingProblems.push_back(problem);
         return;
     }
-    const int row = m_model->rowCount();
-    m_model->insertRows(row, 1);
-    m_model->setData(m_model->index(row), line);
+    m_model->append(line, problem);
 }
 
 void FileList::endUpdate() {
     m_updating = false;
-    m_model->setStringList(std::exchange(m_pendingLines, {}));
+    m_model->replace(std::exchange(m_pendingLines, {}), std::exchange(m_pendingProblems, {}));
     setUpdatesEnabled(true);
+}
+
+QStringList FileList::lines() const {
+    return m_model->lines();
+}
+
+QStringList FileList::problemLines() const {
+    QStringList problems;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (m_model->isProblem(row)) {
+            problems.append(m_model->lines()[row]);
+        }
+    }
+    return problems;
+}
+
+bool FileList::isProblem(int row) const {
+    return m_model->isProblem(row);
+}
+
+void FileList::copyAllLines() const {
+    QString text = m_model->lines().join(QLatin1Char('\n'));
+    if (!text.isEmpty()) {
+        text += QLatin1Char('\n');
+    }
+    QApplication::clipboard()->setText(text);
+}
+
+void FileList::keyPressEvent(QKeyEvent* event) {
+    // Nothing is ever highlighted, so "select all" chooses what Copy takes anyway: every line.
+    if (event->matches(QKeySequence::Copy)) {
+        copyAllLines();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void FileList::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    const bool empty = m_model->rowCount() == 0;
+    QAction* copy = menu.addAction(tr("Copy all lines"), this, &FileList::copyAllLines);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(!empty);
+    menu.addAction(tr("Save list as…"), this, &FileList::saveRequested)->setEnabled(!empty);
+    menu.addSeparator();
+    menu.addAction(tr("About Parvane"), this, &FileList::aboutRequested);
+    menu.exec(event->globalPos());
 }
 
 void FileList::resizeEvent(QResizeEvent* event) {
@@ -77,8 +216,4 @@ void FileList::resizeEvent(QResizeEvent* event) {
     if (event->size().width() != event->oldSize().width()) {
         scheduleDelayedItemsLayout();
     }
-}
-
-QStringList FileList::lines() const {
-    return m_model->stringList();
 }

@@ -2,12 +2,16 @@
 
 #include <QListView>
 #include <QStringList>
+#include <vector>
 
-class QStringListModel;
+class FileListModel;
 
 /// A read-only list of text lines that never highlights one. Rows are 13 pixels high and as wide
-/// as the list, so a long line is cut off instead of scrolling sideways. Between `beginUpdate`
-/// and `endUpdate` changes are gathered and the list redraws once, at the end.
+/// as the list, so a long line is cut off instead of scrolling sideways; each row shows its whole
+/// line as its tool tip. Lines of files that did not go through carry the warning icon on a
+/// tinted row. Between `beginUpdate` and `endUpdate` changes are gathered and the list redraws
+/// once, at the end. Its context menu and Ctrl+C copy every line; the menu also offers to save
+/// them, and the About box.
 class FileList final : public QListView {
     Q_OBJECT
 
@@ -18,17 +22,34 @@ public:
 
     void beginUpdate();
     void clear();
-    void append(const QString& line);
+    /// Adds a line; `problem` marks the line of a file that did not go through.
+    void append(const QString& line, bool problem = false);
     void endUpdate();
 
     /// The lines the list shows (not counting changes of an update still open).
     QStringList lines() const;
+    /// The lines of files that did not go through, in list order.
+    QStringList problemLines() const;
+    /// True when the row's line is the line of a file that did not go through.
+    bool isProblem(int row) const;
+
+    /// Puts every line on the clipboard, one per text line.
+    void copyAllLines() const;
+
+signals:
+    /// The user asked to save the lines to a file.
+    void saveRequested();
+    /// The user asked what program this is.
+    void aboutRequested();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QStringListModel* m_model;
+    FileListModel* m_model;
     QStringList m_pendingLines;
+    std::vector<bool> m_pendingProblems;
     bool m_updating = false;
 };

@@ -1,10 +1,16 @@
 #include "Main.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QScopeGuard>
+#include <QToolButton>
 #include <algorithm>
 
 #include "ButtonEdit.h"
@@ -14,8 +20,10 @@
 #include "FolderBrowser.h"
 #include "LookAndFeelController.h"
 #include "Migration.h"
+#include "MigrationText.h"
 #include "ParvaneApplication.h"
 #include "Text.h"
+#include "Version.h"
 
 namespace {
 
@@ -51,6 +59,22 @@ Widget* Named(Widget* widget, const char* name) {
     return widget;
 }
 
+// What a screen reader says of a control: its name, and what it is for.
+void Describe(QWidget* widget, const QString& name, const QString& description) {
+    widget->setAccessibleName(name);
+    widget->setAccessibleDescription(description);
+}
+
+// The main window is a plain widget, which screen readers would announce as a pane within
+// some other window; it is the program's window.
+QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* object) {
+    auto* window = qobject_cast<TFrmMain*>(object);
+    if (className != QLatin1String("TFrmMain") || window == nullptr) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(window, QAccessible::Window);
+}
+
 }  // namespace
 
 TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWidget* parent)
@@ -70,8 +94,25 @@ TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWi
     ChkAutoDelete = Named(new QCheckBox(QStringLiteral("Auto-delete original files"), cxGroupBox2),
                           "ChkAutoDelete");
     ListFiles = Named(new FileList(cxGroupBox2), "ListFiles");
-    DlgBrowse = Named(new FolderBrowserDialog(*m_dialogs, this), "DlgBrowse");
+    DlgBrowse = Named(new FolderBrowser(*m_dialogs, this), "DlgBrowse");
     DlgBrowse->Title = QStringLiteral("Browse for your Dromik root dir");
+
+    QAccessible::installFactory(MainWindowAccessible);
+    Describe(EditDromikRootPath, QStringLiteral("Dromik root folder"),
+             QStringLiteral("The simulator's root folder. Fix is enabled while it names an "
+                            "existing folder."));
+    Describe(EditDromikRootPath->ellipsisButton(), QStringLiteral("Browse for the root folder"),
+             QStringLiteral("Opens the folder browser; Ctrl+Enter in the field does the same."));
+    EditDromikRootPath->ellipsisButton()->setToolTip(
+        QStringLiteral("Browse for the root folder (Ctrl+Enter)"));
+    Describe(BtnFix, QStringLiteral("Fix"),
+             QStringLiteral("Copies the setups and colour schemes of data/settings into "
+                            "data/setups and data/colours under their new names."));
+    Describe(ChkAutoDelete, QStringLiteral("Auto-delete original files"),
+             QStringLiteral("Deletes each original once its copy is safely on disk."));
+    Describe(ListFiles, QStringLiteral("Files"),
+             QStringLiteral("One line per setup or colour file, old path and new path; the lines "
+                            "of files that did not go through carry a warning and say why."));
 
     setTabOrder(EditDromikRootPath, BtnFix);
     setTabOrder(BtnFix, ChkAutoDelete);
@@ -87,6 +128,8 @@ TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWi
         EditDromikRootPathPropertiesButtonClick(EditDromikRootPath, buttonIndex);
     });
     connect(BtnFix, &QPushButton::clicked, this, [this] { BtnFixClick(BtnFix); });
+    connect(ListFiles, &FileList::saveRequested, this, &TFrmMain::saveList);
+    connect(ListFiles, &FileList::aboutRequested, this, &TFrmMain::showAbout);
 }
 
 TFrmMain::~TFrmMain() = default;
@@ -97,9 +140,7 @@ void TFrmMain::reportingFailures(Handler handler) {
     try {
         handler();
     } catch (...) {
-        if (const auto text = FailureText(std::current_exception())) {
-            m_dialogs->showFailure(this, *text);
-        }
+        m_dialogs->showFailure(this, FailureText(std::current_exception()));
     }
 }
 
@@ -131,7 +172,12 @@ void TFrmMain::EditDromikRootPathPropertiesChange(QObject*) {
 }
 
 void TFrmMain::BtnFixClick(QObject*) {
-    reportingFailures([this] { RunMigration(*this, m_fileSystem); });
+    reportingFailures([this] {
+        m_runClock.start();
+        // However the run ends, its progress box goes with it.
+        const auto closeProgress = qScopeGuard([this] { m_progressBox.reset(); });
+        RunMigration(*this, m_fileSystem);
+    });
 }
 
 std::string TFrmMain::rootText() const {
@@ -150,20 +196,76 @@ void TFrmMain::clearList() {
     ListFiles->clear();
 }
 
-void TFrmMain::appendLine(const std::string& line) {
-    ListFiles->append(QString::fromStdString(line));
+void TFrmMain::appendRecord(const FileRecord& record) {
+    ListFiles->append(QString::fromStdString(LineOf(record)), IsProblem(record.outcome));
+}
+
+void TFrmMain::appendListingStopped(const std::string& reason) {
+    ListFiles->append(QString::fromStdString(ListingStoppedLine(reason)), true);
 }
 
 void TFrmMain::endListUpdate() {
+    m_progressBox.reset();
     ListFiles->endUpdate();
 }
 
-void TFrmMain::showInformation(const std::string& text) {
-    m_dialogs->showInformation(this, QString::fromStdString(text));
+bool TFrmMain::keepGoing(const RunProgress& progress) {
+    if (!m_progressBox) {
+        if (m_runClock.isValid() && m_runClock.elapsed() < m_progressDelay.count()) {
+            return true;
+        }
+        m_progressBox = m_dialogs->openProgress(this);
+        m_sinceProgressShown.invalidate();
+    }
+    // News a few times a second is enough to stay painted, and costs the run next to nothing.
+    constexpr qint64 kShowEveryMs = 50;
+    if (!m_sinceProgressShown.isValid() || m_sinceProgressShown.elapsed() >= kShowEveryMs) {
+        m_progressBox->show(static_cast<int>(progress.done), static_cast<int>(progress.total),
+                            QString::fromStdString(std::string(progress.currentName)),
+                            !progress.deleting);
+        m_sinceProgressShown.start();
+    }
+    return !m_progressBox->cancelled();
+}
+
+void TFrmMain::showReport(const RunSummary& summary) {
+    m_dialogs->showInformation(this, QString::fromStdString(ReportOf(summary)),
+                               ListFiles->problemLines().join(QLatin1Char('\n')));
 }
 
 void TFrmMain::showError(const std::string& text) {
     m_dialogs->showError(this, QString::fromStdString(text));
+}
+
+void TFrmMain::showAbout() {
+    m_dialogs->showAbout(
+        this, QStringLiteral("Parvane %1\n\nCarries saved car setups and colour schemes from "
+                             "data/settings to data/setups and data/colours, under the cars' "
+                             "codes.\n\nMIT licence. Built with Qt %2.")
+                  .arg(QLatin1String(kParvaneVersion), QLatin1String(QT_VERSION_STR)));
+}
+
+void TFrmMain::saveList() {
+    reportingFailures([this] {
+        const auto path = m_dialogs->askFileToSave(this, QStringLiteral("Save list as"),
+                                                   QStringLiteral("parvane-list.txt"));
+        if (!path) {
+            return;
+        }
+        // Written aside and renamed over the file only when complete.
+        QSaveFile file(*path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+            for (const QString& line : ListFiles->lines()) {
+                file.write(line.toUtf8());
+                file.write("\n");
+            }
+            if (file.commit()) {
+                return;
+            }
+        }
+        m_dialogs->showError(this, QStringLiteral("Could not save the list to %1: %2")
+                                       .arg(QDir::toNativeSeparators(*path), file.errorString()));
+    });
 }
 
 void TFrmMain::resizeEvent(QResizeEvent* event) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QWidget>
+#include <chrono>
 #include <memory>
 
 #include "MigrationView.h"
@@ -10,8 +12,9 @@ class ButtonEdit;
 class Dialogs;
 class FileList;
 class FileSystem;
-class FolderBrowserDialog;
+class FolderBrowser;
 class LookAndFeelController;
+class ProgressBox;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
@@ -32,7 +35,7 @@ public:
     QCheckBox* ChkAutoDelete;
     FileList* ListFiles;
     QPushButton* BtnFix;
-    FolderBrowserDialog* DlgBrowse;
+    FolderBrowser* DlgBrowse;
 
 public slots:
     /// Runs the folder browser for button 0 of the root-folder field and writes the chosen
@@ -48,19 +51,31 @@ public:
     bool autoDelete() const override;
     void beginListUpdate() override;
     void clearList() override;
-    void appendLine(const std::string& line) override;
+    void appendRecord(const FileRecord& record) override;
+    void appendListingStopped(const std::string& reason) override;
     void endListUpdate() override;
-    void showInformation(const std::string& text) override;
+    bool keepGoing(const RunProgress& progress) override;
+    void showReport(const RunSummary& summary) override;
     void showError(const std::string& text) override;
+
+    /// How long a run goes before its progress box shows; short runs show none.
+    void setProgressDelay(std::chrono::milliseconds delay) { m_progressDelay = delay; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void layOut();
+    void saveList();
+    void showAbout();
     template <typename Handler>
     void reportingFailures(Handler handler);
 
     FileSystem& m_fileSystem;
     std::unique_ptr<Dialogs> m_dialogs;
+    std::chrono::milliseconds m_progressDelay{500};
+    // Since the run began, and since the progress box last showed news.
+    QElapsedTimer m_runClock;
+    QElapsedTimer m_sinceProgressShown;
+    std::unique_ptr<ProgressBox> m_progressBox;
 };

@@ -2,11 +2,9 @@
 
 #include "Dialogs.h"
 
-std::optional<QString> FailureText(const std::exception_ptr& error) {
+QString FailureText(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
-    } catch (const SilentAbort&) {
-        return std::nullopt;
     } catch (const std::exception& known) {
         return QString::fromUtf8(known.what());
     } catch (...) {
@@ -14,29 +12,25 @@ std::optional<QString> FailureText(const std::exception_ptr& error) {
     }
 }
 
-ParvaneApplication::ParvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {
+ParvaneApplication::ParvaneApplication(int& argc, char** argv)
+    : QApplication(argc, argv),
+      m_ownDialogs(std::make_unique<StandardDialogs>()),
+      m_dialogs(m_ownDialogs.get()) {
     setApplicationName(QStringLiteral("Parvane"));
-    setFailureBox({});
 }
 
-void ParvaneApplication::setFailureBox(FailureBox failureBox) {
-    if (!failureBox) {
-        failureBox = [](const QString& text) { StandardDialogs().showFailure(nullptr, text); };
-    }
-    m_failureBox = std::move(failureBox);
-}
+ParvaneApplication::~ParvaneApplication() = default;
 
-void ParvaneApplication::reportFailure(const std::exception_ptr& error) const {
-    if (const auto text = FailureText(error)) {
-        m_failureBox(*text);
-    }
+void ParvaneApplication::reportFailuresThrough(Dialogs* dialogs, QWidget* window) {
+    m_dialogs = dialogs != nullptr ? dialogs : m_ownDialogs.get();
+    m_window = window;
 }
 
 bool ParvaneApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        reportFailure(std::current_exception());
+        m_dialogs->showFailure(m_window, FailureText(std::current_exception()));
         return false;
     }
 }

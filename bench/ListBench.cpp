@@ -44,10 +44,12 @@ protected:
     }
 };
 
-std::string LineOf(int i) {
+FileRecord RecordOf(int i) {
     const std::string name = "_lap " + std::to_string(i) + ".set";
-    return "/home/racer/.wine/drive_c/Dromik/data/settings/XR GT TURBO" + name +
-           "->/home/racer/.wine/drive_c/Dromik/data/setups/XRT" + name;
+    return {.oldPath = "/home/racer/.wine/drive_c/Dromik/data/settings/XR GT TURBO" + name,
+            .newPath = "/home/racer/.wine/drive_c/Dromik/data/setups/XRT" + name,
+            .outcome = FileOutcome::Copied,
+            .reason = {}};
 }
 
 // One run's worth of lines through the view; returns the milliseconds until the list has painted.
@@ -59,7 +61,7 @@ double FillOnce(TFrmMain& window, int lineCount) {
     window.beginListUpdate();
     window.clearList();
     for (int i = 0; i < lineCount; ++i) {
-        window.appendLine(LineOf(i));
+        window.appendRecord(RecordOf(i));
     }
     window.endListUpdate();
     while (!watch.painted) {

@@ -48,6 +48,7 @@
 
 #include "CarCodes.h"
 #include "Migration.h"
+#include "MigrationText.h"
 #include "MigrationView.h"
 #include "NativeFileSystem.h"
 
@@ -67,9 +68,11 @@ public:
     bool autoDelete() const override { return m_autoDelete; }
     void beginListUpdate() override {}
     void clearList() override {}
-    void appendLine(const std::string&) override {}
+    void appendRecord(const FileRecord&) override {}
+    void appendListingStopped(const std::string&) override {}
     void endListUpdate() override {}
-    void showInformation(const std::string& text) override { m_report = text; }
+    bool keepGoing(const RunProgress&) override { return true; }
+    void showReport(const RunSummary& summary) override { m_report = ReportOf(summary); }
     void showError(const std::string& text) override { m_report = text; }
 
     const std::string& report() const { return m_report; }

@@ -12,17 +12,22 @@
 /// The outcome of a file operation: success, or the file system's own text for what went wrong.
 class Outcome {
 public:
-    static Outcome Success() { return Outcome({}); }
-    static Outcome Failure(std::string reason) { return Outcome(std::move(reason)); }
+    static Outcome Success() { return Outcome({}, false); }
+    static Outcome Failure(std::string reason) { return Outcome(std::move(reason), false); }
+    /// A delete refused because the file changed or was replaced after it was copied.
+    static Outcome ChangedSinceCopied() { return Outcome("changed since it was copied", true); }
 
     bool succeeded() const { return !m_reason.has_value(); }
+    bool changedSinceCopied() const { return m_changed; }
     /// The reason of a failure; empty after a success.
     const std::string& reason() const { return m_reason ? *m_reason : kNone; }
 
 private:
-    explicit Outcome(std::optional<std::string> reason) : m_reason(std::move(reason)) {}
+    Outcome(std::optional<std::string> reason, bool changed)
+        : m_reason(std::move(reason)), m_changed(changed) {}
     inline static const std::string kNone;
     std::optional<std::string> m_reason;
+    bool m_changed;
 };
 
 /// Which file a path leads to: equal for two paths exactly when they reach the same file, through
@@ -93,7 +98,7 @@ public:
     virtual Outcome makeCopiesDurable(const std::string& folderPath,
                                       const std::vector<std::string_view>& copyPaths) = 0;
     /// Deletes a file, but only while the path still leads to the given version of a file: a file
-    /// replaced or changed since then stays, and the failure says so.
+    /// replaced or changed since then stays, and the outcome is `ChangedSinceCopied`.
     virtual Outcome deleteFile(const std::string& path, const FileVersion& expected) = 0;
     /// Removes what copies of this program that were killed left in the folder (hidden temporary
     /// files of processes that no longer run). Nothing else is touched, and nothing is reported.
@@ -102,6 +107,3 @@ public:
     /// itself where names are case-sensitive, a case-folded form where the file system folds case.
     virtual std::string pathKey(const std::string& path) const = 0;
 };
-
-/// The reason a delete gives when the file changed or was replaced after it was copied.
-inline constexpr std::string_view kChangedSinceCopied = "the file changed after it was copied";

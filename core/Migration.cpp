@@ -8,6 +8,7 @@
 
 #include "CarCodes.h"
 #include "FileSystem.h"
+#include "MigrationText.h"
 #include "MigrationView.h"
 #include "Text.h"
 
@@ -54,24 +55,6 @@ private:
     MigrationView& m_view;
 };
 
-struct Counts {
-    unsigned long long updated = 0;
-    unsigned long long deleted = 0;
-    unsigned long long skipped = 0;
-};
-
-std::string Report(const Counts& counts, const std::string& listingFailure) {
-    std::string report = "Files updated: " + std::to_string(counts.updated) +
-                         "\nFiles deleted: " + std::to_string(counts.deleted);
-    if (counts.skipped > 0) {
-        report += "\nFiles skipped: " + std::to_string(counts.skipped);
-    }
-    if (!listingFailure.empty()) {
-        report += "\nThe listing of the old folder stopped early: " + listingFailure;
-    }
-    return report;
-}
-
 // What the run knows of one new path: how many entries of the old folder go there, and what
 // this run did with it. A path whose copy failed once stays taken, so that a second file with
 // the same new name cannot land where the first was refused (over an original, say).
@@ -79,20 +62,6 @@ struct Target {
     enum class State { Free, Written, Refused };
     int sharers = 0;
     State state = State::Free;
-};
-
-// What became of one setup or colour scheme.
-enum class Fate {
-    NotReached,
-    UnknownCar,
-    NameWritten,
-    NameRefused,
-    CopyFailed,
-    // Copied, and the original stays: auto-delete is off, or its delete is still to come.
-    Copied,
-    Shared,
-    NotDeleted,
-    Deleted,
 };
 
 // A setup or colour scheme of the old folder, with where it goes and what became of it.
@@ -104,9 +73,13 @@ struct Entry {
     // Empty, and no target, when the car's name is unknown.
     std::string newPath;
     Target* target = nullptr;
-    Fate fate = Fate::NotReached;
+    // Set once the run has dealt with the entry.
+    bool reached = false;
+    FileOutcome outcome = FileOutcome::Copied;
     std::string reason;
     FileVersion copied;
+    // Why the copy would not replace the file at the new path, when it would not.
+    std::optional<FileOutcome> refusal;
 };
 
 struct FileIdHash {
@@ -151,22 +124,32 @@ public:
         m_listingComplete = listing.failure().empty();
     }
 
-    // Copies every entry that can go. No original is deleted yet: that waits until the copies
-    // are on stable storage.
-    void copyAll() {
+    // Copies every entry that can go, until the user stops the run. No original is deleted
+    // yet: that waits until the copies are on stable storage.
+    void copyAll(MigrationView& view) {
+        RunProgress progress{.total = m_entries.size()};
         for (Entry& entry : m_entries) {
+            progress.currentName = entry.name;
+            if (!view.keepGoing(progress)) {
+                m_cancelled = true;
+                return;
+            }
             copy(entry);
+            entry.reached = true;
+            ++progress.done;
         }
     }
 
     // Deletes the originals whose copies are on stable storage and that did not change since.
-    void deleteCopiedOriginals() {
+    void deleteCopiedOriginals(MigrationView& view) {
         if (!m_autoDelete) {
             return;
         }
+        RunProgress progress{.total = m_entries.size(), .deleting = true};
         for (const std::string* folder : {&m_folders.setups, &m_folders.colours}) {
             const auto waiting = [folder](const Entry& entry) {
-                return entry.fate == Fate::Copied && entry.folder == folder;
+                return entry.reached && entry.outcome == FileOutcome::Copied &&
+                       entry.folder == folder;
             };
             std::vector<std::string_view> copies;
             for (const Entry& entry : m_entries) {
@@ -179,118 +162,108 @@ public:
             }
             // Without the whole listing, another file of the old folder may have the same new
             // name, and a later run would replace this original's only copy with it.
-            const Outcome durable =
-                m_listingComplete
-                    ? m_fileSystem.makeCopiesDurable(*folder, copies)
-                    : Outcome::Failure("the old folder could not be listed to the end");
+            const Outcome durable = m_listingComplete
+                                        ? m_fileSystem.makeCopiesDurable(*folder, copies)
+                                        : Outcome::Success();
             for (Entry& entry : m_entries) {
                 if (!waiting(entry)) {
                     continue;
                 }
-                if (durable.succeeded()) {
-                    deleteOriginal(entry);
+                progress.currentName = entry.name;
+                view.keepGoing(progress);
+                ++progress.done;
+                if (!m_listingComplete) {
+                    entry.outcome = FileOutcome::KeptAfterListingFailure;
+                } else if (!durable.succeeded()) {
+                    entry.outcome = FileOutcome::KeptAsCopyNotFlushed;
+                    entry.reason = durable.reason();
                 } else {
-                    entry.fate = Fate::NotDeleted;
-                    entry.reason = m_listingComplete
-                                       ? "the copy could not be flushed to disk: " + durable.reason()
-                                       : durable.reason();
+                    deleteOriginal(entry);
                 }
             }
         }
     }
 
-    // Appends the line of every entry the run reached, in listing order.
-    void publish(MigrationView& view) {
-        std::string line;
+    // Hands the record of every entry the run reached to the view, in listing order.
+    void publish(MigrationView& view) const {
+        FileRecord record;
         for (const Entry& entry : m_entries) {
-            if (entry.fate == Fate::NotReached) {
+            if (!entry.reached) {
                 break;
             }
-            line.assign(m_folders.old).append(entry.name);
-            if (entry.target != nullptr) {
-                line.append("->").append(entry.newPath);
-            }
-            if (const std::string reason = reasonOf(entry); !reason.empty()) {
-                line.append(" [").append(reason).append("]");
-            }
-            view.appendLine(line);
+            record.oldPath.assign(m_folders.old).append(entry.name);
+            record.newPath = entry.newPath;
+            record.outcome = entry.outcome;
+            record.reason = entry.reason;
+            view.appendRecord(record);
         }
     }
 
-    Counts counts() const {
-        Counts counts;
+    RunSummary summary(const std::string& listingFailure) const {
+        RunSummary summary{.listingFailure = listingFailure};
         for (const Entry& entry : m_entries) {
-            switch (entry.fate) {
-                case Fate::NotReached:
-                    break;
-                case Fate::UnknownCar:
-                case Fate::NameWritten:
-                case Fate::NameRefused:
-                case Fate::CopyFailed:
-                    ++counts.skipped;
-                    break;
-                case Fate::Deleted:
-                    ++counts.deleted;
-                    [[fallthrough]];
-                case Fate::Copied:
-                case Fate::Shared:
-                case Fate::NotDeleted:
-                    ++counts.updated;
-                    break;
+            if (!entry.reached) {
+                summary.notLookedAt += m_cancelled ? 1 : 0;
+            } else if (!WasCopied(entry.outcome)) {
+                ++summary.skipped;
+            } else {
+                ++summary.updated;
+                summary.deleted += entry.outcome == FileOutcome::CopiedAndDeleted ? 1 : 0;
             }
         }
-        return counts;
+        return summary;
     }
 
 private:
     void copy(Entry& entry) {
         if (entry.target == nullptr) {
-            entry.fate = Fate::UnknownCar;
+            entry.outcome = FileOutcome::UnknownCar;
             return;
         }
         switch (entry.target->state) {
             case Target::State::Written:
-                entry.fate = Fate::NameWritten;
+                entry.outcome = FileOutcome::NewNameTaken;
                 return;
             case Target::State::Refused:
-                entry.fate = Fate::NameRefused;
+                entry.outcome = FileOutcome::NewNameRefused;
                 return;
             case Target::State::Free:
                 break;
         }
         m_oldPath.assign(m_folders.old).append(entry.name);
         const ReplaceCheck mayReplace = [this, &entry](const ExistingFile& existing) {
-            return refusalToReplace(entry, existing);
+            entry.refusal = refusalToReplace(entry, existing);
+            return entry.refusal ? std::optional<std::string>("refused") : std::nullopt;
         };
         const Outcome copied =
             m_fileSystem.copyFile(m_oldPath, entry.newPath, mayReplace, entry.copied);
         if (!copied.succeeded()) {
             entry.target->state = Target::State::Refused;
-            entry.fate = Fate::CopyFailed;
-            entry.reason = copied.reason();
+            entry.outcome = entry.refusal.value_or(FileOutcome::CopyFailed);
+            entry.reason = entry.refusal ? std::string() : copied.reason();
             return;
         }
         entry.target->state = Target::State::Written;
-        entry.fate = m_autoDelete && entry.target->sharers > 1 ? Fate::Shared : Fate::Copied;
+        entry.outcome = m_autoDelete && entry.target->sharers > 1
+                            ? FileOutcome::KeptForSharedNewName
+                            : FileOutcome::Copied;
     }
 
     // A copy never replaces a file of the old folder (an old and a new folder that are one
     // folder, or an old entry that links to a new file): that would lose the original's data.
     // Nor does it replace a file that the user made read-only.
-    std::optional<std::string> refusalToReplace(const Entry& entry, const ExistingFile& existing) {
+    std::optional<FileOutcome> refusalToReplace(const Entry& entry, const ExistingFile& existing) {
         // Without the whole listing, the file at the target may be an entry the run never saw.
         if (!m_listingComplete) {
-            return "a file stands at the new path, and the old folder could not be listed to the "
-                   "end";
+            return FileOutcome::TargetUnknownAfterListingFailure;
         }
         const auto& oldFiles = oldFolderFiles();
         if (const auto owner = oldFiles.find(existing.id); owner != oldFiles.end()) {
-            return owner->second == entry.index
-                       ? "the new path names the old file itself"
-                       : "the new path names another file of the old folder";
+            return owner->second == entry.index ? FileOutcome::TargetIsTheOriginal
+                                                : FileOutcome::TargetIsAnotherOriginal;
         }
         if (existing.readOnly) {
-            return "the file at the new path is read-only";
+            return FileOutcome::TargetIsReadOnly;
         }
         return std::nullopt;
     }
@@ -313,36 +286,15 @@ private:
 
     void deleteOriginal(Entry& entry) {
         m_oldPath.assign(m_folders.old).append(entry.name);
-        if (const Outcome deleted = m_fileSystem.deleteFile(m_oldPath, entry.copied);
-            deleted.succeeded()) {
-            entry.fate = Fate::Deleted;
+        const Outcome deleted = m_fileSystem.deleteFile(m_oldPath, entry.copied);
+        if (deleted.succeeded()) {
+            entry.outcome = FileOutcome::CopiedAndDeleted;
+        } else if (deleted.changedSinceCopied()) {
+            entry.outcome = FileOutcome::KeptAsChanged;
         } else {
-            entry.fate = Fate::NotDeleted;
+            entry.outcome = FileOutcome::NotDeleted;
             entry.reason = deleted.reason();
         }
-    }
-
-    static std::string reasonOf(const Entry& entry) {
-        switch (entry.fate) {
-            case Fate::UnknownCar:
-                return "not migrated: unknown car name";
-            case Fate::NameWritten:
-                return "not migrated: an earlier file of this run has the same new name";
-            case Fate::NameRefused:
-                return "not migrated: an earlier file of this run could not be copied to the same "
-                       "new name";
-            case Fate::CopyFailed:
-                return "copy failed: " + entry.reason;
-            case Fate::Shared:
-                return "not deleted: another file of the old folder has the same new name";
-            case Fate::NotDeleted:
-                return "not deleted: " + entry.reason;
-            case Fate::NotReached:
-            case Fate::Copied:
-            case Fate::Deleted:
-                break;
-        }
-        return {};
     }
 
     FileSystem& m_fileSystem;
@@ -350,6 +302,7 @@ private:
     const bool m_autoDelete;
     std::vector<std::string> m_names;
     bool m_listingComplete = true;
+    bool m_cancelled = false;
     std::vector<Entry> m_entries;
     std::unordered_map<std::string, Target> m_targets;
     std::optional<std::unordered_map<FileId, std::size_t, FileIdHash>> m_oldFiles;
@@ -366,7 +319,7 @@ void RunMigration(MigrationView& view, FileSystem& fileSystem) {
 
     auto listing = fileSystem.openFolder(folders.old);
     if (!listing) {
-        view.showError("Could not open " + folders.old + " for reading.");
+        view.showError(CannotOpenText(folders.old));
         return;
     }
     fileSystem.removeLeftovers(folders.setups);
@@ -377,8 +330,8 @@ void RunMigration(MigrationView& view, FileSystem& fileSystem) {
         view.clearList();
         run.read(*listing);
         try {
-            run.copyAll();
-            run.deleteCopiedOriginals();
+            run.copyAll(view);
+            run.deleteCopiedOriginals(view);
         } catch (...) {
             // The list still shows what was done up to the error.
             run.publish(view);
@@ -386,10 +339,10 @@ void RunMigration(MigrationView& view, FileSystem& fileSystem) {
         }
         run.publish(view);
         if (!listing->failure().empty()) {
-            view.appendLine("[listing stopped early: " + listing->failure() + "]");
+            view.appendListingStopped(listing->failure());
         }
     }
-    const std::string listingFailure = listing->failure();
+    const RunSummary summary = run.summary(listing->failure());
     listing.reset();
-    view.showInformation(Report(run.counts(), listingFailure));
+    view.showReport(summary);
 }

@@ -1,6 +1,21 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
+
+#include "MigrationRecord.h"
+
+/// Where a run stands, for a progress display.
+struct RunProgress {
+    /// Files handled so far, of all the setups and colour schemes the listing gave.
+    std::size_t done = 0;
+    std::size_t total = 0;
+    /// The name of the file the run takes next.
+    std::string_view currentName = {};
+    /// True once every file is copied and the run deletes originals; it can no longer stop then.
+    bool deleting = false;
+};
 
 /// What the migration run needs of the window that starts it.
 class MigrationView {
@@ -15,13 +30,19 @@ public:
     /// The file list stops redrawing until the matching `endListUpdate`.
     virtual void beginListUpdate() = 0;
     virtual void clearList() = 0;
-    /// Adds a line at the end of the file list.
-    virtual void appendLine(const std::string& line) = 0;
+    /// Adds the line of one setup or colour scheme at the end of the file list.
+    virtual void appendRecord(const FileRecord& record) = 0;
+    /// Adds the line that says the listing of the old folder broke off, and why.
+    virtual void appendListingStopped(const std::string& reason) = 0;
     /// The file list redraws with its present lines.
     virtual void endListUpdate() = 0;
 
-    /// Shows the text in a modal information box and returns once the user has closed it.
-    virtual void showInformation(const std::string& text) = 0;
+    /// Told before each file. Returns false when the user asked the run to stop; the run then
+    /// copies no further file (it is not asked while deleting).
+    virtual bool keepGoing(const RunProgress& progress) = 0;
+
+    /// Shows the report in a modal information box and returns once the user has closed it.
+    virtual void showReport(const RunSummary& summary) = 0;
     /// Shows the text in a modal error box and returns once the user has closed it.
     virtual void showError(const std::string& text) = 0;
 };

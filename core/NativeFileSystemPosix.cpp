@@ -12,6 +12,7 @@
 #include <system_error>
 #include <utility>
 
+#include "CopyStrategy.h"
 #include "NativeFileSystem.h"
 #include "TemporaryNames.h"
 
@@ -72,6 +73,7 @@ public:
             ::close(m_fd);
         }
     }
+    Descriptor(Descriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
 
@@ -260,6 +262,55 @@ std::optional<ExistingFile> ExistingAt(const std::string& path) {
                         .readOnly = S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0};
 }
 
+// The steps of a copy on this system; the order is CopyThrough's.
+struct PosixCopySteps {
+    struct Original {
+        Descriptor file;
+        mode_t mode;
+        FileVersion version;
+    };
+
+    std::optional<Original> open(const std::string& sourcePath, Outcome& failure) {
+        // Non-blocking, so that opening a pipe named like a setup cannot hang the run.
+        Descriptor file(::open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+        struct stat status {};
+        if (!file.isOpen() || ::fstat(file.get(), &status) != 0) {
+            failure = LastError();
+            return std::nullopt;
+        }
+        if (S_ISDIR(status.st_mode)) {
+            failure = Outcome::Failure("is a folder");
+            return std::nullopt;
+        }
+        if (!S_ISREG(status.st_mode)) {
+            failure = Outcome::Failure("not a regular file");
+            return std::nullopt;
+        }
+        return Original{std::move(file), status.st_mode & 0777, VersionOf(status)};
+    }
+
+    Created createNew(Original& original, const std::string& targetPath) {
+        const int error = WriteNewFile(original.file.get(), original.mode, targetPath);
+        return {.outcome = ToOutcome(error), .targetExists = error == EEXIST};
+    }
+
+    std::optional<ExistingFile> existingAt(const std::string& targetPath, Outcome& failure) {
+        auto existing = ExistingAt(targetPath);
+        if (!existing) {
+            failure = LastError();
+        }
+        return existing;
+    }
+
+    Outcome replace(Original& original, const std::string& targetPath) {
+        return ToOutcome(Replace(original.file.get(), original.mode, targetPath));
+    }
+
+    static Outcome ToOutcome(int error) {
+        return error == 0 ? Outcome::Success() : Outcome::Failure(ErrorText(error));
+    }
+};
+
 }  // namespace
 
 char NativeFileSystem::separator() const {
@@ -289,37 +340,8 @@ std::optional<FileId> NativeFileSystem::fileIdOf(const std::string& path) const 
 
 Outcome NativeFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath,
                                    const ReplaceCheck& mayReplace, FileVersion& copied) {
-    // Non-blocking, so that opening a pipe named like a setup cannot hang the run.
-    Descriptor source(::open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (!source.isOpen()) {
-        return LastError();
-    }
-    struct stat status {};
-    if (::fstat(source.get(), &status) != 0) {
-        return LastError();
-    }
-    if (S_ISDIR(status.st_mode)) {
-        return Outcome::Failure("is a folder");
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return Outcome::Failure("not a regular file");
-    }
-    copied = VersionOf(status);
-    const mode_t mode = status.st_mode & 0777;
-
-    int error = WriteNewFile(source.get(), mode, targetPath);
-    if (error != EEXIST) {
-        return error == 0 ? Outcome::Success() : Outcome::Failure(ErrorText(error));
-    }
-    const auto existing = ExistingAt(targetPath);
-    if (!existing) {
-        return LastError();
-    }
-    if (auto refusal = mayReplace(*existing)) {
-        return Outcome::Failure(std::move(*refusal));
-    }
-    error = Replace(source.get(), mode, targetPath);
-    return error == 0 ? Outcome::Success() : Outcome::Failure(ErrorText(error));
+    PosixCopySteps steps;
+    return CopyThrough(steps, sourcePath, targetPath, mayReplace, copied);
 }
 
 Outcome NativeFileSystem::makeCopiesDurable(const std::string& folderPath,
@@ -337,7 +359,7 @@ Outcome NativeFileSystem::deleteFile(const std::string& path, const FileVersion&
         return LastError();
     }
     if (VersionOf(status) != expected) {
-        return Outcome::Failure(std::string(kChangedSinceCopied));
+        return Outcome::ChangedSinceCopied();
     }
     return ::unlink(path.c_str()) == 0 ? Outcome::Success() : LastError();
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "CopyStrategy.h"
 #include "NativeFileSystem.h"
 #include "TemporaryNames.h"
 #include "Text.h"
@@ -139,6 +140,8 @@ public:
             ::CloseHandle(m_handle);
         }
     }
+    Handle(Handle&& other) noexcept
+        : m_handle(std::exchange(other.m_handle, INVALID_HANDLE_VALUE)) {}
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
 
@@ -203,6 +206,78 @@ bool HasEnded(unsigned long process) {
     return ended;
 }
 
+// The steps of a copy on this system; the order is CopyThrough's.
+struct WindowsCopySteps {
+    struct Original {
+        std::wstring path;
+        // Held open while it is copied, and shared only for reading, so that no other program
+        // can change or replace the original halfway through its copy.
+        Handle file;
+        FileVersion version;
+    };
+
+    std::optional<Original> open(const std::string& sourcePath, Outcome& failure) {
+        std::wstring path = Wide(sourcePath);
+        const DWORD attributes = ::GetFileAttributesW(path.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            failure = LastError();
+            return std::nullopt;
+        }
+        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            failure = Outcome::Failure("is a folder");
+            return std::nullopt;
+        }
+        Handle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr));
+        const auto version = file.isOpen() ? VersionOf(file.get()) : std::nullopt;
+        if (!version) {
+            failure = LastError();
+            return std::nullopt;
+        }
+        return Original{std::move(path), std::move(file), *version};
+    }
+
+    Created createNew(Original& original, const std::string& targetPath) {
+        const std::wstring target = Wide(targetPath);
+        if (::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES ||
+            ::GetLastError() != ERROR_FILE_NOT_FOUND) {
+            return {.outcome = Outcome::Success(), .targetExists = true};
+        }
+        if (::CopyFileW(original.path.c_str(), target.c_str(), TRUE)) {
+            return {.outcome = Outcome::Success(), .targetExists = false};
+        }
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) {
+            return {.outcome = Outcome::Success(), .targetExists = true};
+        }
+        // Whatever the failed copy left at the target is its own and goes again.
+        RemoveOwnFile(target);
+        return {.outcome = Outcome::Failure(ErrorText(error)), .targetExists = false};
+    }
+
+    std::optional<ExistingFile> existingAt(const std::string& targetPath, Outcome& failure) {
+        auto existing = ExistingAt(Wide(targetPath));
+        if (!existing) {
+            failure = LastError();
+        }
+        return existing;
+    }
+
+    // The copy is made aside and swapped in whole, so that a failed copy never damages the file
+    // that stands at the target.
+    Outcome replace(Original& original, const std::string& targetPath) {
+        const std::wstring target = Wide(targetPath);
+        std::wstring temporary;
+        DWORD error = CopyBeside(original.path, target, temporary);
+        if (error == 0 &&
+            !::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+            error = ::GetLastError();
+            RemoveOwnFile(temporary);
+        }
+        return error == 0 ? Outcome::Success() : Outcome::Failure(ErrorText(error));
+    }
+};
+
 }  // namespace
 
 char NativeFileSystem::separator() const {
@@ -240,58 +315,8 @@ std::optional<FileId> NativeFileSystem::fileIdOf(const std::string& path) const 
 
 Outcome NativeFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath,
                                    const ReplaceCheck& mayReplace, FileVersion& copied) {
-    const std::wstring source = Wide(sourcePath);
-    const DWORD attributes = ::GetFileAttributesW(source.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-        return LastError();
-    }
-    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return Outcome::Failure("is a folder");
-    }
-    // Held open while it is copied, and shared only for reading, so that no other program can
-    // change or replace the original halfway through its copy.
-    const Handle original(::CreateFileW(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                        OPEN_EXISTING, 0, nullptr));
-    if (!original.isOpen()) {
-        return LastError();
-    }
-    const auto version = VersionOf(original.get());
-    if (!version) {
-        return LastError();
-    }
-    copied = *version;
-    const std::wstring target = Wide(targetPath);
-    // Where nothing stands at the target yet, the copy goes straight there; whatever a failed
-    // copy leaves there is its own and goes again.
-    DWORD error = ERROR_FILE_EXISTS;
-    if (::GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES &&
-        ::GetLastError() == ERROR_FILE_NOT_FOUND) {
-        if (::CopyFileW(source.c_str(), target.c_str(), TRUE)) {
-            return Outcome::Success();
-        }
-        error = ::GetLastError() == ERROR_ALREADY_EXISTS ? ERROR_FILE_EXISTS : ::GetLastError();
-        if (error != ERROR_FILE_EXISTS) {
-            RemoveOwnFile(target);
-            return Outcome::Failure(ErrorText(error));
-        }
-    }
-    const auto existing = ExistingAt(target);
-    if (!existing) {
-        return LastError();
-    }
-    if (auto refusal = mayReplace(*existing)) {
-        return Outcome::Failure(std::move(*refusal));
-    }
-    // A file stands at the target: the copy is made aside and swapped in whole, so that a failed
-    // copy never damages it.
-    std::wstring temporary;
-    error = CopyBeside(source, target, temporary);
-    if (error == 0 &&
-        !::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        error = ::GetLastError();
-        RemoveOwnFile(temporary);
-    }
-    return error == 0 ? Outcome::Success() : Outcome::Failure(ErrorText(error));
+    WindowsCopySteps steps;
+    return CopyThrough(steps, sourcePath, targetPath, mayReplace, copied);
 }
 
 Outcome NativeFileSystem::makeCopiesDurable(const std::string&,
@@ -329,7 +354,7 @@ Outcome NativeFileSystem::deleteFile(const std::string& path, const FileVersion&
         version = linked.isOpen() ? VersionOf(linked.get()) : std::nullopt;
     }
     if (!version || *version != expected) {
-        return Outcome::Failure(std::string(kChangedSinceCopied));
+        return Outcome::ChangedSinceCopied();
     }
     FILE_DISPOSITION_INFO disposition{};
     disposition.DeleteFile = TRUE;

@@ -3,13 +3,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
 
-#include "FolderBrowser.h"
+#include "FolderBrowserDialog.h"
 #include "TestSupport.h"
 
 namespace {
@@ -67,14 +68,27 @@ void DialogsTest::boxShowsCaptionIconTextAndOneOk_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("dismissKey");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("details");
+    const QString report = "Files updated: 1\nFiles deleted: 0";
+    // A path far wider than any screen, with no blank to break at.
+    const QString longPath = "/home/racer" + QString("/a-very-long-folder-name").repeated(40);
     QTest::newRow("information, Enter")
         << "information"
-        << "Information" << int(QMessageBox::Information) << int(Qt::Key_Return);
-    QTest::newRow("error, Escape") << "error"
-                                   << "Error" << int(QMessageBox::Critical) << int(Qt::Key_Escape);
+        << "Information" << int(QMessageBox::Information) << int(Qt::Key_Return) << report << "";
+    QTest::newRow("information with details")
+        << "information"
+        << "Information" << int(QMessageBox::Information) << int(Qt::Key_Return)
+        << report + "\nFiles skipped: 1"
+        << "/sim/ABC_x.set [not migrated: unknown car name]";
+    QTest::newRow("error, Escape, a long path")
+        << "error"
+        << "Error" << int(QMessageBox::Critical) << int(Qt::Key_Escape)
+        << "Could not open " + longPath + "/data/settings/ for reading."
+        << "";
     QTest::newRow("failure, Space")
         << "failure"
-        << "Parvane" << int(QMessageBox::Critical) << int(Qt::Key_Space);
+        << "Parvane" << int(QMessageBox::Critical) << int(Qt::Key_Space) << report << "";
 }
 
 void DialogsTest::boxShowsCaptionIconTextAndOneOk() {
@@ -82,8 +96,11 @@ void DialogsTest::boxShowsCaptionIconTextAndOneOk() {
     QFETCH(QString, caption);
     QFETCH(int, icon);
     QFETCH(int, dismissKey);
-    const QString text = "Files updated: 1\nFiles deleted: 0";
+    QFETCH(QString, text);
+    QFETCH(QString, details);
     QMessageBox* box = nullptr;
+    QString shownDetails;
+    bool fitsTheScreen = false;
     QString title;
     QString shownText;
     int shownIcon = -1;
@@ -99,22 +116,35 @@ void DialogsTest::boxShowsCaptionIconTextAndOneOk() {
                 return;
             }
             title = box->windowTitle();
-            shownText = box->text();
+            // Paths may break after each separator; the marks that allow it are invisible.
+            shownText = box->text().remove(QChar(0x200B));
+            shownDetails = box->detailedText();
+            // No piece of the text that cannot break is wider than the box's text.
+            const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            fitsTheScreen = label != nullptr;
+            for (const QString& piece :
+                 box->text().split(QRegularExpression("[\\s\\x{200B}]"), Qt::SkipEmptyParts)) {
+                fitsTheScreen = fitsTheScreen && label->fontMetrics().horizontalAdvance(piece) <=
+                                                     label->contentsRect().width();
+            }
             shownIcon = box->icon();
             format = box->textFormat();
             for (const QAbstractButton* button : box->buttons()) {
-                buttons.append(button->text().remove('&'));
+                if (box->buttonRole(const_cast<QAbstractButton*>(button)) !=
+                    QMessageBox::ActionRole) {
+                    buttons.append(button->text().remove('&'));
+                }
             }
-            okIsDefaultAndEscape = box->buttons().size() == 1 &&
-                                   box->defaultButton() == box->buttons()[0] &&
-                                   box->escapeButton() == box->buttons()[0];
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            okIsDefaultAndEscape = buttons.size() == 1 && ok != nullptr &&
+                                   box->defaultButton() == ok && box->escapeButton() == ok;
             okHasFocus = QApplication::focusWidget() == box->defaultButton();
         },
         Qt::Key(dismissKey), closedByKey);
 
     StandardDialogs dialogs;
     if (kind == "information") {
-        dialogs.showInformation(nullptr, text);
+        dialogs.showInformation(nullptr, text, details);
     } else if (kind == "error") {
         dialogs.showError(nullptr, text);
     } else {
@@ -125,6 +155,8 @@ void DialogsTest::boxShowsCaptionIconTextAndOneOk() {
     QCOMPARE(title, caption);
     QCOMPARE(shownIcon, icon);
     QCOMPARE(shownText, text);
+    QCOMPARE(shownDetails, details);
+    QVERIFY(fitsTheScreen);
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(buttons, QStringList{"OK"});
     QVERIFY(okIsDefaultAndEscape);
@@ -138,7 +170,7 @@ void DialogsTest::browserShowsFoldersOnlyAndOpensAtFolder() {
     QVERIFY(QDir(m_top.path()).mkpath("shown/.hidden"));
     WriteFile(folder + "/notes.txt", "x");
 
-    FolderBrowser browser("Browse for your Dromik root dir", Native(folder));
+    FolderBrowserDialog browser("Browse for your Dromik root dir", Native(folder));
     browser.show();
 
     QCOMPARE(browser.windowTitle(), QString("Browse for your Dromik root dir"));
@@ -157,8 +189,18 @@ void DialogsTest::browserShowsFoldersOnlyAndOpensAtFolder() {
 }
 
 void DialogsTest::browserWithoutFolderSelectedGivesNothing() {
-    FolderBrowser browser("", "");
+    // Opened with nothing remembered, it shows its top with nothing chosen, also once the tree
+    // holds the focus; OK then gives nothing.
+    FolderBrowserDialog browser("", "");
     QCOMPARE(browser.windowTitle(), QString("Browse for Folder"));
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowActive(&browser));
+    QTRY_VERIFY(browser.tree()->model()->rowCount(browser.tree()->rootIndex()) > 0);
+    QVERIFY(browser.tree()->hasFocus());
+    QCOMPARE(browser.chosenFolder(), std::nullopt);
+    QCOMPARE(browser.findChild<QLineEdit*>("PathLine")->text(), QString());
+    QTest::keyClick(browser.tree(), Qt::Key_Return);
+    QCOMPARE(browser.result(), int(QDialog::Accepted));
     QCOMPARE(browser.chosenFolder(), std::nullopt);
 }
 
@@ -191,13 +233,14 @@ void DialogsTest::browserConfirmGivesFolderAndCancelGivesNothing() {
 void DialogsTest::exceptionEscapingAnEventGoesToFailureBox() {
     auto* application = qobject_cast<ParvaneApplication*>(QCoreApplication::instance());
     QVERIFY(application != nullptr);
-    QStringList shown;
-    application->setFailureBox([&](const QString& text) { shown.append(text); });
-    const auto restoreFailureBox = qScopeGuard([&] { application->setFailureBox({}); });
+    FakeDialogs dialogs;
+    application->reportFailuresThrough(&dialogs, nullptr);
+    const auto ownBoxesAgain =
+        qScopeGuard([&] { application->reportFailuresThrough(nullptr, nullptr); });
     ThrowingObject faulty;
     QEvent event(QEvent::User);
     QCoreApplication::sendEvent(&faulty, &event);
-    QCOMPARE(shown, QStringList{"A handler failed."});
+    QCOMPARE(dialogs.failures, std::vector<QString>{"A handler failed."});
 }
 
 PARVANE_TEST_MAIN(DialogsTest)

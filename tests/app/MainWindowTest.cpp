@@ -1,9 +1,15 @@
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
@@ -12,6 +18,7 @@
 #include "FolderBrowser.h"
 #include "Main.h"
 #include "TestSupport.h"
+#include "Version.h"
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -46,8 +53,17 @@ private slots:
     void controlCharactersAroundTheRootAreIgnored();
     void veryLongRootPath_data();
     void veryLongRootPath();
+    void failedLinesCarryTheWarningIconAndShowInTheReportDetails();
+    void ctrlAThenCtrlCCopiesEveryLine();
+    void saveListWritesEveryLineAsUtf8_data();
+    void saveListWritesEveryLineAsUtf8();
+    void longRunShowsProgressAndCancelKeepsTheRest();
+    void shortRunShowsNoProgressBox();
+    void aboutBoxShowsTheVersion();
+    void controlsHaveAccessibleNamesAndDescriptions_data();
+    void controlsHaveAccessibleNamesAndDescriptions();
+    void windowReportsItselfAsAWindow();
     void exceptionInHandlerShowsFailureAndWindowStaysUsable();
-    void silentAbortShowsNothing();
 
 private:
     template <typename Widget>
@@ -58,6 +74,10 @@ private:
     void typeRoot(const QString& text);
     void clickEllipsis();
     void clickCheckBox();
+    // Puts the setups into the old folder and runs Fix; returns the old folder's path.
+    QString runOver(const QStringList& names);
+    // Opens the list's context menu and picks the entry with the text.
+    void pickFromListMenu(const QString& entry);
 
     std::unique_ptr<QTemporaryDir> m_top;
     std::unique_ptr<ObservedFileSystem> m_fileSystem;
@@ -402,6 +422,113 @@ void MainWindowTest::fixRunFillsListAndShowsReport() {
     QVERIFY(m_window->ListFiles->updatesEnabled());
 }
 
+QString MainWindowTest::runOver(const QStringList& names) {
+    const QString settings = m_top->path() + "/Sim/data/settings/";
+    for (const QString& name : names) {
+        WriteFile(settings + name, name.toUtf8());
+    }
+    typeRoot(rootFolder());
+    QTest::mouseClick(m_window->BtnFix, Qt::LeftButton);
+    return settings;
+}
+
+void MainWindowTest::pickFromListMenu(const QString& entry) {
+    bool picked = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == entry) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                picked = true;
+            }
+        }
+    });
+    QWidget* viewport = m_window->ListFiles->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            viewport->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(viewport, &event);
+    QVERIFY(picked);
+}
+
+void MainWindowTest::failedLinesCarryTheWarningIconAndShowInTheReportDetails() {
+    const QString settings = runOver({"XR GT TURBO_race.set", "ABC_x.set"});
+    const QString failed = Native(settings + "ABC_x.set") + " [not migrated: unknown car name]";
+    const FileList* list = m_window->ListFiles;
+    QCOMPARE(list->lines().size(), 2);
+    for (int row = 0; row < 2; ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        const QString line = index.data(Qt::DisplayRole).toString();
+        const bool problem = line == failed;
+        QCOMPARE(list->isProblem(row), problem);
+        QCOMPARE(index.data(Qt::ToolTipRole).toString(), line);
+        QCOMPARE(index.data(Qt::DecorationRole).value<QIcon>().isNull(), !problem);
+        QCOMPARE(index.data(Qt::BackgroundRole).isValid(), problem);
+    }
+    QCOMPARE(m_dialogs->information,
+             std::vector<QString>{"Files updated: 1\nFiles deleted: 0\nFiles skipped: 1"});
+    QCOMPARE(m_dialogs->informationDetails, std::vector<QString>{failed});
+}
+
+void MainWindowTest::ctrlAThenCtrlCCopiesEveryLine() {
+    runOver({"LX4_a.set", "LX6_b.col"});
+    QApplication::clipboard()->clear();
+    m_window->ListFiles->setFocus();
+    QTest::keyClick(m_window->ListFiles, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m_window->ListFiles, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), m_window->ListFiles->lines().join('\n') + '\n');
+    QVERIFY(!m_window->ListFiles->selectionModel()->hasSelection());
+}
+
+void MainWindowTest::saveListWritesEveryLineAsUtf8_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("into an existing folder") << "" << true;
+    QTest::newRow("into a folder that does not exist") << "/missing" << false;
+}
+
+void MainWindowTest::saveListWritesEveryLineAsUtf8() {
+    QFETCH(QString, folder);
+    QFETCH(bool, saved);
+    runOver({"RA_\u00dcnic\u00f6de.set", "FZ50_b.set"});
+    const QString path = m_top->path() + folder + "/list.txt";
+    m_dialogs->saveAnswer = path;
+    pickFromListMenu("Save list as\u2026");
+    if (saved) {
+        QCOMPARE(QString::fromUtf8(ReadFile(path)), m_window->ListFiles->lines().join('\n') + '\n');
+        QCOMPARE(m_dialogs->errors, std::vector<QString>{});
+    } else {
+        QCOMPARE(m_dialogs->errors.size(), std::size_t{1});
+        QVERIFY2(m_dialogs->errors[0].startsWith("Could not save the list to " + Native(path)),
+                 qPrintable(m_dialogs->errors[0]));
+    }
+}
+
+void MainWindowTest::longRunShowsProgressAndCancelKeepsTheRest() {
+    // The box opens at the first file, and the user presses Cancel while it shows.
+    m_window->setProgressDelay(std::chrono::milliseconds(0));
+    m_dialogs->cancelAt = 0;
+    clickCheckBox();
+    const QString settings = runOver({"LX4_a.set", "LX4_b.set", "LX4_c.set"});
+    QCOMPARE(m_dialogs->progressBoxesOpened, 1);
+    QCOMPARE(m_dialogs->progressShown.size(), std::size_t{1});
+    QCOMPARE(m_dialogs->progressShown[0].total, 3);
+    QVERIFY(m_dialogs->progressShown[0].canCancel);
+    QCOMPARE(m_window->ListFiles->lines(), QStringList());
+    QCOMPARE(m_dialogs->information,
+             std::vector<QString>{"Files updated: 0\nFiles deleted: 0\nFiles not looked at (the "
+                                  "run was cancelled): 3"});
+    QCOMPARE(QDir(settings).entryList(QDir::Files).size(), 3);
+    QCOMPARE(QDir(m_top->path() + "/Sim/data/setups").entryList(QDir::Files).size(), 0);
+}
+
+void MainWindowTest::shortRunShowsNoProgressBox() {
+    runOver({"LX4_a.set"});
+    QCOMPARE(m_dialogs->progressBoxesOpened, 0);
+    QCOMPARE(m_dialogs->information, std::vector<QString>{"Files updated: 1\nFiles deleted: 0"});
+}
+
 void MainWindowTest::missingOldFolderShowsErrorAndKeepsLines_data() {
     QTest::addColumn<QString>("removed");
     QTest::newRow("data holds no settings") << "Sim/data/settings";
@@ -470,6 +597,45 @@ void MainWindowTest::veryLongRootPath() {
     QCOMPARE(m_window->ListFiles->lines().size(), 1);
 }
 
+void MainWindowTest::aboutBoxShowsTheVersion() {
+    // Also while the list is empty.
+    pickFromListMenu("About Parvane");
+    QCOMPARE(m_dialogs->abouts.size(), std::size_t{1});
+    QVERIFY2(m_dialogs->abouts[0].startsWith(QString("Parvane ") + kParvaneVersion + "\n"),
+             qPrintable(m_dialogs->abouts[0]));
+}
+
+void MainWindowTest::controlsHaveAccessibleNamesAndDescriptions_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    for (const auto& [control, name] :
+         {std::pair{"EditDromikRootPath", "Dromik root folder"},
+          std::pair{"EllipsisButton", "Browse for the root folder"}, std::pair{"BtnFix", "Fix"},
+          std::pair{"ChkAutoDelete", "Auto-delete original files"},
+          std::pair{"ListFiles", "Files"}}) {
+        QTest::newRow(control) << control << name;
+    }
+}
+
+void MainWindowTest::controlsHaveAccessibleNamesAndDescriptions() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    auto* widget = m_window->findChild<QWidget*>(control);
+    QVERIFY(widget != nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
+}
+
+void MainWindowTest::windowReportsItselfAsAWindow() {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(m_window.get());
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->text(QAccessible::Name), QString("Dromik Parvane"));
+    QVERIFY(m_window->EditDromikRootPath->ellipsisButton()->toolTip().contains("Ctrl+Enter"));
+}
+
 void MainWindowTest::exceptionInHandlerShowsFailureAndWindowStaysUsable() {
     typeRoot(rootFolder());
     m_fileSystem->failure = std::make_exception_ptr(std::runtime_error("The disk fell off."));
@@ -479,14 +645,6 @@ void MainWindowTest::exceptionInHandlerShowsFailureAndWindowStaysUsable() {
     m_fileSystem->failure = nullptr;
     QTest::mouseClick(m_window->BtnFix, Qt::LeftButton);
     QCOMPARE(m_dialogs->information, std::vector<QString>{"Files updated: 0\nFiles deleted: 0"});
-}
-
-void MainWindowTest::silentAbortShowsNothing() {
-    typeRoot(rootFolder());
-    m_fileSystem->failure = std::make_exception_ptr(SilentAbort());
-    QTest::mouseClick(m_window->BtnFix, Qt::LeftButton);
-    QCOMPARE(m_dialogs->failures.size(), std::size_t{0});
-    QCOMPARE(m_dialogs->information.size(), std::size_t{0});
 }
 
 PARVANE_TEST_MAIN(MainWindowTest)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTest>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -29,9 +30,13 @@ public:
         QString folder;
     };
 
-    void showInformation(QWidget*, const QString& text) override { information.push_back(text); }
+    void showInformation(QWidget*, const QString& text, const QString& details) override {
+        information.push_back(text);
+        informationDetails.push_back(details);
+    }
     void showError(QWidget*, const QString& text) override { errors.push_back(text); }
     void showFailure(QWidget*, const QString& text) override { failures.push_back(text); }
+    void showAbout(QWidget*, const QString& text) override { abouts.push_back(text); }
     std::optional<QString> browseForFolder(QWidget*, const QString& title,
                                            const QString& folder) override {
         browses.push_back({title, folder});
@@ -43,12 +48,50 @@ public:
         return answer;
     }
 
+    std::optional<QString> askFileToSave(QWidget*, const QString&, const QString&) override {
+        return saveAnswer;
+    }
+
+    // A progress box that records what it shows, and on which the user presses Cancel while it
+    // shows a file numbered `cancelAt` or later.
+    class FakeProgressBox final : public ProgressBox {
+    public:
+        explicit FakeProgressBox(FakeDialogs& dialogs) : m_dialogs(dialogs) {}
+        void show(int done, int total, const QString& currentFile, bool canCancel) override {
+            m_dialogs.progressShown.push_back({done, total, currentFile, canCancel});
+            m_cancelled = m_cancelled || (m_dialogs.cancelAt && done >= *m_dialogs.cancelAt);
+        }
+        bool cancelled() const override { return m_cancelled; }
+
+    private:
+        FakeDialogs& m_dialogs;
+        bool m_cancelled = false;
+    };
+    std::unique_ptr<ProgressBox> openProgress(QWidget*) override {
+        ++progressBoxesOpened;
+        return std::make_unique<FakeProgressBox>(*this);
+    }
+
+    struct Progress {
+        int done;
+        int total;
+        QString currentFile;
+        bool canCancel;
+    };
+
     std::vector<QString> information;
+    std::vector<QString> informationDetails;
     std::vector<QString> errors;
     std::vector<QString> failures;
+    std::vector<QString> abouts;
     std::vector<Browse> browses;
     // Each browse takes the first answer: a folder, or nothing for a cancel.
     std::deque<std::optional<QString>> browseAnswers;
+    // Where the list is saved to, or nothing for a cancel.
+    std::optional<QString> saveAnswer;
+    int progressBoxesOpened = 0;
+    std::vector<Progress> progressShown;
+    std::optional<int> cancelAt;
 };
 
 // The real file system, counting folder tests, with a fault that tests can switch on.

@@ -7,6 +7,7 @@
 // PARVANE_SEED=<seed> replays it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -14,7 +15,8 @@
 #include <stdexcept>
 
 #include "CarCodes.h"
-#include "InMemoryFileSystem.h"
+#include "Expect.h"
+#include "InMemorySimulator.h"
 #include "Migration.h"
 #include "RecordingView.h"
 #include "Text.h"
@@ -22,13 +24,6 @@
 namespace {
 
 using Step = InMemoryFileSystem::Step;
-
-const std::string kRoot = "C:\\Sim";
-const std::string kOld = "C:\\Sim\\data\\settings\\";
-const std::string kSetups = "C:\\Sim\\data\\setups\\";
-const std::string kColours = "C:\\Sim\\data\\colours\\";
-const std::string kOldFolder = "C:\\Sim\\data\\settings";
-const std::string kSetupsFolder = "C:\\Sim\\data\\setups";
 
 constexpr int kSeeds = 4000;
 
@@ -52,9 +47,7 @@ struct Entry {
 class Scenario {
 public:
     explicit Scenario(unsigned seed) : m_random(seed), m_fs('\\', chance(0.5)) {
-        for (const char* folder : {"C:", "C:\\Sim", "C:\\Sim\\data", "C:\\Sim\\data\\settings"}) {
-            m_fs.addFolder(folder);
-        }
+        AddRootAndOldFolder(m_fs);
         m_oneFolder = chance(0.15);
         if (m_oneFolder) {
             m_fs.linkFolder(kSetupsFolder, kOldFolder);
@@ -63,7 +56,7 @@ public:
         }
         m_coloursExist = chance(0.85);
         if (m_coloursExist) {
-            m_fs.addFolder("C:\\Sim\\data\\colours");
+            m_fs.addFolder(kColoursFolder);
         }
         const int count = pick(0, 14);
         for (int i = 0; i < count; ++i) {
@@ -158,7 +151,7 @@ public:
         for (const auto& [path, bytes] : m_savedOver) {
             allowed[m_fs.pathKey(path)].insert(bytes);
         }
-        for (const std::string& folder : {kSetupsFolder, std::string("C:\\Sim\\data\\colours")}) {
+        for (const std::string& folder : {kSetupsFolder, kColoursFolder}) {
             if (m_oneFolder && folder == kSetupsFolder) {
                 continue;
             }
@@ -171,8 +164,8 @@ public:
         EXPECT_EQ(m_fs.deletesBeforeDurable(), 0);
     }
 
-    // One line per setup or colour entry the listing gave, in its order, each carrying its
-    // reason when the entry was not migrated; the report counts what the file system did.
+    // One record per setup or colour entry the listing gave, in its order; the summary counts
+    // what the file system did, and the files the run did not copy.
     void expectTruthfulReport(const RecordingView& view, bool finished) const {
         std::vector<std::string> listed;
         std::vector<std::string> names{".", ".."};
@@ -189,43 +182,42 @@ public:
                 listed.push_back(kOld + name);
             }
         }
-        std::vector<std::string> lines = view.lines;
-        if (finished && listingStopped) {
-            ASSERT_FALSE(lines.empty());
-            EXPECT_EQ(lines.back(), "[listing stopped early: injected listing failure]");
-            lines.pop_back();
-        }
-        ASSERT_LE(lines.size(), listed.size());
+        ASSERT_LE(view.records.size(), listed.size());
         if (finished) {
-            ASSERT_EQ(lines.size(), listed.size());
+            ASSERT_EQ(view.records.size(), listed.size());
         }
-        int updated = 0;
-        int skipped = 0;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::string& line = lines[i];
-            EXPECT_TRUE(line.starts_with(listed[i] + "->") || line.starts_with(listed[i] + " ["))
-                << line;
-            const bool notMigrated = line.find("[not migrated: ") != std::string::npos ||
-                                     line.find("[copy failed: ") != std::string::npos;
-            (notMigrated ? skipped : updated) += 1;
+        std::uint64_t updated = 0;
+        std::uint64_t deleted = 0;
+        std::uint64_t skipped = 0;
+        for (std::size_t i = 0; i < view.records.size(); ++i) {
+            const FileRecord& record = view.records[i];
+            EXPECT_EQ(record.oldPath, listed[i]);
+            if (!WasCopied(record.outcome)) {
+                ++skipped;
+            } else {
+                ++updated;
+                deleted += record.outcome == FileOutcome::CopiedAndDeleted ? 1 : 0;
+            }
         }
+        const auto copies = static_cast<std::uint64_t>(m_fs.copiesMade());
+        const auto deletes = static_cast<std::uint64_t>(m_fs.deletesMade());
         if (!finished) {
-            // A run may die between a copy and its line.
-            EXPECT_LE(m_fs.copiesMade() - updated, 1);
-            EXPECT_EQ(view.information, std::vector<std::string>{});
+            // A run may die between a copy and its record.
+            EXPECT_LE(copies, updated + 1);
+            EXPECT_EQ(view.listingStops, std::vector<std::string>{});
+            EXPECT_EQ(view.summaries, std::vector<RunSummary>{});
             EXPECT_EQ(std::ranges::count(view.calls, "end"), 1) << "the list update never ended";
             return;
         }
-        EXPECT_EQ(updated, m_fs.copiesMade());
-        std::string report = "Files updated: " + std::to_string(m_fs.copiesMade()) +
-                             "\nFiles deleted: " + std::to_string(m_fs.deletesMade());
-        if (skipped > 0) {
-            report += "\nFiles skipped: " + std::to_string(skipped);
-        }
-        if (listingStopped) {
-            report += "\nThe listing of the old folder stopped early: injected listing failure";
-        }
-        EXPECT_EQ(view.information, std::vector{report});
+        EXPECT_EQ(updated, copies);
+        EXPECT_EQ(deleted, deletes);
+        const std::string listingFailure = listingStopped ? "injected listing failure" : "";
+        EXPECT_EQ(view.listingStops,
+                  listingStopped ? std::vector{listingFailure} : std::vector<std::string>{});
+        EXPECT_EQ(view.summaries, OneReport({.updated = copies,
+                                             .deleted = deletes,
+                                             .skipped = skipped,
+                                             .listingFailure = listingFailure}));
     }
 
     // After a run without faults every setup that can go is at its new path, unless another

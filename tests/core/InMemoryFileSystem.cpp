@@ -303,7 +303,7 @@ Outcome InMemoryFileSystem::deleteFile(const std::string& path, const FileVersio
                           .modified = node->changes,
                           .changed = node->changes};
     if (now != expected) {
-        return Outcome::Failure(std::string(kChangedSinceCopied));
+        return Outcome::ChangedSinceCopied();
     }
     if (const auto copy = m_copyOf.find(leadsTo); copy != m_copyOf.end()) {
         const Node* copied = find(copy->second);

@@ -3,34 +3,27 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
-#include "InMemoryFileSystem.h"
+#include "Expect.h"
+#include "InMemorySimulator.h"
 #include "Migration.h"
+#include "MigrationText.h"
 #include "RecordingView.h"
 
 namespace {
 
-const std::string kOld = "C:\\Sim\\data\\settings\\";
-const std::string kSetups = "C:\\Sim\\data\\setups\\";
-const std::string kColours = "C:\\Sim\\data\\colours\\";
-
-std::string Report(int updated, int deleted) {
-    return "Files updated: " + std::to_string(updated) +
-           "\nFiles deleted: " + std::to_string(deleted);
-}
-
-// The simulator's root C:\Sim with its old and both new folders, on a Windows-like file system.
+// The simulator's root with its old and both new folders.
 class MigrationTest : public testing::Test {
 protected:
     explicit MigrationTest(bool foldsCase = false) : fs('\\', foldsCase) {
-        for (const char* folder : {"C:", "C:\\Sim", "C:\\Sim\\data", "C:\\Sim\\data\\settings",
-                                   "C:\\Sim\\data\\setups", "C:\\Sim\\data\\colours"}) {
-            fs.addFolder(folder);
-        }
+        AddRootAndOldFolder(fs);
+        fs.addFolder(kSetupsFolder);
+        fs.addFolder(kColoursFolder);
     }
 
     // Runs over the folder and returns the view with what the run showed.
-    RecordingView run(bool autoDelete = false, const std::string& root = "C:\\Sim") {
+    RecordingView run(bool autoDelete = false, const std::string& root = kRoot) {
         RecordingView view(root, autoDelete);
         RunMigration(view, fs);
         EXPECT_EQ(view.callsBesideAppends(), view.expectedCalls());
@@ -57,14 +50,15 @@ TEST_P(NameMigrationTest, CopiesToTheNewNameOrPassesOver) {
     const RecordingView view = run();
 
     if (c.newPath.empty()) {
-        EXPECT_EQ(view.lines, std::vector<std::string>{});
-        EXPECT_EQ(view.information, std::vector{Report(0, 0)});
-        EXPECT_EQ(fs.filesUnder("C:\\Sim\\data\\setups"), std::vector<std::string>{});
-        EXPECT_EQ(fs.filesUnder("C:\\Sim\\data\\colours"), std::vector<std::string>{});
+        EXPECT_EQ(view.records, std::vector<FileRecord>{});
+        EXPECT_EQ(view.summaries, OneReport({.updated = 0, .deleted = 0}));
+        EXPECT_EQ(fs.filesUnder(kSetupsFolder), std::vector<std::string>{});
+        EXPECT_EQ(fs.filesUnder(kColoursFolder), std::vector<std::string>{});
     } else {
-        EXPECT_EQ(view.lines, std::vector{kOld + c.oldName + "->" + c.newPath});
+        EXPECT_EQ(view.records,
+                  (std::vector<FileRecord>{{kOld + c.oldName, c.newPath, FileOutcome::Copied}}));
         EXPECT_EQ(fs.file(c.newPath), "setup bytes");
-        EXPECT_EQ(view.information, std::vector{Report(1, 0)});
+        EXPECT_EQ(view.summaries, OneReport({.updated = 1, .deleted = 0}));
     }
     EXPECT_EQ(fs.file(kOld + c.oldName), "setup bytes");
 }
@@ -96,8 +90,9 @@ class RootTextTest : public MigrationTest, public testing::WithParamInterface<st
 
 TEST_P(RootTextTest, FormsTheSameFoldersWithoutDoubledSeparators) {
     fs.addFile(kOld + "LX6_a.set", "x");
-    EXPECT_EQ(run(false, GetParam()).lines,
-              std::vector{kOld + "LX6_a.set->" + kSetups + "LX6_a.set"});
+    EXPECT_EQ(run(false, GetParam()).records,
+              (std::vector<FileRecord>{
+                  {kOld + "LX6_a.set", kSetups + "LX6_a.set", FileOutcome::Copied}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Migration, RootTextTest,
@@ -107,7 +102,7 @@ TEST_F(MigrationTest, SubfolderIsNeverEntered) {
     fs.addFolder(kOld + "old");
     fs.addFile(kOld + "old\\LX4_race.set", "x");
     const RecordingView view = run(true);
-    EXPECT_EQ(view.lines, std::vector<std::string>{});
+    EXPECT_EQ(view.records, std::vector<FileRecord>{});
     EXPECT_EQ(fs.file(kOld + "old\\LX4_race.set"), "x");
 }
 
@@ -115,8 +110,10 @@ TEST_F(MigrationTest, AutoDeleteRemovesEachCopiedOriginal) {
     fs.addFile(kOld + "LX4_a.set", "a");
     fs.addFile(kOld + "LX6_b.col", "b");
     const RecordingView view = run(true);
-    EXPECT_EQ(view.information, std::vector{Report(2, 2)});
-    EXPECT_EQ(fs.filesUnder("C:\\Sim\\data\\settings"), std::vector<std::string>{});
+    EXPECT_EQ(view.outcomes(),
+              (std::vector{FileOutcome::CopiedAndDeleted, FileOutcome::CopiedAndDeleted}));
+    EXPECT_EQ(view.summaries, OneReport({.updated = 2, .deleted = 2}));
+    EXPECT_EQ(fs.filesUnder(kOldFolder), std::vector<std::string>{});
     EXPECT_EQ(fs.file(kSetups + "LX4_a.set"), "a");
     EXPECT_EQ(fs.file(kColours + "LX6_b.col"), "b");
 }
@@ -128,14 +125,16 @@ TEST_F(MigrationTest, FileFromAnEarlierRunIsReplaced) {
     EXPECT_EQ(fs.file(kSetups + "XRT_race.set"), "current");
 }
 
+// A line that an earlier run left in the list.
+const FileRecord kEarlierLine{kOld + "LX6_z.set", kSetups + "LX6_z.set", FileOutcome::Copied};
+
 TEST_F(MigrationTest, MissingOldFolderShowsTheErrorAndKeepsEarlierLines) {
     fs.addFile(kOld + "LX4_a.set", "a");
     RecordingView view("C:\\Elsewhere");
-    view.lines = {"line of an earlier run"};
+    view.records = {kEarlierLine};
     RunMigration(view, fs);
-    EXPECT_EQ(view.errors, std::vector<std::string>{
-                               "Could not open C:\\Elsewhere\\data\\settings\\ for reading."});
-    EXPECT_EQ(view.lines, std::vector<std::string>{"line of an earlier run"});
+    EXPECT_EQ(view.errors, std::vector{CannotOpenText("C:\\Elsewhere\\data\\settings\\")});
+    EXPECT_EQ(view.records, std::vector{kEarlierLine});
     EXPECT_EQ(view.calls, std::vector<std::string>{"error"});
 }
 
@@ -143,26 +142,29 @@ TEST_F(MigrationTest, LinesFollowTheListingAndASecondRunReplacesThem) {
     for (const char* name : {"UF 1000_z.set", "LX4_a.col", "MRT5_m.set"}) {
         fs.addFile(kOld + name, name);
     }
-    RecordingView view("C:\\Sim");
-    view.lines = {"line of an earlier run"};
+    RecordingView view(kRoot);
+    view.records = {kEarlierLine};
     RunMigration(view, fs);
-    EXPECT_EQ(view.lines, (std::vector{kOld + "UF 1000_z.set->" + kSetups + "UF1_z.set",
-                                       kOld + "LX4_a.col->" + kColours + "LX4_a.col",
-                                       kOld + "MRT5_m.set->" + kSetups + "MRT_m.set"}));
+    const FileRecord first{kOld + "UF 1000_z.set", kSetups + "UF1_z.set", FileOutcome::Copied};
+    EXPECT_EQ(
+        view.records,
+        (std::vector{first,
+                     FileRecord{kOld + "LX4_a.col", kColours + "LX4_a.col", FileOutcome::Copied},
+                     FileRecord{kOld + "MRT5_m.set", kSetups + "MRT_m.set", FileOutcome::Copied}}));
 
     fs.removeEntry(kOld + "LX4_a.col");
     fs.removeEntry(kOld + "MRT5_m.set");
     RunMigration(view, fs);
-    EXPECT_EQ(view.lines, std::vector{kOld + "UF 1000_z.set->" + kSetups + "UF1_z.set"});
+    EXPECT_EQ(view.records, std::vector{first});
 }
 
 TEST_F(MigrationTest, FolderWithoutSetupsEmptiesTheListAndReportsNothingDone) {
     fs.addFile(kOld + "notes.txt", "x");
-    RecordingView view("C:\\Sim");
-    view.lines = {"line of an earlier run"};
+    RecordingView view(kRoot);
+    view.records = {kEarlierLine};
     RunMigration(view, fs);
-    EXPECT_EQ(view.lines, std::vector<std::string>{});
-    EXPECT_EQ(view.information, std::vector{Report(0, 0)});
+    EXPECT_EQ(view.records, std::vector<FileRecord>{});
+    EXPECT_EQ(view.summaries, OneReport({.updated = 0, .deleted = 0}));
 }
 
 // Names whose car is not in the table must keep their original even with auto-delete on.
@@ -172,10 +174,10 @@ TEST_P(UnknownCarTest, KeepsTheOriginalAndSaysWhy) {
     const std::string oldPath = kOld + GetParam();
     fs.addFile(oldPath, "mine");
     const RecordingView view = run(true);
-    EXPECT_EQ(view.lines, std::vector{oldPath + " [not migrated: unknown car name]"});
-    EXPECT_EQ(view.information, std::vector{Report(0, 0) + "\nFiles skipped: 1"});
+    EXPECT_EQ(view.records, (std::vector<FileRecord>{{oldPath, {}, FileOutcome::UnknownCar}}));
+    EXPECT_EQ(view.summaries, OneReport({.updated = 0, .deleted = 0, .skipped = 1}));
     EXPECT_EQ(fs.file(oldPath), "mine");
-    EXPECT_EQ(fs.filesUnder("C:\\Sim\\data\\setups"), std::vector<std::string>{});
+    EXPECT_EQ(fs.filesUnder(kSetupsFolder), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Migration, UnknownCarTest,
@@ -203,26 +205,24 @@ TEST_P(CollisionTest, LaterFileForTheSameNewPathKeepsItsOriginal) {
 
     const RecordingView view = run(true);
 
-    ASSERT_EQ(view.lines.size(), 2U);
     if (!c.collide) {
+        EXPECT_EQ(view.outcomes(),
+                  (std::vector{FileOutcome::CopiedAndDeleted, FileOutcome::CopiedAndDeleted}));
         EXPECT_EQ(fs.file(kOld + c.first), std::nullopt);
         EXPECT_EQ(fs.file(kOld + c.second), std::nullopt);
-        EXPECT_EQ(view.information, std::vector{Report(2, 2)});
+        EXPECT_EQ(view.summaries, OneReport({.updated = 2, .deleted = 2}));
         return;
     }
-    const auto reasonOf = [](const std::string& line) { return line.substr(line.find(" [")); };
-    EXPECT_EQ(reasonOf(view.lines[0]),
-              " [not deleted: another file of the old folder has the same new name]");
-    EXPECT_EQ(reasonOf(view.lines[1]),
-              " [not migrated: an earlier file of this run has the same new name]");
-    EXPECT_EQ(view.information, std::vector{Report(1, 0) + "\nFiles skipped: 1"});
+    EXPECT_EQ(view.outcomes(),
+              (std::vector{FileOutcome::KeptForSharedNewName, FileOutcome::NewNameTaken}));
+    EXPECT_EQ(view.summaries, OneReport({.updated = 1, .deleted = 0, .skipped = 1}));
     // Both originals stay, so that no later run can replace the only copy of the first with the
     // second: running again changes nothing.
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_EQ(fs.file(kOld + c.first), "first");
         EXPECT_EQ(fs.file(kOld + c.second), "second");
-        EXPECT_EQ(fs.filesUnder("C:\\Sim\\data\\setups").size(), 1U);
-        EXPECT_EQ(fs.file(fs.filesUnder("C:\\Sim\\data\\setups").front()), "first");
+        EXPECT_EQ(fs.filesUnder(kSetupsFolder).size(), 1U);
+        EXPECT_EQ(fs.file(fs.filesUnder(kSetupsFolder).front()), "first");
         run(true);
     }
 }
@@ -241,24 +241,26 @@ TEST_F(MigrationTest, FailedCopyKeepsTheOriginalAndSaysWhy) {
     fs.addFile(kOld + "LX4_a.set", "mine");
     fs.failCopyTo(kSetups + "LX4_a.set", "There is not enough space on the disk.");
     const RecordingView view = run(true);
-    EXPECT_EQ(view.lines,
-              std::vector{kOld + "LX4_a.set->" + kSetups +
-                          "LX4_a.set [copy failed: There is not enough space on the disk.]"});
+    EXPECT_EQ(view.records, (std::vector<FileRecord>{{kOld + "LX4_a.set", kSetups + "LX4_a.set",
+                                                      FileOutcome::CopyFailed,
+                                                      "There is not enough space on the disk."}}));
     EXPECT_EQ(fs.file(kOld + "LX4_a.set"), "mine");
-    EXPECT_EQ(view.information, std::vector{Report(0, 0) + "\nFiles skipped: 1"});
+    EXPECT_EQ(view.summaries, OneReport({.updated = 0, .deleted = 0, .skipped = 1}));
 }
 
 TEST_F(MigrationTest, MissingDestinationFolderKeepsTheOriginals) {
-    fs.removeEntry("C:\\Sim\\data\\colours");
+    fs.removeEntry(kColoursFolder);
     fs.addFile(kOld + "LX4_a.col", "colours");
     fs.addFile(kOld + "LX4_a.set", "setup");
     const RecordingView view = run(true);
-    EXPECT_EQ(view.lines[0], kOld + "LX4_a.col->" + kColours +
-                                 "LX4_a.col [copy failed: The system cannot find the path "
-                                 "specified.]");
+    EXPECT_EQ(view.records,
+              (std::vector<FileRecord>{
+                  {kOld + "LX4_a.col", kColours + "LX4_a.col", FileOutcome::CopyFailed,
+                   "The system cannot find the path specified."},
+                  {kOld + "LX4_a.set", kSetups + "LX4_a.set", FileOutcome::CopiedAndDeleted}}));
     EXPECT_EQ(fs.file(kOld + "LX4_a.col"), "colours");
     EXPECT_EQ(fs.file(kSetups + "LX4_a.set"), "setup");
-    EXPECT_EQ(view.information, std::vector{Report(1, 1) + "\nFiles skipped: 1"});
+    EXPECT_EQ(view.summaries, OneReport({.updated = 1, .deleted = 1, .skipped = 1}));
 }
 
 TEST_F(MigrationTest, PipeOrFolderNamedLikeASetupIsPassedOverWithItsReason) {
@@ -266,22 +268,24 @@ TEST_F(MigrationTest, PipeOrFolderNamedLikeASetupIsPassedOverWithItsReason) {
     fs.addFolder(kOld + "LX4_folder.col");
     fs.addFile(kOld + "LX4_real.set", "real");
     const RecordingView view = run(true);
-    EXPECT_EQ(
-        view.lines,
-        (std::vector{
-            kOld + "LX4_pipe.set->" + kSetups + "LX4_pipe.set [copy failed: not a regular file]",
-            kOld + "LX4_folder.col->" + kColours + "LX4_folder.col [copy failed: is a folder]",
-            kOld + "LX4_real.set->" + kSetups + "LX4_real.set"}));
-    EXPECT_EQ(view.information, std::vector{Report(1, 1) + "\nFiles skipped: 2"});
+    EXPECT_EQ(view.records,
+              (std::vector<FileRecord>{{kOld + "LX4_pipe.set", kSetups + "LX4_pipe.set",
+                                        FileOutcome::CopyFailed, "not a regular file"},
+                                       {kOld + "LX4_folder.col", kColours + "LX4_folder.col",
+                                        FileOutcome::CopyFailed, "is a folder"},
+                                       {kOld + "LX4_real.set", kSetups + "LX4_real.set",
+                                        FileOutcome::CopiedAndDeleted}}));
+    EXPECT_EQ(view.summaries, OneReport({.updated = 1, .deleted = 1, .skipped = 2}));
 }
 
 TEST_F(MigrationTest, FailedDeleteIsShownAndNotCounted) {
     fs.addFile(kOld + "LX4_a.set", "mine");
     fs.failDeleteOf(kOld + "LX4_a.set", "Access is denied.");
     const RecordingView view = run(true);
-    EXPECT_EQ(view.lines, std::vector{kOld + "LX4_a.set->" + kSetups +
-                                      "LX4_a.set [not deleted: Access is denied.]"});
-    EXPECT_EQ(view.information, std::vector{Report(1, 0)});
+    EXPECT_EQ(view.records,
+              (std::vector<FileRecord>{{kOld + "LX4_a.set", kSetups + "LX4_a.set",
+                                        FileOutcome::NotDeleted, "Access is denied."}}));
+    EXPECT_EQ(view.summaries, OneReport({.updated = 1, .deleted = 0}));
     EXPECT_EQ(fs.file(kOld + "LX4_a.set"), "mine");
 }
 
@@ -289,11 +293,12 @@ TEST_F(MigrationTest, ExceptionInTheMiddleStillEndsTheListUpdate) {
     fs.addFile(kOld + "LX4_a.set", "a");
     fs.addFile(kOld + "LX4_b.set", "b");
     fs.throwOnCopyOf(kOld + "LX4_b.set");
-    RecordingView view("C:\\Sim", true);
+    RecordingView view(kRoot, true);
     EXPECT_THROW(RunMigration(view, fs), std::runtime_error);
     EXPECT_EQ(view.callsBesideAppends(), (std::vector<std::string>{"begin", "clear", "end"}));
-    EXPECT_EQ(view.lines, std::vector{kOld + "LX4_a.set->" + kSetups + "LX4_a.set"});
-    EXPECT_EQ(view.information, std::vector<std::string>{});
+    EXPECT_EQ(view.records, (std::vector<FileRecord>{
+                                {kOld + "LX4_a.set", kSetups + "LX4_a.set", FileOutcome::Copied}}));
+    EXPECT_EQ(view.summaries, std::vector<RunSummary>{});
     EXPECT_EQ(fs.file(kOld + "LX4_b.set"), "b");
 }
 
@@ -303,14 +308,18 @@ TEST_F(MigrationTest, ListingErrorEndsTheRunAndIsReported) {
     // The listing yields ".", ".." and the first file, then fails.
     fs.failListingAfter(3, "The network name is no longer available.");
     const RecordingView view = run();
-    EXPECT_EQ(view.lines,
-              (std::vector<std::string>{
-                  kOld + "LX4_a.set->" + kSetups + "LX4_a.set",
-                  "[listing stopped early: The network name is no longer available.]"}));
-    EXPECT_EQ(view.information,
-              std::vector{Report(1, 0) +
-                          "\nThe listing of the old folder stopped early: The network name is no "
-                          "longer available."});
+    EXPECT_EQ(view.records, (std::vector<FileRecord>{
+                                {kOld + "LX4_a.set", kSetups + "LX4_a.set", FileOutcome::Copied}}));
+    // The line that says why the listing broke off ends the list.
+    EXPECT_EQ(view.calls,
+              (std::vector<std::string>{"begin", "clear", "append", "append listing stopped", "end",
+                                        "information"}));
+    EXPECT_EQ(view.listingStops,
+              std::vector<std::string>{"The network name is no longer available."});
+    EXPECT_EQ(view.summaries,
+              OneReport({.updated = 1,
+                         .deleted = 0,
+                         .listingFailure = "The network name is no longer available."}));
 }
 
 // A file that the listing never reached may share a new name with a listed one, or be the file
@@ -323,20 +332,20 @@ TEST_F(MigrationTest, ListingErrorKeepsEveryOriginalAndReplacesNothing) {
     fs.addFile(kOld + "lx4_a.set", "never listed");
     fs.failListingAfter(4, "The network name is no longer available.");
     const RecordingView view = run(true);
-    EXPECT_EQ(view.lines,
-              (std::vector<std::string>{
-                  kOld + "LX4_a.set->" + kSetups +
-                      "LX4_a.set [not deleted: the old folder could not be listed to the end]",
-                  kOld + "LX6_b.set->" + kSetups +
-                      "LX6_b.set [copy failed: a file stands at the new path, and the old folder "
-                      "could not be listed to the end]",
-                  "[listing stopped early: The network name is no longer available.]"}));
+    EXPECT_EQ(view.records,
+              (std::vector<FileRecord>{
+                  {kOld + "LX4_a.set", kSetups + "LX4_a.set", FileOutcome::KeptAfterListingFailure},
+                  {kOld + "LX6_b.set", kSetups + "LX6_b.set",
+                   FileOutcome::TargetUnknownAfterListingFailure}}));
+    EXPECT_EQ(view.listingStops,
+              std::vector<std::string>{"The network name is no longer available."});
     EXPECT_EQ(fs.file(kOld + "LX4_a.set"), "a");
     EXPECT_EQ(fs.file(kSetups + "LX6_b.set"), "earlier copy");
-    EXPECT_EQ(view.information,
-              std::vector{Report(1, 0) + "\nFiles skipped: 1\nThe listing of the old folder "
-                                         "stopped early: The network name is no longer "
-                                         "available."});
+    EXPECT_EQ(view.summaries,
+              OneReport({.updated = 1,
+                         .deleted = 0,
+                         .skipped = 1,
+                         .listingFailure = "The network name is no longer available."}));
 }
 
 using Step = InMemoryFileSystem::Step;
@@ -356,7 +365,7 @@ TEST_F(MigrationTest, PowerCutAtTheFirstDeleteLosesNothing) {
         }
         return std::nullopt;
     });
-    RecordingView view("C:\\Sim", true);
+    RecordingView view(kRoot, true);
     EXPECT_THROW(RunMigration(view, fs), PowerCut);
 
     EXPECT_EQ(fs.deletesBeforeDurable(), 0);
@@ -379,12 +388,12 @@ TEST_F(MigrationTest, FailedFlushDeletesNoOriginalOfThatFolderAndSaysWhy) {
         return std::nullopt;
     });
     const RecordingView view = run(true);
-    EXPECT_EQ(view.lines,
-              (std::vector{kOld + "LX4_a.set->" + kSetups +
-                               "LX4_a.set [not deleted: the copy could not be flushed to disk: The "
-                               "request could not be performed because of an I/O device error.]",
-                           kOld + "LX6_b.col->" + kColours + "LX6_b.col"}));
-    EXPECT_EQ(view.information, std::vector{Report(2, 1)});
+    EXPECT_EQ(view.records,
+              (std::vector<FileRecord>{
+                  {kOld + "LX4_a.set", kSetups + "LX4_a.set", FileOutcome::KeptAsCopyNotFlushed,
+                   "The request could not be performed because of an I/O device error."},
+                  {kOld + "LX6_b.col", kColours + "LX6_b.col", FileOutcome::CopiedAndDeleted}}));
+    EXPECT_EQ(view.summaries, OneReport({.updated = 2, .deleted = 1}));
     EXPECT_EQ(fs.file(kOld + "LX4_a.set"), "a");
     EXPECT_EQ(fs.file(kOld + "LX6_b.col"), std::nullopt);
 }
@@ -407,10 +416,9 @@ TEST_P(ChangedOriginalTest, IsKeptAndTheLineSaysSo) {
         return std::nullopt;
     });
     const RecordingView view = run(true);
-    EXPECT_EQ(view.lines, std::vector{kOld + "LX4_a.set->" + kSetups +
-                                      "LX4_a.set [not deleted: the file changed after it was "
-                                      "copied]"});
-    EXPECT_EQ(view.information, std::vector{Report(1, 0)});
+    EXPECT_EQ(view.records, (std::vector<FileRecord>{{kOld + "LX4_a.set", kSetups + "LX4_a.set",
+                                                      FileOutcome::KeptAsChanged}}));
+    EXPECT_EQ(view.summaries, OneReport({.updated = 1, .deleted = 0}));
     EXPECT_EQ(fs.file(kSetups + "LX4_a.set"), "as copied");
     EXPECT_NE(fs.file(kOld + "LX4_a.set"), "as copied");
 }
@@ -436,10 +444,9 @@ TEST_F(MigrationTest, ReadOnlyEarlierCopyIsNotReplaced) {
     fs.setReadOnly(kSetups + "LX4_a.set");
     fs.addFile(kOld + "LX4_a.set", "newer");
     const RecordingView view = run(true);
-    EXPECT_EQ(view.lines, std::vector{kOld + "LX4_a.set->" + kSetups +
-                                      "LX4_a.set [copy failed: the file at the new path is "
-                                      "read-only]"});
-    EXPECT_EQ(view.information, std::vector{Report(0, 0) + "\nFiles skipped: 1"});
+    EXPECT_EQ(view.records, (std::vector<FileRecord>{{kOld + "LX4_a.set", kSetups + "LX4_a.set",
+                                                      FileOutcome::TargetIsReadOnly}}));
+    EXPECT_EQ(view.summaries, OneReport({.updated = 0, .deleted = 0, .skipped = 1}));
     EXPECT_EQ(fs.file(kSetups + "LX4_a.set"), "protected");
     EXPECT_EQ(fs.file(kOld + "LX4_a.set"), "newer");
 }
@@ -452,7 +459,8 @@ struct SharedFolderCase {
     bool setupsIsTheOldFolder;
     // Old names, with where a link leads ("" for a plain file), in listing order.
     std::vector<std::pair<std::string, std::string>> entries;
-    std::vector<std::string> expectedLines;
+    // With auto-delete off; with it on, an original that was copied is deleted as well.
+    std::vector<FileRecord> expectedRecords;
 };
 
 class SharedFolderTest : public MigrationTest,
@@ -461,8 +469,8 @@ class SharedFolderTest : public MigrationTest,
 TEST_P(SharedFolderTest, NoFileOfTheOldFolderIsReplacedOrLost) {
     const auto& c = GetParam();
     if (c.setupsIsTheOldFolder) {
-        fs.removeEntry("C:\\Sim\\data\\setups");
-        fs.linkFolder("C:\\Sim\\data\\setups", "C:\\Sim\\data\\settings");
+        fs.removeEntry(kSetupsFolder);
+        fs.linkFolder(kSetupsFolder, kOldFolder);
     }
     // Every plain original is refused or not migrated here, so it stays; a link may go, but
     // never the only copy it leads to.
@@ -479,8 +487,14 @@ TEST_P(SharedFolderTest, NoFileOfTheOldFolderIsReplacedOrLost) {
     }
     for (const bool autoDelete : {false, true}) {
         SCOPED_TRACE(autoDelete ? "auto-delete on" : "auto-delete off");
+        std::vector<FileRecord> expected = c.expectedRecords;
+        for (FileRecord& record : expected) {
+            if (autoDelete && record.outcome == FileOutcome::Copied) {
+                record.outcome = FileOutcome::CopiedAndDeleted;
+            }
+        }
         const RecordingView view = run(autoDelete);
-        EXPECT_EQ(view.lines, c.expectedLines);
+        EXPECT_EQ(view.records, expected);
         for (const auto& [path, bytes] : mustStay) {
             EXPECT_EQ(fs.file(path), bytes) << path;
         }
@@ -494,43 +508,65 @@ INSTANTIATE_TEST_SUITE_P(
             "sameNameInTwoSpellings",
             true,
             {{"LX4_a.set", ""}, {"lx4_a.set", ""}},
-            {kOld + "LX4_a.set->" + kSetups +
-                 "LX4_a.set [copy failed: the new path names the old file itself]",
-             kOld + "lx4_a.set->" + kSetups +
-                 "LX4_a.set [not migrated: an earlier file of this run could not be copied to "
-                 "the same new name]"}},
+            {{kOld + "LX4_a.set", kSetups + "LX4_a.set", FileOutcome::TargetIsTheOriginal},
+             {kOld + "lx4_a.set", kSetups + "LX4_a.set", FileOutcome::NewNameRefused}}},
         SharedFolderCase{
             "laterFileOwnsTheNewName",
             true,
             {{"lx4_a.set", ""}, {"LX4_a.set", ""}},
-            {kOld + "lx4_a.set->" + kSetups +
-                 "LX4_a.set [copy failed: the new path names another file of the old folder]",
-             kOld + "LX4_a.set->" + kSetups +
-                 "LX4_a.set [not migrated: an earlier file of this run could not be copied to "
-                 "the same new name]"}},
-        SharedFolderCase{"unknownCarHoldsTheNewName",
-                         true,
-                         {{"XRG_b.set", ""}, {"XR GT_b.set", ""}},
-                         {kOld + "XRG_b.set [not migrated: unknown car name]",
-                          kOld + "XR GT_b.set->" + kSetups +
-                              "XRG_b.set [copy failed: the new path names another file of the "
-                              "old folder]"}},
+            {{kOld + "lx4_a.set", kSetups + "LX4_a.set", FileOutcome::TargetIsAnotherOriginal},
+             {kOld + "LX4_a.set", kSetups + "LX4_a.set", FileOutcome::NewNameRefused}}},
+        SharedFolderCase{
+            "unknownCarHoldsTheNewName",
+            true,
+            {{"XRG_b.set", ""}, {"XR GT_b.set", ""}},
+            {{kOld + "XRG_b.set", {}, FileOutcome::UnknownCar},
+             {kOld + "XR GT_b.set", kSetups + "XRG_b.set", FileOutcome::TargetIsAnotherOriginal}}},
         SharedFolderCase{
             "oldEntryLinksToTheOnlyCopy",
             false,
             {{"XR GT_a.set", kSetups + "XRG_a.set"}, {"xr gt_a.set", ""}},
-            {kOld + "XR GT_a.set->" + kSetups +
-                 "XRG_a.set [copy failed: the new path names the old file itself]",
-             kOld + "xr gt_a.set->" + kSetups +
-                 "XRG_a.set [not migrated: an earlier file of this run could not be copied to the "
-                 "same new name]"}},
-        SharedFolderCase{"otherEntryLinksToTheTarget",
-                         false,
-                         {{"xr gt_a.set", ""}, {"RA_x.set", kSetups + "XRG_a.set"}},
-                         {kOld + "xr gt_a.set->" + kSetups +
-                              "XRG_a.set [copy failed: the new path names another file of the "
-                              "old folder]",
-                          kOld + "RA_x.set->" + kSetups + "RAC_x.set"}}),
+            {{kOld + "XR GT_a.set", kSetups + "XRG_a.set", FileOutcome::TargetIsTheOriginal},
+             {kOld + "xr gt_a.set", kSetups + "XRG_a.set", FileOutcome::NewNameRefused}}},
+        SharedFolderCase{
+            "otherEntryLinksToTheTarget",
+            false,
+            {{"xr gt_a.set", ""}, {"RA_x.set", kSetups + "XRG_a.set"}},
+            {{kOld + "xr gt_a.set", kSetups + "XRG_a.set", FileOutcome::TargetIsAnotherOriginal},
+             {kOld + "RA_x.set", kSetups + "RAC_x.set", FileOutcome::Copied}}}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(MigrationTest, CancelStopsBeforeTheNextFileAndCountsTheRest) {
+    for (const char* name : {"LX4_a.set", "LX4_b.set", "LX4_c.set", "LX4_d.set"}) {
+        fs.addFile(kOld + name, name);
+    }
+    RecordingView view(kRoot, true);
+    view.cancelAfter(2);
+    RunMigration(view, fs);
+
+    EXPECT_EQ(view.outcomes(),
+              (std::vector{FileOutcome::CopiedAndDeleted, FileOutcome::CopiedAndDeleted}));
+    EXPECT_EQ(view.summaries, OneReport({.updated = 2, .deleted = 2, .notLookedAt = 2}));
+    EXPECT_EQ(fs.file(kOld + "LX4_c.set"), "LX4_c.set");
+    EXPECT_EQ(fs.file(kSetups + "LX4_c.set"), std::nullopt);
+}
+
+TEST_F(MigrationTest, ProgressCountsEveryFileAndThenTheDeletes) {
+    fs.addFile(kOld + "LX4_a.set", "a");
+    fs.addFile(kOld + "XYZ_b.set", "unknown car");
+    fs.addFile(kOld + "LX6_c.col", "c");
+    const RecordingView view = run(true);
+    std::vector<std::tuple<std::size_t, std::string, bool>> seen;
+    for (const auto& progress : view.progress) {
+        EXPECT_EQ(progress.total, 3U);
+        seen.emplace_back(progress.done, progress.currentName, progress.deleting);
+    }
+    EXPECT_EQ(seen,
+              (std::vector<std::tuple<std::size_t, std::string, bool>>{{0, "LX4_a.set", false},
+                                                                       {1, "XYZ_b.set", false},
+                                                                       {2, "LX6_c.col", false},
+                                                                       {0, "LX4_a.set", true},
+                                                                       {1, "LX6_c.col", true}}));
+}
 
 }  // namespace

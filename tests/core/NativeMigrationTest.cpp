@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 
+#include "Expect.h"
+#include "MigrationText.h"
 #include "SimulatorFolder.h"
 
 namespace {
@@ -25,11 +27,12 @@ TEST_F(NativeMigrationTest, CopiesRenamesAndDeletesOriginals) {
     EXPECT_EQ(read(setups / "XRT_race.set"), setupBytes);
     EXPECT_EQ(read(colours / "RAC_RACCE.col"), "colours");
     EXPECT_EQ(namesIn(old), std::vector<std::string>{"LX4_notes.txt"});
-    EXPECT_EQ(view.information, std::vector<std::string>{"Files updated: 2\nFiles deleted: 2"});
-    EXPECT_EQ(
-        sorted(view.lines),
-        (std::vector{shown(old / "RA_RACE.col") + "->" + shown(colours / "RAC_RACCE.col"),
-                     shown(old / "XR GT TURBO_race.set") + "->" + shown(setups / "XRT_race.set")}));
+    EXPECT_EQ(view.summaries, OneReport({.updated = 2, .deleted = 2}));
+    EXPECT_EQ(sorted(view.records, &FileRecord::oldPath),
+              (std::vector{
+                  record("RA_RACE.col", colours / "RAC_RACCE.col", FileOutcome::CopiedAndDeleted),
+                  record("XR GT TURBO_race.set", setups / "XRT_race.set",
+                         FileOutcome::CopiedAndDeleted)}));
 }
 
 TEST_F(NativeMigrationTest, ReplacesACopyOfAnEarlierRunAndLeavesNoTemporaryFile) {
@@ -50,9 +53,9 @@ TEST_F(NativeMigrationTest, FailedCopyKeepsOriginalAndWhatStoodAtTheTarget) {
     EXPECT_EQ(read(old / "LX6_a.set"), "mine");
     EXPECT_EQ(read(setups / "LX6_a.set" / "inside"), "kept");
     EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX6_a.set"});
-    ASSERT_EQ(view.lines.size(), 1U);
-    EXPECT_NE(view.lines[0].find(" [copy failed: "), std::string::npos) << view.lines[0];
-    EXPECT_EQ(view.information.back(), "Files updated: 0\nFiles deleted: 0\nFiles skipped: 1");
+    // Each system words the reason its own way, so the outcome is what is compared.
+    EXPECT_EQ(view.outcomes(), std::vector{FileOutcome::CopyFailed});
+    EXPECT_EQ(view.summaries, OneReport({.updated = 0, .deleted = 0, .skipped = 1}));
 }
 
 TEST_F(NativeMigrationTest, MissingDestinationFolderKeepsOriginal) {
@@ -60,15 +63,14 @@ TEST_F(NativeMigrationTest, MissingDestinationFolderKeepsOriginal) {
     write(old / "LX4_a.col", "mine");
     const RecordingView view = run(true);
     EXPECT_EQ(read(old / "LX4_a.col"), "mine");
-    ASSERT_EQ(view.lines.size(), 1U);
-    EXPECT_NE(view.lines[0].find(" [copy failed: "), std::string::npos) << view.lines[0];
+    EXPECT_EQ(view.outcomes(), std::vector{FileOutcome::CopyFailed});
+    EXPECT_EQ(view.summaries, OneReport({.updated = 0, .deleted = 0, .skipped = 1}));
 }
 
 TEST_F(NativeMigrationTest, MissingOldFolderShowsTheError) {
     fs::remove(old);
     const RecordingView view = run(false);
-    EXPECT_EQ(view.errors, std::vector{"Could not open " + shown(old) + fileSystem.separator() +
-                                       " for reading."});
+    EXPECT_EQ(view.errors, std::vector{CannotOpenText(shown(old) + fileSystem.separator())});
 }
 
 TEST_F(NativeMigrationTest, SubfolderNamedLikeASetupIsPassedOver) {
@@ -77,10 +79,11 @@ TEST_F(NativeMigrationTest, SubfolderNamedLikeASetupIsPassedOver) {
     const RecordingView view = run(true);
     EXPECT_EQ(read(setups / "LX4_real.set"), "real");
     EXPECT_TRUE(fs::is_directory(old / "LX4_folder.set"));
-    EXPECT_EQ(sorted(view.lines),
-              (std::vector{shown(old / "LX4_folder.set") + "->" + shown(setups / "LX4_folder.set") +
-                               " [copy failed: is a folder]",
-                           shown(old / "LX4_real.set") + "->" + shown(setups / "LX4_real.set")}));
+    EXPECT_EQ(sorted(view.records, &FileRecord::oldPath),
+              (std::vector{
+                  record("LX4_folder.set", setups / "LX4_folder.set", FileOutcome::CopyFailed,
+                         "is a folder"),
+                  record("LX4_real.set", setups / "LX4_real.set", FileOutcome::CopiedAndDeleted)}));
 }
 
 TEST_F(NativeMigrationTest, ReadOnlyEarlierCopyIsNotReplaced) {
@@ -90,9 +93,8 @@ TEST_F(NativeMigrationTest, ReadOnlyEarlierCopyIsNotReplaced) {
 
     const RecordingView view = run(true);
 
-    EXPECT_EQ(view.lines,
-              std::vector{shown(old / "LX4_a.set") + "->" + shown(setups / "LX4_a.set") +
-                          " [copy failed: the file at the new path is read-only]"});
+    EXPECT_EQ(view.records, std::vector{record("LX4_a.set", setups / "LX4_a.set",
+                                               FileOutcome::TargetIsReadOnly)});
     EXPECT_EQ(read(setups / "LX4_a.set"), "protected");
     EXPECT_EQ(read(old / "LX4_a.set"), "newer");
     EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX4_a.set"});
@@ -131,10 +133,9 @@ TEST_P(NativeChangedOriginalTest, IsKeptWithItsNewerBytes) {
 
     RunMigration(view, changing);
 
-    EXPECT_EQ(view.lines,
-              std::vector{shown(old / "LX4_a.set") + "->" + shown(setups / "LX4_a.set") +
-                          " [not deleted: the file changed after it was copied]"});
-    EXPECT_EQ(view.information, std::vector<std::string>{"Files updated: 1\nFiles deleted: 0"});
+    EXPECT_EQ(view.records,
+              std::vector{record("LX4_a.set", setups / "LX4_a.set", FileOutcome::KeptAsChanged)});
+    EXPECT_EQ(view.summaries, OneReport({.updated = 1, .deleted = 0}));
     EXPECT_EQ(read(setups / "LX4_a.set"), "as copied");
     const std::string kept = read(old / "LX4_a.set");
     EXPECT_NE(kept.find("newer"), std::string::npos) << kept;
@@ -166,10 +167,9 @@ TEST_F(NativeMigrationTest, NewPathThatIsTheOldFileItselfKeepsIt) {
     const RecordingView view = run(true);
 
     EXPECT_EQ(read(old / "LX4_race.set"), "mine");
-    EXPECT_EQ(view.lines,
-              std::vector{shown(old / "LX4_race.set") + "->" + shown(setups / "LX4_race.set") +
-                          " [copy failed: the new path names the old file itself]"});
-    EXPECT_EQ(view.information.back(), "Files updated: 0\nFiles deleted: 0\nFiles skipped: 1");
+    EXPECT_EQ(view.records, std::vector{record("LX4_race.set", setups / "LX4_race.set",
+                                               FileOutcome::TargetIsTheOriginal)});
+    EXPECT_EQ(view.summaries, OneReport({.updated = 0, .deleted = 0, .skipped = 1}));
 }
 
 TEST_F(NativeMigrationTest, PipeNamedLikeASetupDoesNotBlockTheRun) {
@@ -179,7 +179,7 @@ TEST_F(NativeMigrationTest, PipeNamedLikeASetupDoesNotBlockTheRun) {
     EXPECT_EQ(read(setups / "LX4_real.set"), "real");
     EXPECT_TRUE(fs::is_fifo(old / "LX4_pipe.set"));
     EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX4_real.set"});
-    EXPECT_EQ(view.information.back(), "Files updated: 1\nFiles deleted: 1\nFiles skipped: 1");
+    EXPECT_EQ(view.summaries, OneReport({.updated = 1, .deleted = 1, .skipped = 1}));
 }
 
 TEST_F(NativeMigrationTest, LinkToARegularFileIsCopiedAsTheFile) {
@@ -230,19 +230,17 @@ TEST_P(NativeSharedFolderTest, NoFileOfTheOldFolderIsReplacedOrLost) {
     for (const bool autoDelete : {false, true}) {
         SCOPED_TRACE(autoDelete ? "auto-delete on" : "auto-delete off");
         const RecordingView view = run(autoDelete);
-        ASSERT_EQ(view.lines.size(), c.entries.size());
-        // One file is refused the new path; the other is not migrated, and each line says why.
-        EXPECT_EQ(
-            std::ranges::count_if(view.lines,
-                                  [](const std::string& line) {
-                                      return line.find(" [copy failed: the new path names ") !=
-                                             std::string::npos;
-                                  }),
-            1);
-        for (const auto& line : view.lines) {
-            EXPECT_NE(line.find(" ["), std::string::npos) << line;
-        }
-        EXPECT_EQ(view.information.back(), "Files updated: 0\nFiles deleted: 0\nFiles skipped: 2");
+        // One file is refused the new path as it names a file of the old folder; the other is
+        // not migrated either. Which is which depends on the order of the listing.
+        const std::vector<FileOutcome> outcomes = view.outcomes();
+        EXPECT_EQ(std::ranges::count_if(outcomes,
+                                        [](FileOutcome outcome) {
+                                            return outcome == FileOutcome::TargetIsTheOriginal ||
+                                                   outcome == FileOutcome::TargetIsAnotherOriginal;
+                                        }),
+                  1)
+            << testing::PrintToString(outcomes);
+        EXPECT_EQ(view.summaries, OneReport({.updated = 0, .deleted = 0, .skipped = 2}));
         for (const auto& [path, bytes] : mustStay) {
             EXPECT_EQ(read(path), bytes) << path;
         }

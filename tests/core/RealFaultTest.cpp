@@ -4,12 +4,12 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <grp.h>
 #include <linux/fs.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,9 +18,11 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <optional>
 #include <thread>
 
+#include "Expect.h"
 #include "SimulatorFolder.h"
 
 // Stops a file system as a power cut would; older kernel headers lack it.
@@ -66,12 +68,6 @@ ino_t InodeOf(const fs::path& path) {
     return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
 }
 
-std::string Report(int updated, int deleted, int skipped = 0) {
-    std::string report =
-        "Files updated: " + std::to_string(updated) + "\nFiles deleted: " + std::to_string(deleted);
-    return skipped == 0 ? report : report + "\nFiles skipped: " + std::to_string(skipped);
-}
-
 // Mounts for one test and unmounts at its end.
 class Mount {
 public:
@@ -99,15 +95,7 @@ private:
     bool m_mounted;
 };
 
-class RealFaultTest : public SimulatorFolder {
-protected:
-    // The line a file's migration shows, with a reason when given.
-    std::string lineOf(const std::string& oldName, const fs::path& newPath,
-                       const std::string& reason = {}) const {
-        std::string line = shown(old / oldName) + "->" + shown(newPath);
-        return reason.empty() ? line : line + " [" + reason + "]";
-    }
-};
+using RealFaultTest = SimulatorFolder;
 
 TEST_F(RealFaultTest, FullDiskKeepsTheOriginalAndTheEarlierCopyAndLeavesNoPartialFile) {
     const Mount small("parvane", setups, "tmpfs", 0, "size=64k");
@@ -122,15 +110,14 @@ TEST_F(RealFaultTest, FullDiskKeepsTheOriginalAndTheEarlierCopyAndLeavesNoPartia
 
     const RecordingView view = run(true);
 
-    EXPECT_EQ(
-        sorted(view.lines),
-        (std::vector{
-            lineOf("FZ50_huge.set", setups / "FZ5_huge.set",
-                   "copy failed: No space left on device"),
-            lineOf("RA_small.set", setups / "RAC_small.set"),
-            lineOf("XR GT_big.set", setups / "XRG_big.set", "copy failed: No space left on device"),
-        }));
-    EXPECT_EQ(view.information, std::vector{Report(1, 1, 2)});
+    EXPECT_EQ(sorted(view.records, &FileRecord::oldPath),
+              (std::vector{
+                  record("FZ50_huge.set", setups / "FZ5_huge.set", FileOutcome::CopyFailed,
+                         "No space left on device"),
+                  record("RA_small.set", setups / "RAC_small.set", FileOutcome::CopiedAndDeleted),
+                  record("XR GT_big.set", setups / "XRG_big.set", FileOutcome::CopyFailed,
+                         "No space left on device")}));
+    EXPECT_EQ(view.summaries, OneReport({.updated = 1, .deleted = 1, .skipped = 2}));
     EXPECT_EQ(read(old / "XR GT_big.set"), big);
     EXPECT_EQ(read(old / "FZ50_huge.set"), big);
     EXPECT_EQ(read(setups / "XRG_big.set"), "earlier copy");
@@ -149,12 +136,12 @@ TEST_F(RealFaultTest, ReadOnlyOldFolderGivesCopiesAndKeepsEveryOriginal) {
 
     const RecordingView view = run(true);
 
-    EXPECT_EQ(sorted(view.lines),
-              (std::vector{
-                  lineOf("RA_b.col", colours / "RAC_b.col", "not deleted: Read-only file system"),
-                  lineOf("XR GT_a.set", setups / "XRG_a.set", "not deleted: Read-only file system"),
-              }));
-    EXPECT_EQ(view.information, std::vector{Report(2, 0)});
+    EXPECT_EQ(sorted(view.records, &FileRecord::oldPath),
+              (std::vector{record("RA_b.col", colours / "RAC_b.col", FileOutcome::NotDeleted,
+                                  "Read-only file system"),
+                           record("XR GT_a.set", setups / "XRG_a.set", FileOutcome::NotDeleted,
+                                  "Read-only file system")}));
+    EXPECT_EQ(view.summaries, OneReport({.updated = 2, .deleted = 0}));
     EXPECT_EQ(read(old / "XR GT_a.set"), "a");
     EXPECT_EQ(read(old / "RA_b.col"), "b");
     EXPECT_EQ(read(setups / "XRG_a.set"), "a");
@@ -188,60 +175,40 @@ TEST_F(RealFaultTest, ImmutableTargetStaysAsItWasAndTheOriginalStays) {
 
     const RecordingView view = run(true);
 
-    EXPECT_EQ(view.lines, std::vector{lineOf("XR GT_a.set", setups / "XRG_a.set",
-                                             "copy failed: Operation not permitted")});
-    EXPECT_EQ(view.information, std::vector{Report(0, 0, 1)});
+    EXPECT_EQ(view.records,
+              std::vector{record("XR GT_a.set", setups / "XRG_a.set", FileOutcome::CopyFailed,
+                                 "Operation not permitted")});
+    EXPECT_EQ(view.summaries, OneReport({.updated = 0, .deleted = 0, .skipped = 1}));
     EXPECT_EQ(read(setups / "XRG_a.set"), "earlier copy");
     EXPECT_EQ(read(old / "XR GT_a.set"), "new");
     EXPECT_EQ(namesIn(setups), std::vector<std::string>{"XRG_a.set"});
 }
 
-// Runs the migration in a child process as the given user and returns the lines and the report,
-// one per text line of the child's output, or nothing when the child could not become the user.
-std::optional<std::vector<std::string>> RunAs(uid_t user, gid_t group, const std::string& root) {
-    int output[2];
-    if (::pipe(output) != 0) {
-        return std::nullopt;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(output[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(group, group, group) != 0 ||
-            ::setresuid(user, user, user) != 0) {
-            ::_exit(3);
+// Runs the migration as the given user and returns what it showed, or nothing when it could not
+// become the user. Linux keeps a user per thread: the C library's calls change it for every thread
+// of the process, the raw system calls for the calling thread alone. So the run goes on a thread
+// of its own, while the test stays root and reads the records directly.
+std::optional<RecordingView> RunAs(uid_t user, gid_t group, const std::string& root) {
+    std::optional<RecordingView> view;
+    std::exception_ptr failure;
+    std::thread([&] {
+        if (::syscall(SYS_setgroups, 0, nullptr) != 0 ||
+            ::syscall(SYS_setresgid, group, group, group) != 0 ||
+            ::syscall(SYS_setresuid, user, user, user) != 0) {
+            return;
         }
-        RecordingView view(root, true);
-        NativeFileSystem fileSystem;
-        RunMigration(view, fileSystem);
-        std::string text;
-        for (const auto& line : view.lines) {
-            text += line + "\n";
+        try {
+            view.emplace(root, true);
+            NativeFileSystem fileSystem;
+            RunMigration(*view, fileSystem);
+        } catch (...) {
+            failure = std::current_exception();
         }
-        for (const auto& information : view.information) {
-            text += information + "\n";
-        }
-        const bool written =
-            ::write(output[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
-        ::_exit(written ? 0 : 4);
+    }).join();
+    if (failure) {
+        std::rethrow_exception(failure);
     }
-    ::close(output[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(output[0], buffer, sizeof buffer)) > 0;) {
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(output[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return std::nullopt;
-    }
-    std::vector<std::string> lines;
-    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
-         start = end + 1) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    return lines;
+    return view;
 }
 
 TEST_F(RealFaultTest, UserWithoutRightsToTheNewFolderLosesNothing) {
@@ -255,12 +222,12 @@ TEST_F(RealFaultTest, UserWithoutRightsToTheNewFolderLosesNothing) {
     fs::permissions(top, fs::perms(0755));
 
     const auto shownByNobody = RunAs(65534, 65534, Utf8(root));
-    ASSERT_TRUE(shownByNobody.has_value()) << "the child could not run as nobody";
+    ASSERT_TRUE(shownByNobody.has_value()) << "could not run as nobody";
 
-    EXPECT_EQ(*shownByNobody,
-              (std::vector<std::string>{
-                  lineOf("XR GT_a.set", setups / "XRG_a.set", "copy failed: Permission denied"),
-                  "Files updated: 0", "Files deleted: 0", "Files skipped: 1"}));
+    EXPECT_EQ(shownByNobody->records,
+              std::vector{record("XR GT_a.set", setups / "XRG_a.set", FileOutcome::CopyFailed,
+                                 "Permission denied")});
+    EXPECT_EQ(shownByNobody->summaries, OneReport({.updated = 0, .deleted = 0, .skipped = 1}));
     EXPECT_EQ(read(old / "XR GT_a.set"), "a");
     EXPECT_EQ(namesIn(setups), std::vector<std::string>{});
 }
@@ -275,28 +242,21 @@ TEST_F(RealFaultTest, ListingThatBreaksOffSaysSoAndLosesNothing) {
     const RecordingView view = run(true);
     readdirCallsBeforeFailure = -1;
 
-    ASSERT_FALSE(view.lines.empty());
-    EXPECT_EQ(view.lines.back(), "[listing stopped early: Input/output error]");
-    const int migrated = static_cast<int>(view.lines.size()) - 1;
-    EXPECT_GE(migrated, 4);
-    EXPECT_LE(migrated, 6);
-    ASSERT_EQ(view.information.size(), 1U);
+    EXPECT_EQ(view.listingStops, std::vector<std::string>{"Input/output error"});
+    const std::size_t migrated = view.records.size();
+    EXPECT_GE(migrated, 4U);
+    EXPECT_LE(migrated, 6U);
     // A file the listing never reached might have had the same new name as a copied one, so no
     // original is deleted.
+    EXPECT_EQ(view.outcomes(), std::vector(migrated, FileOutcome::KeptAfterListingFailure));
     EXPECT_EQ(
-        view.information[0],
-        Report(migrated, 0) + "\nThe listing of the old folder stopped early: Input/output error");
-    for (int i = 0; i < migrated; ++i) {
-        EXPECT_NE(
-            view.lines[i].find(" [not deleted: the old folder could not be listed to the end]"),
-            std::string::npos)
-            << view.lines[i];
-    }
+        view.summaries,
+        OneReport({.updated = migrated, .deleted = 0, .listingFailure = "Input/output error"}));
     for (int i = 0; i < 10; ++i) {
         const std::string number = std::to_string(i);
         EXPECT_EQ(read(old / ("RA_" + number + ".set")), "setup " + number);
     }
-    EXPECT_EQ(namesIn(setups).size(), static_cast<std::size_t>(migrated));
+    EXPECT_EQ(namesIn(setups).size(), migrated);
 }
 
 // Every original's bytes are whole at its old path or at its new path.
@@ -458,6 +418,7 @@ bool SaveWithFsync(const fs::path& path) {
 // What happens between the end of the run and the power cut.
 struct PowerCut {
     const char* name;
+    friend void PrintTo(const PowerCut& c, std::ostream* out) { *out << c.name; }
     // Another program saves a file of its own right after the run.
     bool anotherProgramSaves;
     std::chrono::milliseconds delay;
@@ -569,7 +530,7 @@ TEST_P(PowerCutTest, AfterAnAutoDeleteRunLosesNothing) {
     }
 
     EXPECT_EQ(view.callsBesideAppends(), view.expectedCalls());
-    EXPECT_EQ(view.information, std::vector{Report(kSetups, kSetups)});
+    EXPECT_EQ(view.summaries, OneReport({.updated = kSetups, .deleted = kSetups}));
     ASSERT_TRUE(mount->unmount()) << std::strerror(errno);
     ASSERT_TRUE(mountDisk()) << std::strerror(errno);
     std::vector<std::string> lost;

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Migration.h"
@@ -63,13 +65,19 @@ protected:
         std::ranges::sort(names);
         return names;
     }
-    // Lines in name order, for a listing whose order the file system chooses.
-    static std::vector<std::string> sorted(std::vector<std::string> lines) {
-        std::ranges::sort(lines);
-        return lines;
+    // In the order of their keys, for a listing whose order the file system chooses.
+    template <typename T, typename Key = std::identity>
+    static std::vector<T> sorted(std::vector<T> items, Key key = {}) {
+        std::ranges::sort(items, {}, key);
+        return items;
     }
-    // The text a line shows for a path: the path with the platform's separators.
+    // A path as the run forms it: with the platform's separators.
     static std::string shown(fs::path path) { return Utf8(path.make_preferred()); }
+    // The record of the original of that name in the old folder, whose copy goes to the new path.
+    FileRecord record(const fs::path& oldName, const fs::path& newPath, FileOutcome outcome,
+                      std::string reason = {}) const {
+        return {shown(old / oldName), shown(newPath), outcome, std::move(reason)};
+    }
 
     RecordingView run(bool autoDelete, const std::string& rootText) {
         RecordingView view(rootText, autoDelete);

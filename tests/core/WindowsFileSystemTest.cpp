@@ -2,6 +2,7 @@
 // and names that differ only in letter case.
 #include <windows.h>
 
+#include "Expect.h"
 #include "SimulatorFolder.h"
 #include "Text.h"
 
@@ -43,8 +44,8 @@ TEST_P(WindowsUnicodeTest, NamesOutsideEveryCodePageSurvive) {
 
     EXPECT_EQ(read(newFolder / PathOf(c.newName)), "bytes");
     EXPECT_EQ(namesIn(old), std::vector<std::string>{});
-    EXPECT_EQ(view.lines, std::vector{shown(old / PathOf(c.oldName)) + "->" +
-                                      shown(newFolder / PathOf(c.newName))});
+    EXPECT_EQ(view.records, std::vector{record(PathOf(c.oldName), newFolder / PathOf(c.newName),
+                                               FileOutcome::CopiedAndDeleted)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowsUnicodeTest,
@@ -67,8 +68,9 @@ TEST_F(WindowsFileSystemTest, RelativeRootIsResolvedAgainstTheCurrentFolder) {
     const CurrentFolder inTop(top);
     EXPECT_TRUE(fileSystem.isFolder("Sim"));
     const RecordingView view = run(false, "Sim");
-    EXPECT_EQ(view.lines, std::vector<std::string>{
-                              "Sim\\data\\settings\\LX4_a.set->Sim\\data\\setups\\LX4_a.set"});
+    EXPECT_EQ(view.records,
+              (std::vector<FileRecord>{{"Sim\\data\\settings\\LX4_a.set",
+                                        "Sim\\data\\setups\\LX4_a.set", FileOutcome::Copied}}));
     EXPECT_EQ(read(setups / "LX4_a.set"), "a");
 }
 
@@ -82,9 +84,8 @@ TEST_F(WindowsFileSystemTest, ReadOnlyOriginalIsKeptAndTheLineSaysWhy) {
 
     EXPECT_EQ(read(old / "LX4_a.set"), "mine");
     EXPECT_EQ(read(setups / "LX4_a.set"), "mine");
-    ASSERT_EQ(view.lines.size(), 1U);
-    EXPECT_NE(view.lines[0].find(" [not deleted: "), std::string::npos) << view.lines[0];
-    EXPECT_EQ(view.information, std::vector<std::string>{"Files updated: 1\nFiles deleted: 0"});
+    EXPECT_EQ(view.outcomes(), std::vector{FileOutcome::NotDeleted});
+    EXPECT_EQ(view.summaries, OneReport({.updated = 1, .deleted = 0}));
 }
 
 class UnreadableSourceTest : public WindowsFileSystemTest,
@@ -111,8 +112,7 @@ TEST_P(UnreadableSourceTest, LeavesNoFileAndTheEarlierCopyAlone) {
         EXPECT_EQ(namesIn(setups), std::vector<std::string>{});
     }
     EXPECT_EQ(read(old / "LX4_a.set"), "locked");
-    ASSERT_EQ(view.lines.size(), 1U);
-    EXPECT_NE(view.lines[0].find(" [copy failed: "), std::string::npos) << view.lines[0];
+    EXPECT_EQ(view.outcomes(), std::vector{FileOutcome::CopyFailed});
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowsFileSystem, UnreadableSourceTest, testing::Bool(),
@@ -130,15 +130,10 @@ TEST_F(WindowsFileSystemTest, NewNamesDifferingOnlyInCaseCollide) {
     // One copy; both originals stay, since either would replace the other's only copy later.
     EXPECT_EQ(namesIn(setups).size(), 1U);
     EXPECT_EQ(namesIn(old).size(), 2U);
-    EXPECT_EQ(view.information.back(), "Files updated: 1\nFiles deleted: 0\nFiles skipped: 1");
-    const auto linesEndingWith = [&](const std::string& reason) {
-        return std::ranges::count_if(
-            view.lines, [&](const std::string& line) { return line.ends_with(reason); });
-    };
-    EXPECT_EQ(
-        linesEndingWith(" [not deleted: another file of the old folder has the same new name]"), 1);
-    EXPECT_EQ(linesEndingWith(" [not migrated: an earlier file of this run has the same new name]"),
-              1);
+    EXPECT_EQ(view.summaries, OneReport({.updated = 1, .deleted = 0, .skipped = 1}));
+    // Whichever the listing gives first is copied and kept; the other is not migrated.
+    EXPECT_EQ(view.outcomes(),
+              (std::vector{FileOutcome::KeptForSharedNewName, FileOutcome::NewNameTaken}));
 }
 
 TEST_F(WindowsFileSystemTest, PathKeyFoldsLetterCaseBeyondAscii) {

@@ -1,0 +1,141 @@
+#include "FolderBrowserDialog.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+// Folders with their full path as the information tip.
+class FolderModel final : public QFileSystemModel {
+public:
+    using QFileSystemModel::QFileSystemModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::ToolTipRole) {
+            return QDir::toNativeSeparators(filePath(index));
+        }
+        return QFileSystemModel::data(index, role);
+    }
+};
+
+// The tree's top: on Windows the empty root path lists the drives.
+QString TopOfTree() {
+#ifdef Q_OS_WIN
+    return {};
+#else
+    return QDir::rootPath();
+#endif
+}
+
+}  // namespace
+
+FolderBrowserDialog::FolderBrowserDialog(const QString& title, const QString& folder,
+                                         QWidget* parent)
+    : QDialog(parent),
+      m_model(new FolderModel(this)),
+      m_tree(new QTreeView(this)),
+      m_pathLine(new QLineEdit(this)) {
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Browse for Folder") : title);
+    setSizeGripEnabled(true);
+    resize(340, 400);
+
+    m_model->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
+    m_model->setRootPath(TopOfTree());
+
+    m_tree->setObjectName("FolderTree");
+    m_tree->setModel(m_model);
+    m_tree->setRootIndex(m_model->index(TopOfTree()));
+    for (int column = 1; column < m_model->columnCount(); ++column) {
+        m_tree->hideColumn(column);
+    }
+    m_tree->header()->hide();
+    m_tree->setContextMenuPolicy(Qt::NoContextMenu);
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    m_pathLine->setObjectName("PathLine");
+    m_pathLine->setReadOnly(true);
+    m_pathLine->setFocusPolicy(Qt::NoFocus);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Current Folder"), this));
+    layout->addWidget(m_pathLine);
+    layout->addWidget(m_tree, 1);
+    layout->addWidget(buttons);
+
+    connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &FolderBrowserDialog::showSelectedPath);
+    if (const QModelIndex start = folder.isEmpty() ? QModelIndex() : m_model->index(folder);
+        start.isValid() && m_model->isDir(start)) {
+        m_tree->setCurrentIndex(start);
+        m_tree->scrollTo(start, QAbstractItemView::PositionAtCenter);
+        followStartFolder(start);
+    }
+    m_tree->setFocus();
+}
+
+std::optional<QString> FolderBrowserDialog::chosenFolder() const {
+    // The selection, not the current item: the tree makes its first row current when it takes
+    // the focus, and that row was never chosen.
+    const QModelIndexList selection = m_tree->selectionModel()->selectedRows();
+    const QModelIndex selected = selection.isEmpty() ? QModelIndex() : selection.first();
+    if (!selected.isValid() || !m_model->isDir(selected)) {
+        return std::nullopt;
+    }
+    return QDir::toNativeSeparators(m_model->filePath(selected));
+}
+
+void FolderBrowserDialog::followStartFolder(const QModelIndex& start) {
+    // The model reads folders in the background and sorts them later, so rows above the start
+    // folder keep arriving and push it out of view. Keep it in view until the user takes over.
+    const QPersistentModelIndex followed(start);
+    const auto scrollToStart = [this, followed] {
+        QTimer::singleShot(0, this, [this, followed] {
+            m_tree->scrollTo(followed, QAbstractItemView::PositionAtCenter);
+        });
+    };
+    m_following = {connect(m_model, &QAbstractItemModel::rowsInserted, this, scrollToStart),
+                   connect(m_model, &QAbstractItemModel::layoutChanged, this, scrollToStart)};
+    m_tree->installEventFilter(this);
+    m_tree->viewport()->installEventFilter(this);
+}
+
+bool FolderBrowserDialog::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+            for (const auto& connection : m_following) {
+                disconnect(connection);
+            }
+            break;
+        default:
+            break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FolderBrowserDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    showSelectedPath();
+}
+
+void FolderBrowserDialog::showSelectedPath() {
+    const QString path = chosenFolder().value_or(QString());
+    const int room = m_pathLine->contentsRect().width() - 8;
+    m_pathLine->setText(m_pathLine->fontMetrics().elidedText(path, Qt::ElideMiddle, room));
+    m_pathLine->setToolTip(path);
+}

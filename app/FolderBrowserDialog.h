@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <optional>
+
+class QFileSystemModel;
+class QLineEdit;
+class QTreeView;
+
+/// The modal folder browser: the label "Current Folder", a read-only line with the selected
+/// folder's path, a tree of folders (no hidden ones) from the drives on Windows or the file
+/// system's root elsewhere, and OK (the default button) and Cancel.
+class FolderBrowserDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    /// Opens with `folder` selected and in view when it names a folder.
+    FolderBrowserDialog(const QString& title, const QString& folder, QWidget* parent = nullptr);
+
+    /// The native path of the folder selected when OK was pressed; nothing when no folder is
+    /// selected.
+    std::optional<QString> chosenFolder() const;
+
+    QTreeView* tree() const { return m_tree; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void followStartFolder(const QModelIndex& start);
+    void showSelectedPath();
+
+    QFileSystemModel* m_model;
+    QTreeView* m_tree;
+    QLineEdit* m_pathLine;
+    std::array<QMetaObject::Connection, 2> m_following;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// What became of one setup or colour scheme of the old folder.
+enum class FileOutcome {
+    /// Copied; the original stays, as auto-delete is off.
+    Copied,
+    CopiedAndDeleted,
+    /// Not copied: the car's long name is not in the table.
+    UnknownCar,
+    /// Not copied: an earlier file of this run was copied to the same new path.
+    NewNameTaken,
+    /// Not copied: an earlier file of this run could not be copied to the same new path.
+    NewNameRefused,
+    /// Not copied: the new path is the original itself.
+    TargetIsTheOriginal,
+    /// Not copied: the new path is another file of the old folder.
+    TargetIsAnotherOriginal,
+    /// Not copied: the file at the new path is read-only.
+    TargetIsReadOnly,
+    /// Not copied: a file stands at the new path and the listing of the old folder broke off,
+    /// so it may be a file of the old folder that the run never saw.
+    TargetUnknownAfterListingFailure,
+    /// Not copied: the file system refused; the reason says why.
+    CopyFailed,
+    /// Copied, original kept: another file of the old folder has the same new name.
+    KeptForSharedNewName,
+    /// Copied, original kept: the listing of the old folder broke off.
+    KeptAfterListingFailure,
+    /// Copied, original kept: the copy could not be flushed to disk; the reason says why.
+    KeptAsCopyNotFlushed,
+    /// Copied, original kept: it changed or was replaced after it was copied.
+    KeptAsChanged,
+    /// Copied, original kept: the file system refused the delete; the reason says why.
+    NotDeleted,
+};
+
+/// True for the outcomes where the file did not go through as asked: it was not copied, or its
+/// original was to be deleted and stays.
+bool IsProblem(FileOutcome outcome);
+
+/// True when the file was copied to its new path.
+bool WasCopied(FileOutcome outcome);
+
+/// One setup or colour scheme and what became of it.
+struct FileRecord {
+    std::string oldPath;
+    /// Empty when the car is unknown, so that the file has no new path.
+    std::string newPath = {};
+    FileOutcome outcome = FileOutcome::Copied;
+    /// The system's own text for a failure; empty otherwise.
+    std::string reason = {};
+};
+
+/// What a run did, in numbers.
+struct RunSummary {
+    std::uint64_t updated = 0;
+    std::uint64_t deleted = 0;
+    std::uint64_t skipped = 0;
+    /// Setups and colour schemes the run did not reach because the user cancelled it.
+    std::uint64_t notLookedAt = 0;
+    /// Why the listing of the old folder broke off; empty when it ended normally.
+    std::string listingFailure = {};
+};

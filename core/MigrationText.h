@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "MigrationRecord.h"
+
+// Every text the migration run shows, made from its records: the one place that words them.
+
+/// The list line of a file: "old path->new path", followed by " [reason]" when something went
+/// wrong; the old path alone, with its reason, when the file has no new path.
+std::string LineOf(const FileRecord& record);
+
+/// The list line that ends a listing of the old folder that broke off.
+std::string ListingStoppedLine(const std::string& reason);
+
+/// The report: "Files updated: N\nFiles deleted: N", then lines for skipped files, files the run
+/// did not reach and a listing that broke off, each only when there is something to say.
+std::string ReportOf(const RunSummary& summary);
+
+/// The error box text for an old folder that cannot be opened.
+std::string CannotOpenText(const std::string& oldFolderPath);

@@ -1,0 +1,87 @@
+#pragma once
+
+// Comparison and printing of the run's records and summaries, so that tests compare what the
+// run did as data, and a failing EXPECT_EQ prints both sides with outcome names and counts
+// instead of bytes. Only the texts' own test compares words (MigrationTextTest).
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "MigrationRecord.h"
+
+inline bool operator==(const FileRecord& a, const FileRecord& b) {
+    return std::tie(a.oldPath, a.newPath, a.outcome, a.reason) ==
+           std::tie(b.oldPath, b.newPath, b.outcome, b.reason);
+}
+
+inline bool operator==(const RunSummary& a, const RunSummary& b) {
+    return std::tie(a.updated, a.deleted, a.skipped, a.notLookedAt, a.listingFailure) ==
+           std::tie(b.updated, b.deleted, b.skipped, b.notLookedAt, b.listingFailure);
+}
+
+inline const char* NameOf(FileOutcome outcome) {
+    switch (outcome) {
+        case FileOutcome::Copied:
+            return "Copied";
+        case FileOutcome::CopiedAndDeleted:
+            return "CopiedAndDeleted";
+        case FileOutcome::UnknownCar:
+            return "UnknownCar";
+        case FileOutcome::NewNameTaken:
+            return "NewNameTaken";
+        case FileOutcome::NewNameRefused:
+            return "NewNameRefused";
+        case FileOutcome::TargetIsTheOriginal:
+            return "TargetIsTheOriginal";
+        case FileOutcome::TargetIsAnotherOriginal:
+            return "TargetIsAnotherOriginal";
+        case FileOutcome::TargetIsReadOnly:
+            return "TargetIsReadOnly";
+        case FileOutcome::TargetUnknownAfterListingFailure:
+            return "TargetUnknownAfterListingFailure";
+        case FileOutcome::CopyFailed:
+            return "CopyFailed";
+        case FileOutcome::KeptForSharedNewName:
+            return "KeptForSharedNewName";
+        case FileOutcome::KeptAfterListingFailure:
+            return "KeptAfterListingFailure";
+        case FileOutcome::KeptAsCopyNotFlushed:
+            return "KeptAsCopyNotFlushed";
+        case FileOutcome::KeptAsChanged:
+            return "KeptAsChanged";
+        case FileOutcome::NotDeleted:
+            return "NotDeleted";
+    }
+    return "an outcome without a name";
+}
+
+inline void PrintTo(FileOutcome outcome, std::ostream* out) {
+    *out << NameOf(outcome);
+}
+
+inline void PrintTo(const FileRecord& record, std::ostream* out) {
+    *out << "{" << testing::PrintToString(record.oldPath) << " -> "
+         << testing::PrintToString(record.newPath) << ", " << NameOf(record.outcome);
+    if (!record.reason.empty()) {
+        *out << ", " << testing::PrintToString(record.reason);
+    }
+    *out << "}";
+}
+
+inline void PrintTo(const RunSummary& summary, std::ostream* out) {
+    *out << "{updated " << summary.updated << ", deleted " << summary.deleted << ", skipped "
+         << summary.skipped << ", not looked at " << summary.notLookedAt;
+    if (!summary.listingFailure.empty()) {
+        *out << ", listing stopped: " << testing::PrintToString(summary.listingFailure);
+    }
+    *out << "}";
+}
+
+/// What a run that ends with one report box shows in it.
+inline std::vector<RunSummary> OneReport(RunSummary summary) {
+    return {std::move(summary)};
+}
