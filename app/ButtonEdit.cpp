@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ButtonEdit.h"
 
 #include <QKeyEvent>

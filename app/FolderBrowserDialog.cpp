@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FolderBrowserDialog.h"
 
 #include <QDialogButtonBox>

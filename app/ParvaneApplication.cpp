@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ParvaneApplication.h"
 
 #include "Dialogs.h"

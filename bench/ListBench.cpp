@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times the file list taking a whole run's lines in one update, offscreen: appending them through
 // the window's view operations, ending the update, and the list's layout and first paint after it.
 // Usage: list_bench [line count]   (default 100000)

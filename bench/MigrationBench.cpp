@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times the migration run on real folders against the floor: a bare loop over the same folder
 // that does the same file work with the platform's calls and no name logic at all.
 // Usage: migration_bench [work folder [file counts...]]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parvane exactly as it starts, saying when its window is first painted.
 #include "Main.h"
 #include "ShownSignal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times programs from their start until their window is first painted, taking turns between
 // them, and prints the median of each and the ratio to the first.
 // Usage: startup_bench runs program...   (each program prints a line when its window is shown)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An empty window that shows one line of text: the yardstick that pays, as Parvane does, for
 // loading the platform's fonts before its first paint.
 #include <QApplication>

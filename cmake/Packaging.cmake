@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # `cpack` in a build folder makes a Debian package of the app.
 set(CPACK_PACKAGE_NAME parvane)
 set(CPACK_PACKAGE_VENDOR "Parvane")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (package g++-mingw-w64-x86-64) and
 # runs what it builds under Wine (package wine64) when ctest asks for it.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MigrationText.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TemporaryNames.h"
 
 #include <algorithm>

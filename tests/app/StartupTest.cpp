@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program as a whole: what it takes from its command line and how it ends without a display.
 #include <sys/wait.h>
 #include <unistd.h>

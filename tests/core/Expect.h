@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Comparison and printing of the run's records and summaries, so that tests compare what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Thousands of seeded random runs over random old folders, with the file system failing listing,
 // copy, rename, flush and delete steps at random, other programs saving over originals between
 // their copy and their delete, and sometimes the run dying in the middle or the power failing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one place that words the run's records: every line and report text the user sees.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Real faults on real file systems: a full disk, a read-only old folder, an immutable target, a
 // user without rights, a listing that breaks off, a run killed in the middle and a power cut after
 // a run. Each test skips itself where the machine does not allow the fault (most need root).

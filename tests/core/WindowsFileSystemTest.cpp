@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The native file system on Windows: wide calls, drive roots, relative paths, read-only files
 // and names that differ only in letter case.
 #include <windows.h>
