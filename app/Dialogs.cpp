@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "Dialogs.h"
 
+#include <QtWidgets/qtwidgetsglobal.h>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#if QT_CONFIG(filedialog)
+#include <QFileDialog>
+#else
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commdlg.h>
+
+#include <string>
+#endif
 
 #include "FolderBrowserDialog.h"
 
@@ -124,9 +133,33 @@ std::optional<QString> StandardDialogs::browseForFolder(QWidget* parent, const Q
 
 std::optional<QString> StandardDialogs::askFileToSave(QWidget* parent, const QString& caption,
                                                       const QString& suggested) {
+#if QT_CONFIG(filedialog)
     const QString path = QFileDialog::getSaveFileName(parent, caption, suggested,
                                                       QStringLiteral("Text files (*.txt)"));
     return path.isEmpty() ? std::nullopt : std::optional(path);
+#else
+    // The static Windows build leaves Qt's own file dialog out, to keep the download small;
+    // Windows' save dialog is the one its users know anyway.
+    constexpr std::size_t kLongestPath = 32768;
+    std::wstring path = suggested.toStdWString();
+    path.resize(kLongestPath, L'\0');
+    const std::wstring title = caption.toStdWString();
+    static const wchar_t kFilter[] = L"Text files (*.txt)\0*.txt\0All files\0*.*\0";
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner =
+        parent != nullptr ? reinterpret_cast<HWND>(parent->window()->winId()) : nullptr;
+    dialog.lpstrFilter = kFilter;
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = static_cast<DWORD>(path.size());
+    dialog.lpstrTitle = title.c_str();
+    dialog.lpstrDefExt = L"txt";
+    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    if (!::GetSaveFileNameW(&dialog)) {
+        return std::nullopt;
+    }
+    return QString::fromWCharArray(path.c_str());
+#endif
 }
 
 namespace {
