@@ -26,7 +26,7 @@ if(WIN32)
     set(CPACK_NSIS_INSTALLED_ICON_NAME Parvane.exe)
     set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
     # A 64-bit installer for the 64-bit program; it also runs under a Wine without 32-bit parts.
-    set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XTarget amd64-unicode")
+    set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 else()
     set(CPACK_GENERATOR DEB)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
