@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -66,7 +67,11 @@ void WindowsWindowTest::openWindow(std::unique_ptr<Dialogs> dialogs) {
 
 void WindowsWindowTest::typeRoot(const QString& text) {
     m_window->EditDromikRootPath->clear();
-    QTest::keyClicks(m_window->EditDromikRootPath, text);
+    // Committed by an input method, as Greek or Japanese text is typed: key clicks carry Latin-1.
+    QInputMethodEvent typed;
+    typed.setCommitString(text);
+    QApplication::sendEvent(m_window->EditDromikRootPath, &typed);
+    QCOMPARE(m_window->EditDromikRootPath->text(), text);
 }
 
 void WindowsWindowTest::fixWithAutoDelete() {
@@ -180,10 +185,10 @@ void WindowsWindowTest::namesBeyondAnyCodePageRunThroughTheWindow() {
 }
 
 void WindowsWindowTest::namesFoldingToOneNewFileKeepBothOriginals() {
-    // XRG_xrg.set and XRG_XRG.set differ only in letter case, so they name one file here.
+    // Their new names, XRG_xrg.set and XRG_XRG.set, differ only in letter case: one file here.
     const QString settings = sim() + "/data/settings/";
     WriteFile(settings + "XR GT_xrg.set", "first");
-    WriteFile(settings + "xr gt_XRG.set", "second");
+    WriteFile(settings + "xr gt_xr gt.set", "second");
     typeRoot(Native(sim()));
     fixWithAutoDelete();
 
