@@ -497,7 +497,14 @@ void MainWindowTest::saveListWritesEveryLineAsUtf8() {
     m_dialogs->saveAnswer = path;
     pickFromListMenu("Save list as\u2026");
     if (saved) {
-        QCOMPARE(QString::fromUtf8(ReadFile(path)), m_window->ListFiles->lines().join('\n') + '\n');
+        // One line per row, ended the way text files are on the platform.
+#ifdef Q_OS_WIN
+        const QString lineEnd = "\r\n";
+#else
+        const QString lineEnd = "\n";
+#endif
+        QCOMPARE(QString::fromUtf8(ReadFile(path)),
+                 m_window->ListFiles->lines().join(lineEnd) + lineEnd);
         QCOMPARE(m_dialogs->errors, std::vector<QString>{});
     } else {
         QCOMPARE(m_dialogs->errors.size(), std::size_t{1});

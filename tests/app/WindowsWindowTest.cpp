@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window where only Windows behaves so: the browser's top lists the drives, roots are typed
 // with either separator, letter case does not tell files apart, and file names are UTF-16.
 #include <QCheckBox>
@@ -13,7 +14,7 @@
 
 #include "ButtonEdit.h"
 #include "FileList.h"
-#include "FolderBrowser.h"
+#include "FolderBrowserDialog.h"
 #include "Main.h"
 #include "TestSupport.h"
 
@@ -92,7 +93,7 @@ void WindowsWindowTest::browserTopListsDrivesAndPickingOneWritesItsRoot() {
     QTimer::singleShot(0, [&] {
         static_cast<void>(
             QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
-        auto* browser = qobject_cast<FolderBrowser*>(QApplication::activeModalWidget());
+        auto* browser = qobject_cast<FolderBrowserDialog*>(QApplication::activeModalWidget());
         if (browser == nullptr) {
             return;
         }
