@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The MinGW-w64 toolchain together with a static Qt for Windows, which scripts/build-qt-windows
 # builds from the distribution's source package the first time (about half an hour) and keeps in
 # a cache folder outside the checkout. CMake reads this file again for each compiler check; the
