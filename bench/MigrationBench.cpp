@@ -26,7 +26,10 @@
 //                comparison
 //   run us/f     the run's time per file
 // Originals and standing targets are hard links into untouched folders, so that resetting is
-// cheap; deleting or replacing one therefore frees no data, in the run as in the floors.
+// cheap; deleting or replacing one therefore frees no data, in the run as in the floors. Most of
+// the bench's own time goes into removing, between passes, copies that were written to disk
+// (by a syncfs, or by ext4 when a rename replaces a file): minutes with the default counts, and
+// more where the file system discards freed blocks as it frees them.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/sendfile.h>
@@ -104,8 +107,9 @@ enum class NewFolders {
     FloorCopies,
 };
 
-// A simulator root whose old folder holds `count` setups and colour schemes. The files live in
-// untouched folders and are hard-linked into place before each pass, so resetting is cheap.
+// A simulator root whose old folder holds `count` setups and colour schemes, with the files a
+// first run leaves in the new folders at hand. The files live in untouched folders and are
+// hard-linked into place before each pass, so resetting is cheap.
 class Tree {
 public:
     Tree(const fs::path& base, std::size_t count)
@@ -121,7 +125,8 @@ public:
             const std::string car = kCars[i % kCars.size()];
             const std::string rest = "_lap " + std::to_string(i) + (i % 4 == 0 ? ".col" : ".set");
             const std::string name = car + rest;
-            // Files of their own: a copy that would replace one of the originals is refused.
+            // The standing files are files of their own: the run refuses to replace a file of the
+            // old folder.
             for (const fs::path& folder : {m_pristine, m_standing}) {
                 std::ofstream(folder / name, std::ios::binary) << bytes;
             }
@@ -132,6 +137,7 @@ public:
     }
     ~Tree() { fs::remove_all(m_root); }
 
+    std::size_t count() const { return m_names.size(); }
     std::string root() const { return m_root.string(); }
     std::string old() const { return (m_root / "data" / "settings").string() + "/"; }
     std::string setups() const { return (m_root / "data" / "setups").string() + "/"; }
@@ -157,7 +163,8 @@ public:
     std::size_t filesInNewFolders() const {
         std::size_t files = 0;
         for (const char* folder : {"data/setups", "data/colours"}) {
-            files += std::distance(fs::directory_iterator(m_root / folder), {});
+            files += static_cast<std::size_t>(
+                std::distance(fs::directory_iterator(m_root / folder), {}));
         }
         return files;
     }
@@ -274,6 +281,62 @@ std::string Cell(const char* format, double value, bool measured) {
     return measured ? text.data() : "-";
 }
 
+// Times the run and its floors over the tree with or without standing targets and auto-delete,
+// and prints the row.
+void TimeRow(const Tree& tree, bool targetsStand, bool deleteOriginals, int passes,
+             FileSystem& fileSystem) {
+    const std::size_t count = tree.count();
+    const auto timedRun = [&] {
+        SilentView view(tree.root(), deleteOriginals);
+        const double seconds = Seconds([&] { RunMigration(view, fileSystem); });
+        // A run that skipped files, or wrote beside the standing files instead of replacing them,
+        // would look fast for the wrong reason.
+        const std::string expected =
+            "Files updated: " + std::to_string(count) +
+            "\nFiles deleted: " + std::to_string(deleteOriginals ? count : 0);
+        if (view.report() != expected || tree.filesInNewFolders() != count) {
+            Fail("the run did not migrate every file: " + view.report());
+        }
+        return seconds;
+    };
+    const auto timedFloor = [&tree](FloorWork work) {
+        return [&tree, work] { return Seconds([&] { Floor(tree, work); }); };
+    };
+    const FloorWork durable{
+        .replace = targetsStand, .deleteOriginals = deleteOriginals, .durable = deleteOriginals};
+    FloorWork unsynced = durable;
+    unsynced.durable = false;
+    const std::string cp = "cp -r '" + tree.old() + ".' '" + tree.setups() + "'";
+    const auto timedCp = [&cp] {
+        return Seconds([&] { Check(std::system(cp.c_str()) == 0, "cp"); });
+    };
+
+    const NewFolders runStart = targetsStand ? NewFolders::RunCopies : NewFolders::Empty;
+    const NewFolders floorStart = targetsStand ? NewFolders::FloorCopies : NewFolders::Empty;
+    std::vector<Contender> contenders{{runStart, timedRun}, {floorStart, timedFloor(durable)}};
+    if (deleteOriginals) {
+        contenders.push_back({floorStart, timedFloor(unsynced)});
+    }
+    // Over standing files cp overwrites each in place, which is no safe replacement to compare
+    // with.
+    const bool withCp = !deleteOriginals && !targetsStand;
+    if (withCp) {
+        contenders.push_back({floorStart, timedCp});
+    }
+    TakeTurns(tree, contenders, passes);
+
+    const double run = Median(contenders[0].seconds);
+    const double floor = Median(contenders[1].seconds);
+    // The floor without syncfs or cp, whichever the row has.
+    const double other = contenders.size() > 2 ? Median(contenders[2].seconds) : 0;
+    std::printf("%8zu %7s %6s %10.1f %10.1f %9.3f %10s %10s %10s %9.2f\n", count,
+                targetsStand ? "stand" : "new", deleteOriginals ? "on" : "off", run * 1e3,
+                floor * 1e3, run / floor, Cell("%.1f", other * 1e3, deleteOriginals).c_str(),
+                Cell("%.3f", run / other, deleteOriginals).c_str(),
+                Cell("%.1f", other * 1e3, withCp).c_str(), run * 1e6 / static_cast<double>(count));
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -292,58 +355,8 @@ int main(int argc, char** argv) {
         const Tree tree(base, count);
         const int passes = count >= 100000 ? 3 : 9;
         for (const bool targetsStand : {false, true}) {
-            const NewFolders runStart = targetsStand ? NewFolders::RunCopies : NewFolders::Empty;
-            const NewFolders floorStart =
-                targetsStand ? NewFolders::FloorCopies : NewFolders::Empty;
             for (const bool deleteOriginals : {false, true}) {
-                const auto run = [&] {
-                    SilentView view(tree.root(), deleteOriginals);
-                    const double seconds = Seconds([&] { RunMigration(view, fileSystem); });
-                    // A run that skipped files, or wrote beside the standing files instead of
-                    // replacing them, would look fast for the wrong reason.
-                    const std::string expected =
-                        "Files updated: " + std::to_string(count) +
-                        "\nFiles deleted: " + std::to_string(deleteOriginals ? count : 0);
-                    if (view.report() != expected || tree.filesInNewFolders() != count) {
-                        Fail("the run did not migrate every file: " + view.report());
-                    }
-                    return seconds;
-                };
-                const auto floor = [&tree](FloorWork work) {
-                    return [&tree, work] { return Seconds([&] { Floor(tree, work); }); };
-                };
-                const FloorWork durable{.replace = targetsStand,
-                                        .deleteOriginals = deleteOriginals,
-                                        .durable = deleteOriginals};
-                FloorWork unsynced = durable;
-                unsynced.durable = false;
-                const std::string cp = "cp -r '" + tree.old() + ".' '" + tree.setups() + "'";
-                const auto copyWithCp = [&cp] {
-                    return Seconds([&] { Check(std::system(cp.c_str()) == 0, "cp"); });
-                };
-                std::vector<Contender> contenders{{runStart, run}, {floorStart, floor(durable)}};
-                if (deleteOriginals) {
-                    contenders.push_back({floorStart, floor(unsynced)});
-                }
-                // Over standing files cp overwrites each in place, which is no safe replacement
-                // to compare with.
-                const bool withCp = !deleteOriginals && !targetsStand;
-                if (withCp) {
-                    contenders.push_back({floorStart, copyWithCp});
-                }
-                TakeTurns(tree, contenders, passes);
-
-                const double runTime = Median(contenders[0].seconds);
-                const double floorTime = Median(contenders[1].seconds);
-                const double third = contenders.size() > 2 ? Median(contenders[2].seconds) : 0;
-                std::printf("%8zu %7s %6s %10.1f %10.1f %9.3f %10s %10s %10s %9.2f\n", count,
-                            targetsStand ? "stand" : "new", deleteOriginals ? "on" : "off",
-                            runTime * 1e3, floorTime * 1e3, runTime / floorTime,
-                            Cell("%.1f", third * 1e3, deleteOriginals).c_str(),
-                            Cell("%.3f", runTime / third, deleteOriginals).c_str(),
-                            Cell("%.1f", third * 1e3, withCp).c_str(),
-                            runTime * 1e6 / static_cast<double>(count));
-                std::fflush(stdout);
+                TimeRow(tree, targetsStand, deleteOriginals, passes, fileSystem);
             }
         }
     }
