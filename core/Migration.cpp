@@ -67,8 +67,7 @@ struct Target {
 
 // A setup or colour scheme of the old folder, with where it goes and what became of it.
 struct Entry {
-    std::string name;
-    // The entry's place among all entries of the old folder.
+    // The entry's place among all entries of the old folder, whose names the run keeps.
     std::size_t index = 0;
     const std::string* folder = nullptr;
     // Empty, and no target, when the car's name is unknown.
@@ -111,12 +110,11 @@ public:
                 continue;
             }
             Entry& entry = m_entries.emplace_back();
-            entry.name = *name;
             entry.index = m_names.size() - 1;
             entry.folder = destination;
-            const std::string_view carName = CarNameOf(entry.name);
+            const std::string_view carName = CarNameOf(*name);
             if (const std::string carCode = GetCarCode(carName); !carCode.empty()) {
-                entry.newPath = *destination + ReplaceAll(entry.name, carName, carCode);
+                entry.newPath = *destination + ReplaceAll(*name, carName, carCode);
                 // The map's elements stay where they are, so entries may point at them.
                 entry.target = &m_targets[m_fileSystem.pathKey(entry.newPath)];
                 ++entry.target->sharers;
@@ -130,7 +128,7 @@ public:
     void copyAll(MigrationView& view) {
         RunProgress progress{.total = m_entries.size()};
         for (Entry& entry : m_entries) {
-            progress.currentName = entry.name;
+            progress.currentName = nameOf(entry);
             if (!view.keepGoing(progress)) {
                 m_cancelled = true;
                 return;
@@ -170,7 +168,7 @@ public:
                 if (!waiting(entry)) {
                     continue;
                 }
-                progress.currentName = entry.name;
+                progress.currentName = nameOf(entry);
                 view.keepGoing(progress);
                 ++progress.done;
                 if (!m_listingComplete) {
@@ -192,7 +190,7 @@ public:
             if (!entry.reached) {
                 break;
             }
-            record.oldPath.assign(m_folders.old).append(entry.name);
+            record.oldPath.assign(m_folders.old).append(nameOf(entry));
             record.newPath = entry.newPath;
             record.outcome = entry.outcome;
             record.reason = entry.reason;
@@ -216,6 +214,8 @@ public:
     }
 
 private:
+    const std::string& nameOf(const Entry& entry) const { return m_names[entry.index]; }
+
     void copy(Entry& entry) {
         if (entry.target == nullptr) {
             entry.outcome = FileOutcome::UnknownCar;
@@ -231,7 +231,7 @@ private:
             case Target::State::Free:
                 break;
         }
-        m_oldPath.assign(m_folders.old).append(entry.name);
+        m_oldPath.assign(m_folders.old).append(nameOf(entry));
         const ReplaceCheck mayReplace = [this, &entry](const ExistingFile& existing) {
             entry.refusal = refusalToReplace(entry, existing);
             return entry.refusal ? std::optional<std::string>("refused") : std::nullopt;
@@ -286,7 +286,7 @@ private:
     }
 
     void deleteOriginal(Entry& entry) {
-        m_oldPath.assign(m_folders.old).append(entry.name);
+        m_oldPath.assign(m_folders.old).append(nameOf(entry));
         const Outcome deleted = m_fileSystem.deleteFile(m_oldPath, entry.copied);
         if (deleted.succeeded()) {
             entry.outcome = FileOutcome::CopiedAndDeleted;
