@@ -50,15 +50,57 @@ struct FileVersion {
     bool operator==(const FileVersion&) const = default;
 };
 
+/// True while a path still holds the copy that was made: the same file with the same size. Times
+/// are left out, as naming a finished copy changes them and some file systems round them later.
+inline bool IsSameCopy(const FileVersion& now, const FileVersion& made) {
+    return now.id == made.id && now.size == made.size;
+}
+
 /// A file that stands at a copy's target, as the copy finds it before replacing it.
 struct ExistingFile {
-    FileId id;
+    FileVersion version;
+    /// A regular file, or a link that leads nowhere (which a copy replaces like a file). False
+    /// for a folder, a pipe, a device or a socket.
+    bool isFile = true;
     /// The user protected it: no write permission for its owner, or the read-only attribute.
     bool readOnly = false;
 };
 
-/// Asked by a copy before it replaces a file that stands at its target: a reason refuses it.
-using ReplaceCheck = std::function<std::optional<std::string>(const ExistingFile&)>;
+/// What a copy may do with a file that already stands at its target.
+enum class AtTarget {
+    /// Leave it alone: the copy fails.
+    Refuse,
+    /// Replace it with a fresh copy.
+    Replace,
+    /// Keep it as the copy when the disk holds exactly the original's bytes there (nothing to
+    /// write); leave it alone otherwise.
+    KeepIfSame,
+};
+
+/// Asked by a copy before it touches a file that stands at its target.
+using ReplaceCheck = std::function<AtTarget(const ExistingFile&)>;
+
+/// What a copy came to.
+struct CopyResult {
+    enum class Kind {
+        /// The copy was written to the target (new, or replacing the file that stood there).
+        Written,
+        /// The file at the target already held the original's bytes and was kept as the copy.
+        AlreadyThere,
+        /// The replace check refused the file at the target.
+        Refused,
+        /// The file system failed; `reason` says why.
+        Failed,
+    };
+    Kind kind = Kind::Failed;
+    std::string reason = {};
+    /// The version of the original that the copy holds.
+    FileVersion original = {};
+    /// The copy at the target as the copy left it; the file found there when it was refused.
+    FileVersion copy = {};
+
+    bool madeCopy() const { return kind == Kind::Written || kind == Kind::AlreadyThere; }
+};
 
 /// An open listing of one folder's entries. Destroying it closes the folder.
 class FolderListing {
@@ -70,6 +112,31 @@ public:
     virtual std::optional<std::string_view> nextName() = 0;
     /// Why the listing ended early; empty while it has not ended or when it ended normally.
     virtual const std::string& failure() const = 0;
+};
+
+/// Keeps other runs out of a folder while it exists.
+class FolderLock {
+public:
+    virtual ~FolderLock() = default;
+};
+
+/// What asking for a folder's lock came to: the lock, or that another run holds it, or why no
+/// lock could be had.
+struct LockResult {
+    std::unique_ptr<FolderLock> lock;
+    bool busy = false;
+    std::string failure = {};
+};
+
+/// Puts the copies of a run on stable storage. Made before the first copy, so that it sees every
+/// write error of the copies, also one the system reports only once per file system.
+class CopyFlush {
+public:
+    virtual ~CopyFlush() = default;
+    /// Flushes the given copies, all made into the folders the flush was made for, so that
+    /// neither a power cut nor a system crash can take them. Returns one outcome per copy, in
+    /// order: a failure names every copy it may concern, and only those.
+    virtual std::vector<Outcome> makeDurable(const std::vector<std::string_view>& copyPaths) = 0;
 };
 
 /// What the migration run and the window need of the file system. Paths are UTF-8 text.
@@ -84,26 +151,32 @@ public:
     /// Opens a folder (its path ends with the separator) for listing; nothing when it cannot be
     /// opened because it does not exist, is no folder or may not be read.
     virtual std::unique_ptr<FolderListing> openFolder(const std::string& folderPath) = 0;
-    /// The file that a path leads to, following links; nothing when it leads nowhere.
-    virtual std::optional<FileId> fileIdOf(const std::string& path) const = 0;
-    /// Copies a regular file (or a link to one) and sets `copied` to the version of the source
-    /// that the copy holds. Anything else at the source fails. A file that stands at the target
-    /// is replaced only when `mayReplace` gives no reason against it (the reason is then the
-    /// failure's). A failed copy leaves no partial file at the target and leaves a file that
-    /// stood there before as it was.
-    virtual Outcome copyFile(const std::string& sourcePath, const std::string& targetPath,
-                             const ReplaceCheck& mayReplace, FileVersion& copied) = 0;
-    /// Puts the given copies, all made into the folder, on stable storage, so that neither a power
-    /// cut nor a system crash can take them. Costs one flush of the folder's file system where the
-    /// system offers that, whatever the number of copies.
-    virtual Outcome makeCopiesDurable(const std::string& folderPath,
-                                      const std::vector<std::string_view>& copyPaths) = 0;
-    /// Deletes a file, but only while the path still leads to the given version of a file: a file
-    /// replaced or changed since then stays, and the outcome is `ChangedSinceCopied`.
-    virtual Outcome deleteFile(const std::string& path, const FileVersion& expected) = 0;
+    /// Takes a folder for one run alone, against runs in this and in other processes; the lock
+    /// is released when it is destroyed, and by the system when the process ends.
+    virtual LockResult lockFolder(const std::string& folderPath) = 0;
+    /// The version of the file that a path leads to, following links; nothing when it leads
+    /// nowhere.
+    virtual std::optional<FileVersion> versionOf(const std::string& path) const = 0;
+    /// Copies a regular file (or a link to one). Anything else at the source fails. A file that
+    /// stands at the target is kept or replaced as `mayReplace` decides. A failed copy leaves no
+    /// partial file at the target and leaves a file that stood there before as it was.
+    virtual CopyResult copyFile(const std::string& sourcePath, const std::string& targetPath,
+                                const ReplaceCheck& mayReplace) = 0;
+    /// Prepares flushing copies that are about to be made into these folders.
+    virtual std::unique_ptr<CopyFlush> prepareFlush(const std::vector<std::string>& folderPaths) = 0;
+    /// Deletes an original, but only while the path still leads to the given version of a file,
+    /// and where the file system's times are too coarse to tell a rewrite straight after the copy
+    /// (FAT, exFAT, file systems in user space), only while its bytes are those of the copy at
+    /// `copyPath`. A file replaced or changed since then stays, and the outcome is
+    /// `ChangedSinceCopied`.
+    virtual Outcome deleteOriginal(const std::string& path, const FileVersion& expected,
+                                   const std::string& copyPath) = 0;
     /// Removes what copies of this program that were killed left in the folder (hidden temporary
     /// files of processes that no longer run). Nothing else is touched, and nothing is reported.
     virtual void removeLeftovers(const std::string& folderPath) = 0;
+    /// True when the folder takes names that differ only in letter case for one name, as FAT,
+    /// exFAT, NTFS and case-folding folders do; found out by trying where the system cannot say.
+    virtual bool foldsCase(const std::string& folderPath) = 0;
     /// Returns a key that is equal for two paths exactly when they name the same file: the path
     /// itself where names are case-sensitive, a case-folded form where the file system folds case.
     virtual std::string pathKey(const std::string& path) const = 0;

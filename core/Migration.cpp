@@ -77,10 +77,17 @@ struct Entry {
     bool reached = false;
     FileOutcome outcome = FileOutcome::Copied;
     std::string reason;
-    FileVersion copied;
+    // The version of the original that the copy holds, and the copy as it was made.
+    FileVersion original;
+    FileVersion copy;
     // Why the copy would not replace the file at the new path, when it would not.
     std::optional<FileOutcome> refusal;
 };
+
+// The outcomes of a copy made, before the run settles its original.
+bool MadeCopy(FileOutcome outcome) {
+    return outcome == FileOutcome::Copied || outcome == FileOutcome::KeptForSharedNewName;
+}
 
 struct FileIdHash {
     std::size_t operator()(const FileId& id) const {
@@ -91,7 +98,13 @@ struct FileIdHash {
 class Run {
 public:
     Run(FileSystem& fileSystem, const Folders& folders, bool autoDelete)
-        : m_fileSystem(fileSystem), m_folders(folders), m_autoDelete(autoDelete) {}
+        : m_fileSystem(fileSystem),
+          m_folders(folders),
+          m_autoDelete(autoDelete),
+          m_setupsFoldCase(fileSystem.foldsCase(folders.setups)),
+          m_coloursFoldCase(fileSystem.foldsCase(folders.colours)),
+          // Before the first copy, so that the flush sees every write error of the copies.
+          m_flush(fileSystem.prepareFlush({folders.setups, folders.colours})) {}
 
     // Reads the whole listing first, so that the run knows which entries share a new path before
     // it deletes any original: deleting one of them would let the next run replace its only copy
@@ -116,7 +129,7 @@ public:
             if (const std::string carCode = GetCarCode(carName); !carCode.empty()) {
                 entry.newPath = *destination + ReplaceAll(*name, carName, carCode);
                 // The map's elements stay where they are, so entries may point at them.
-                entry.target = &m_targets[m_fileSystem.pathKey(entry.newPath)];
+                entry.target = &m_targets[keyOf(entry.newPath, *destination)];
                 ++entry.target->sharers;
             }
         }
@@ -139,47 +152,55 @@ public:
         }
     }
 
-    // Deletes the originals whose copies are on stable storage and that did not change since.
+    // Puts every copy of the run on stable storage, with auto-delete on or off: a copy that
+    // cannot be flushed may be damaged, so it does not count as made, and its original stays.
+    void flushCopies() {
+        std::vector<Entry*> flushed;
+        std::vector<std::string_view> copies;
+        for (Entry& entry : m_entries) {
+            if (entry.reached && MadeCopy(entry.outcome)) {
+                flushed.push_back(&entry);
+                copies.emplace_back(entry.newPath);
+            }
+        }
+        if (copies.empty()) {
+            return;
+        }
+        const std::vector<Outcome> outcomes = m_flush->makeDurable(copies);
+        for (std::size_t i = 0; i < flushed.size(); ++i) {
+            if (!outcomes[i].succeeded()) {
+                flushed[i]->outcome = FileOutcome::CopyNotFlushed;
+                flushed[i]->reason = outcomes[i].reason();
+            }
+        }
+    }
+
+    // Deletes the originals whose copies are on stable storage, still in place and unchanged.
     void deleteCopiedOriginals(MigrationView& view) {
         if (!m_autoDelete) {
             return;
         }
         RunProgress progress{.total = m_entries.size(), .deleting = true};
-        for (const std::string* folder : {&m_folders.setups, &m_folders.colours}) {
-            const auto waiting = [folder](const Entry& entry) {
-                return entry.reached && entry.outcome == FileOutcome::Copied &&
-                       entry.folder == folder;
-            };
-            std::vector<std::string_view> copies;
-            for (const Entry& entry : m_entries) {
-                if (waiting(entry)) {
-                    copies.emplace_back(entry.newPath);
-                }
-            }
-            if (copies.empty()) {
+        for (Entry& entry : m_entries) {
+            if (!entry.reached || entry.outcome != FileOutcome::Copied) {
                 continue;
             }
+            progress.currentName = nameOf(entry);
+            view.keepGoing(progress);
+            ++progress.done;
             // Without the whole listing, another file of the old folder may have the same new
             // name, and a later run would replace this original's only copy with it.
-            const Outcome durable = m_listingComplete
-                                        ? m_fileSystem.makeCopiesDurable(*folder, copies)
-                                        : Outcome::Success();
-            for (Entry& entry : m_entries) {
-                if (!waiting(entry)) {
-                    continue;
-                }
-                progress.currentName = nameOf(entry);
-                view.keepGoing(progress);
-                ++progress.done;
-                if (!m_listingComplete) {
-                    entry.outcome = FileOutcome::KeptAfterListingFailure;
-                } else if (!durable.succeeded()) {
-                    entry.outcome = FileOutcome::KeptAsCopyNotFlushed;
-                    entry.reason = durable.reason();
-                } else {
-                    deleteOriginal(entry);
-                }
+            if (!m_listingComplete) {
+                entry.outcome = FileOutcome::KeptAfterListingFailure;
+                continue;
             }
+            // Another run or program may have put a copy of its own, not yet on disk, there.
+            const auto copyNow = m_fileSystem.versionOf(entry.newPath);
+            if (!copyNow || !IsSameCopy(*copyNow, entry.copy)) {
+                entry.outcome = FileOutcome::KeptAsCopyReplaced;
+                continue;
+            }
+            deleteOriginal(entry);
         }
     }
 
@@ -216,6 +237,12 @@ public:
 private:
     const std::string& nameOf(const Entry& entry) const { return m_names[entry.index]; }
 
+    // The key of a new path: equal for two new paths that name one file.
+    std::string keyOf(const std::string& newPath, const std::string& folder) const {
+        const bool folds = &folder == &m_folders.setups ? m_setupsFoldCase : m_coloursFoldCase;
+        return folds ? FoldCase(m_fileSystem.pathKey(newPath)) : m_fileSystem.pathKey(newPath);
+    }
+
     void copy(Entry& entry) {
         if (entry.target == nullptr) {
             entry.outcome = FileOutcome::UnknownCar;
@@ -234,37 +261,68 @@ private:
         m_oldPath.assign(m_folders.old).append(nameOf(entry));
         const ReplaceCheck mayReplace = [this, &entry](const ExistingFile& existing) {
             entry.refusal = refusalToReplace(entry, existing);
-            return entry.refusal ? std::optional<std::string>("refused") : std::nullopt;
+            if (entry.refusal) {
+                return AtTarget::Refuse;
+            }
+            // A read-only file is the user's, unless it already is this very setup: a copy of a
+            // read-only original keeps its permissions, and the next run finds it so.
+            return existing.readOnly ? AtTarget::KeepIfSame : AtTarget::Replace;
         };
-        const Outcome copied =
-            m_fileSystem.copyFile(m_oldPath, entry.newPath, mayReplace, entry.copied);
-        if (!copied.succeeded()) {
-            entry.target->state = Target::State::Refused;
-            entry.outcome = entry.refusal.value_or(FileOutcome::CopyFailed);
-            entry.reason = entry.refusal ? std::string() : copied.reason();
-            return;
+        const CopyResult copied = m_fileSystem.copyFile(m_oldPath, entry.newPath, mayReplace);
+        entry.original = copied.original;
+        entry.copy = copied.copy;
+        switch (copied.kind) {
+            case CopyResult::Kind::Written:
+            case CopyResult::Kind::AlreadyThere:
+                entry.target->state = Target::State::Written;
+                m_written.emplace(copied.copy.id, &entry);
+                entry.outcome = m_autoDelete && entry.target->sharers > 1
+                                    ? FileOutcome::KeptForSharedNewName
+                                    : FileOutcome::Copied;
+                return;
+            case CopyResult::Kind::Refused:
+                entry.outcome = entry.refusal.value_or(FileOutcome::TargetIsReadOnly);
+                if (entry.outcome == FileOutcome::NewNameTaken) {
+                    // The name is this run's already, in a spelling the file system takes for
+                    // the same; the other file keeps its original too.
+                    entry.target->state = Target::State::Written;
+                    keepForSharedNewName(*m_written.at(copied.copy.id));
+                    return;
+                }
+                break;
+            case CopyResult::Kind::Failed:
+                entry.outcome = FileOutcome::CopyFailed;
+                entry.reason = copied.reason;
+                break;
         }
-        entry.target->state = Target::State::Written;
-        entry.outcome = m_autoDelete && entry.target->sharers > 1
-                            ? FileOutcome::KeptForSharedNewName
-                            : FileOutcome::Copied;
+        entry.target->state = Target::State::Refused;
+    }
+
+    void keepForSharedNewName(Entry& entry) const {
+        if (m_autoDelete && entry.outcome == FileOutcome::Copied) {
+            entry.outcome = FileOutcome::KeptForSharedNewName;
+        }
     }
 
     // A copy never replaces a file of the old folder (an old and a new folder that are one
     // folder, or an old entry that links to a new file): that would lose the original's data.
-    // Nor does it replace a file that the user made read-only.
+    // Nor a copy this run made for another file (a second spelling of the same new name, where
+    // the file system folds case), nor a folder, pipe or device.
     std::optional<FileOutcome> refusalToReplace(const Entry& entry, const ExistingFile& existing) {
         // Without the whole listing, the file at the target may be an entry the run never saw.
         if (!m_listingComplete) {
             return FileOutcome::TargetUnknownAfterListingFailure;
         }
         const auto& oldFiles = oldFolderFiles();
-        if (const auto owner = oldFiles.find(existing.id); owner != oldFiles.end()) {
+        if (const auto owner = oldFiles.find(existing.version.id); owner != oldFiles.end()) {
             return owner->second == entry.index ? FileOutcome::TargetIsTheOriginal
                                                 : FileOutcome::TargetIsAnotherOriginal;
         }
-        if (existing.readOnly) {
-            return FileOutcome::TargetIsReadOnly;
+        if (m_written.contains(existing.version.id)) {
+            return FileOutcome::NewNameTaken;
+        }
+        if (!existing.isFile) {
+            return FileOutcome::TargetIsNotAFile;
         }
         return std::nullopt;
     }
@@ -277,8 +335,8 @@ private:
             std::string path;
             for (std::size_t index = 0; index < m_names.size(); ++index) {
                 path.assign(m_folders.old).append(m_names[index]);
-                if (const auto id = m_fileSystem.fileIdOf(path)) {
-                    m_oldFiles->emplace(*id, index);
+                if (const auto version = m_fileSystem.versionOf(path)) {
+                    m_oldFiles->emplace(version->id, index);
                 }
             }
         }
@@ -287,9 +345,10 @@ private:
 
     void deleteOriginal(Entry& entry) {
         m_oldPath.assign(m_folders.old).append(nameOf(entry));
-        const Outcome deleted = m_fileSystem.deleteFile(m_oldPath, entry.copied);
+        const Outcome deleted = m_fileSystem.deleteOriginal(m_oldPath, entry.original, entry.newPath);
         if (deleted.succeeded()) {
             entry.outcome = FileOutcome::CopiedAndDeleted;
+            noteOwnChangeOfLinks(entry);
         } else if (deleted.changedSinceCopied()) {
             entry.outcome = FileOutcome::KeptAsChanged;
         } else {
@@ -298,15 +357,39 @@ private:
         }
     }
 
+    // Deleting one of several hard links to a file changes the file's change time. The other
+    // links still waiting for their delete learn the new time, so that the run does not take its
+    // own change for another program's; size and content time must still be as copied.
+    void noteOwnChangeOfLinks(const Entry& deleted) {
+        std::string path;
+        for (Entry& entry : m_entries) {
+            if (&entry == &deleted || entry.outcome != FileOutcome::Copied ||
+                entry.original.id != deleted.original.id) {
+                continue;
+            }
+            path.assign(m_folders.old).append(nameOf(entry));
+            const auto now = m_fileSystem.versionOf(path);
+            if (now && now->id == entry.original.id && now->size == entry.original.size &&
+                now->modified == entry.original.modified) {
+                entry.original.changed = now->changed;
+            }
+        }
+    }
+
     FileSystem& m_fileSystem;
     const Folders& m_folders;
     const bool m_autoDelete;
+    const bool m_setupsFoldCase;
+    const bool m_coloursFoldCase;
+    std::unique_ptr<CopyFlush> m_flush;
     std::vector<std::string> m_names;
     bool m_listingComplete = true;
     bool m_cancelled = false;
     std::vector<Entry> m_entries;
     std::unordered_map<std::string, Target> m_targets;
     std::optional<std::unordered_map<FileId, std::size_t, FileIdHash>> m_oldFiles;
+    // The copies this run made or found already made, and whose they are.
+    std::unordered_map<FileId, Entry*, FileIdHash> m_written;
     // Reused from entry to entry, so that a run over tens of thousands of files does not pay
     // for a fresh string each time.
     std::string m_oldPath;
@@ -323,6 +406,13 @@ void RunMigration(MigrationView& view, FileSystem& fileSystem) {
         view.showError(CannotOpenText(folders.old));
         return;
     }
+    // Two runs over one folder could each delete originals whose copies the other just replaced
+    // with copies not yet on disk.
+    const LockResult lock = fileSystem.lockFolder(folders.old);
+    if (!lock.lock) {
+        view.showError(lock.busy ? BusyText(folders.old) : CannotLockText(folders.old, lock.failure));
+        return;
+    }
     fileSystem.removeLeftovers(folders.setups);
     fileSystem.removeLeftovers(folders.colours);
     Run run(fileSystem, folders, autoDelete);
@@ -332,6 +422,7 @@ void RunMigration(MigrationView& view, FileSystem& fileSystem) {
         run.read(*listing);
         try {
             run.copyAll(view);
+            run.flushCopies();
             run.deleteCopiedOriginals(view);
         } catch (...) {
             // The list still shows what was done up to the error.

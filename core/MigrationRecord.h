@@ -19,19 +19,24 @@ enum class FileOutcome {
     TargetIsTheOriginal,
     /// Not copied: the new path is another file of the old folder.
     TargetIsAnotherOriginal,
-    /// Not copied: the file at the new path is read-only.
+    /// Not copied: the file at the new path is read-only and holds other bytes.
     TargetIsReadOnly,
+    /// Not copied: a folder, pipe or device stands at the new path.
+    TargetIsNotAFile,
     /// Not copied: a file stands at the new path and the listing of the old folder broke off,
     /// so it may be a file of the old folder that the run never saw.
     TargetUnknownAfterListingFailure,
     /// Not copied: the file system refused; the reason says why.
     CopyFailed,
+    /// Not copied: the copy was made but could not be flushed to disk, so it may be damaged; the
+    /// original stays, and the reason says why.
+    CopyNotFlushed,
     /// Copied, original kept: another file of the old folder has the same new name.
     KeptForSharedNewName,
     /// Copied, original kept: the listing of the old folder broke off.
     KeptAfterListingFailure,
-    /// Copied, original kept: the copy could not be flushed to disk; the reason says why.
-    KeptAsCopyNotFlushed,
+    /// Copied, original kept: something else replaced or changed the copy after it was flushed.
+    KeptAsCopyReplaced,
     /// Copied, original kept: it changed or was replaced after it was copied.
     KeptAsChanged,
     /// Copied, original kept: the file system refused the delete; the reason says why.

@@ -25,17 +25,21 @@ std::string ReasonOf(const FileRecord& record) {
             return "copy failed: the new path names another file of the old folder";
         case FileOutcome::TargetIsReadOnly:
             return "copy failed: the file at the new path is read-only";
+        case FileOutcome::TargetIsNotAFile:
+            return "copy failed: a folder, pipe or device stands at the new path";
         case FileOutcome::TargetUnknownAfterListingFailure:
             return "copy failed: a file stands at the new path, and the old folder could not be "
                    "listed to the end";
         case FileOutcome::CopyFailed:
             return "copy failed: " + record.reason;
+        case FileOutcome::CopyNotFlushed:
+            return "copy failed: the copy could not be flushed to disk: " + record.reason;
         case FileOutcome::KeptForSharedNewName:
             return "not deleted: another file of the old folder has the same new name";
         case FileOutcome::KeptAfterListingFailure:
             return "not deleted: the old folder could not be listed to the end";
-        case FileOutcome::KeptAsCopyNotFlushed:
-            return "not deleted: the copy could not be flushed to disk: " + record.reason;
+        case FileOutcome::KeptAsCopyReplaced:
+            return "not deleted: the copy was replaced or changed after it was made";
         case FileOutcome::KeptAsChanged:
             return "not deleted: the file changed after it was copied";
         case FileOutcome::NotDeleted:
@@ -82,13 +86,23 @@ bool WasCopied(FileOutcome outcome) {
         case FileOutcome::CopiedAndDeleted:
         case FileOutcome::KeptForSharedNewName:
         case FileOutcome::KeptAfterListingFailure:
-        case FileOutcome::KeptAsCopyNotFlushed:
+        case FileOutcome::KeptAsCopyReplaced:
         case FileOutcome::KeptAsChanged:
         case FileOutcome::NotDeleted:
             return true;
-        default:
+        case FileOutcome::UnknownCar:
+        case FileOutcome::NewNameTaken:
+        case FileOutcome::NewNameRefused:
+        case FileOutcome::TargetIsTheOriginal:
+        case FileOutcome::TargetIsAnotherOriginal:
+        case FileOutcome::TargetIsReadOnly:
+        case FileOutcome::TargetIsNotAFile:
+        case FileOutcome::TargetUnknownAfterListingFailure:
+        case FileOutcome::CopyFailed:
+        case FileOutcome::CopyNotFlushed:
             return false;
     }
+    return false;
 }
 
 std::string LineOf(const FileRecord& record) {
@@ -124,4 +138,14 @@ std::string ReportOf(const RunSummary& summary) {
 
 std::string CannotOpenText(const std::string& oldFolderPath) {
     return "Could not open " + oldFolderPath + " for reading.";
+}
+
+std::string BusyText(const std::string& oldFolderPath) {
+    return "Another run of Parvane is working in " + oldFolderPath +
+           " right now. Nothing was changed; press Fix again once it has finished.";
+}
+
+std::string CannotLockText(const std::string& oldFolderPath, const std::string& reason) {
+    return "Could not keep other runs out of " + oldFolderPath + ": " + reason +
+           ". Nothing was changed.";
 }

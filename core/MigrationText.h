@@ -20,3 +20,9 @@ std::string ReportOf(const RunSummary& summary);
 
 /// The error box text for an old folder that cannot be opened.
 std::string CannotOpenText(const std::string& oldFolderPath);
+
+/// The error box text for an old folder that another run is busy with.
+std::string BusyText(const std::string& oldFolderPath);
+
+/// The error box text for an old folder that could not be locked for the run, and why.
+std::string CannotLockText(const std::string& oldFolderPath, const std::string& reason);

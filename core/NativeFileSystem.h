@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
+#include <map>
+
 #include "FileSystem.h"
 
 /// The machine's own file system. On Windows names go through the wide (UTF-16) calls and
@@ -10,17 +13,25 @@ public:
     char separator() const override;
     bool isFolder(const std::string& path) const override;
     std::unique_ptr<FolderListing> openFolder(const std::string& folderPath) override;
-    std::optional<FileId> fileIdOf(const std::string& path) const override;
+    /// Linux: flock on the open folder. Windows: a named mutex of the folder's file identity.
+    LockResult lockFolder(const std::string& folderPath) override;
+    std::optional<FileVersion> versionOf(const std::string& path) const override;
     /// Where nothing stands at the target, creates it exclusively and removes it again when the
     /// copy fails. Where a file stands there, builds the copy aside (as an unnamed file where the
     /// system offers one) and renames it over the target.
-    Outcome copyFile(const std::string& sourcePath, const std::string& targetPath,
-                     const ReplaceCheck& mayReplace, FileVersion& copied) override;
-    /// Linux: one syncfs of the folder's file system. Windows: each copy made into the folder is
-    /// flushed.
-    Outcome makeCopiesDurable(const std::string& folderPath,
-                              const std::vector<std::string_view>& copyPaths) override;
-    Outcome deleteFile(const std::string& path, const FileVersion& expected) override;
+    CopyResult copyFile(const std::string& sourcePath, const std::string& targetPath,
+                        const ReplaceCheck& mayReplace) override;
+    /// Linux: one syncfs per file system; each copy alone on a file system in user space without
+    /// a device. Windows: each copy is flushed, also a read-only one.
+    std::unique_ptr<CopyFlush> prepareFlush(const std::vector<std::string>& folderPaths) override;
+    Outcome deleteOriginal(const std::string& path, const FileVersion& expected,
+                           const std::string& copyPath) override;
     void removeLeftovers(const std::string& folderPath) override;
+    /// Linux: tries a hidden file of its own. Windows: always.
+    bool foldsCase(const std::string& folderPath) override;
     std::string pathKey(const std::string& path) const override;
+
+private:
+    // Whether each file system met so far has coarse times, by its device number.
+    std::map<std::uint64_t, bool> m_coarseTimes;
 };

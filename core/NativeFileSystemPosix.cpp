@@ -2,20 +2,26 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <map>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
 #include "CopyStrategy.h"
 #include "NativeFileSystem.h"
 #include "TemporaryNames.h"
+#include "Text.h"
 
 namespace {
 
@@ -150,14 +156,37 @@ int CopyContents(int source, int target) {
     }
 }
 
+FileVersion VersionOf(const struct stat& status) {
+    const auto nanoseconds = [](const timespec& time) {
+        return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+    };
+    return {.id = {status.st_dev, status.st_ino},
+            .size = static_cast<std::uint64_t>(status.st_size),
+            .modified = nanoseconds(status.st_mtim),
+            .changed = nanoseconds(status.st_ctim)};
+}
+
+// Fills a new file from the source and notes the copy's version; 0 or the error number.
+int FillCopy(int source, int target, FileVersion& copy) {
+    if (const int error = CopyContents(source, target); error != 0) {
+        return error;
+    }
+    struct stat status {};
+    if (::fstat(target, &status) != 0) {
+        return errno;
+    }
+    copy = VersionOf(status);
+    return 0;
+}
+
 // Creates `path` exclusively and fills it from `source`; on a failure the new file is removed.
 // Returns 0 or the error number.
-int WriteNewFile(int source, mode_t mode, const std::string& path) {
+int WriteNewFile(int source, mode_t mode, const std::string& path, FileVersion& copy) {
     Descriptor target(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (!target.isOpen()) {
         return errno;
     }
-    int error = CopyContents(source, target.get());
+    int error = FillCopy(source, target.get(), copy);
     if (error == 0 && !target.close()) {
         error = errno;
     }
@@ -187,24 +216,27 @@ std::optional<std::string> NameBeside(const Descriptor& file, const std::string&
 
 // Builds the copy as an unnamed file in the target's folder and names it only once it is
 // complete, so that a killed run leaves nothing behind but, at worst, a finished copy under a
-// temporary name for a moment. Returns 0 or the error number; ENOTSUP where the file system or
-// the system offers no unnamed files, before anything was done.
-int ReplaceThroughUnnamedFile(int source, mode_t mode, const std::string& targetPath,
-                              std::string& temporaryPath) {
+// temporary name for a moment. Returns 0 or the error number, or nothing where the file system
+// or the system offers no unnamed files (no O_TMPFILE, or no /proc to name one through), before
+// anything was named.
+std::optional<int> ReplaceThroughUnnamedFile(int source, mode_t mode, const std::string& targetPath,
+                                             std::string& temporaryPath, FileVersion& copy) {
     const std::string folder = FolderOf(targetPath);
     Descriptor unnamed(
         ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (!unnamed.isOpen()) {
-        return errno == EISDIR || errno == EOPNOTSUPP ? ENOTSUP : errno;
+        if (errno == EISDIR || errno == EOPNOTSUPP) {
+            return std::nullopt;
+        }
+        return errno;
     }
-    if (const int error = CopyContents(source, unnamed.get()); error != 0) {
+    if (const int error = FillCopy(source, unnamed.get(), copy); error != 0) {
         return error;
     }
     int error = 0;
     const auto name = NameBeside(unnamed, targetPath, error);
     if (!name) {
-        // No /proc to name the file through: the caller falls back to a named file.
-        return error == ENOENT ? ENOTSUP : error;
+        return error == ENOENT ? std::nullopt : std::optional(error);
     }
     temporaryPath = *name;
     return unnamed.close() ? 0 : errno;
@@ -213,44 +245,78 @@ int ReplaceThroughUnnamedFile(int source, mode_t mode, const std::string& target
 // Builds the copy under a fresh temporary name beside the target, where no unnamed file can be
 // made. Returns 0 or the error number.
 int ReplaceThroughNamedFile(int source, mode_t mode, const std::string& targetPath,
-                            std::string& temporaryPath) {
+                            std::string& temporaryPath, FileVersion& copy) {
     int error = EEXIST;
     // A name left by an earlier process with the same id is passed by for the next one.
     for (int attempt = 0; attempt < kNameAttempts && error == EEXIST; ++attempt) {
         temporaryPath = TemporaryNameBeside(targetPath);
-        error = WriteNewFile(source, mode, temporaryPath);
+        error = WriteNewFile(source, mode, temporaryPath, copy);
     }
     return error;
 }
 
 // Swaps a complete copy of `source` in for the file at the target, in one step, so that a failed
 // copy never leaves the earlier file damaged. Returns 0 or the error number.
-int Replace(int source, mode_t mode, const std::string& targetPath) {
+int Replace(int source, mode_t mode, const std::string& targetPath, FileVersion& copy) {
     std::string temporaryPath;
-    int error = ReplaceThroughUnnamedFile(source, mode, targetPath, temporaryPath);
-    if (error == ENOTSUP && temporaryPath.empty()) {
+    auto error = ReplaceThroughUnnamedFile(source, mode, targetPath, temporaryPath, copy);
+    if (!error) {
         if (::lseek(source, 0, SEEK_SET) != 0) {
             return errno;
         }
-        error = ReplaceThroughNamedFile(source, mode, targetPath, temporaryPath);
+        error = ReplaceThroughNamedFile(source, mode, targetPath, temporaryPath, copy);
     }
-    if (error == 0 && ::rename(temporaryPath.c_str(), targetPath.c_str()) != 0) {
+    if (*error == 0 && ::rename(temporaryPath.c_str(), targetPath.c_str()) != 0) {
         error = errno;
     }
-    if (error != 0 && !temporaryPath.empty()) {
+    if (*error != 0 && !temporaryPath.empty()) {
         ::unlink(temporaryPath.c_str());
     }
-    return error;
+    return *error;
 }
 
-FileVersion VersionOf(const struct stat& status) {
-    const auto nanoseconds = [](const timespec& time) {
-        return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
-    };
-    return {.id = {status.st_dev, status.st_ino},
-            .size = static_cast<std::uint64_t>(status.st_size),
-            .modified = nanoseconds(status.st_mtim),
-            .changed = nanoseconds(status.st_ctim)};
+// True when both open files hold the same bytes; read from their starts, whatever their offsets.
+bool SameBytes(int file, int otherFile) {
+    struct stat status {};
+    struct stat otherStatus {};
+    if (::fstat(file, &status) != 0 || ::fstat(otherFile, &otherStatus) != 0 ||
+        !S_ISREG(status.st_mode) || !S_ISREG(otherStatus.st_mode) ||
+        status.st_size != otherStatus.st_size) {
+        return false;
+    }
+    std::array<char, 16 * 1024> bytes;
+    std::array<char, 16 * 1024> otherBytes;
+    for (off_t offset = 0;;) {
+        const ssize_t got = ::pread(file, bytes.data(), bytes.size(), offset);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return got == 0 && offset == status.st_size;
+        }
+        for (ssize_t compared = 0; compared < got;) {
+            const ssize_t otherGot = ::pread(otherFile, otherBytes.data(),
+                                             static_cast<std::size_t>(got - compared),
+                                             offset + compared);
+            if (otherGot < 0 && errno == EINTR) {
+                continue;
+            }
+            if (otherGot <= 0 ||
+                !std::equal(otherBytes.begin(), otherBytes.begin() + otherGot,
+                            bytes.begin() + compared)) {
+                return false;
+            }
+            compared += otherGot;
+        }
+        offset += got;
+    }
+}
+
+// Opens a file only to read it, never a pipe's writer's end, nor through a link at its end when
+// `followLink` is false.
+Descriptor OpenToRead(const std::string& path, bool followLink = true) {
+    return Descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY |
+                                               (followLink ? 0 : O_NOFOLLOW)));
 }
 
 // The file that stands at a copy's target. A link that leads nowhere stands for itself.
@@ -259,7 +325,8 @@ std::optional<ExistingFile> ExistingAt(const std::string& path) {
     if (::stat(path.c_str(), &status) != 0 && ::lstat(path.c_str(), &status) != 0) {
         return std::nullopt;
     }
-    return ExistingFile{.id = {status.st_dev, status.st_ino},
+    return ExistingFile{.version = VersionOf(status),
+                        .isFile = S_ISREG(status.st_mode) || S_ISLNK(status.st_mode),
                         .readOnly = S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0};
 }
 
@@ -291,8 +358,9 @@ struct PosixCopySteps {
     }
 
     Created createNew(Original& original, const std::string& targetPath) {
-        const int error = WriteNewFile(original.file.get(), original.mode, targetPath);
-        return {.outcome = ToOutcome(error), .targetExists = error == EEXIST};
+        FileVersion copy;
+        const int error = WriteNewFile(original.file.get(), original.mode, targetPath, copy);
+        return {.outcome = ToOutcome(error), .targetExists = error == EEXIST, .copy = copy};
     }
 
     std::optional<ExistingFile> existingAt(const std::string& targetPath, Outcome& failure) {
@@ -303,13 +371,146 @@ struct PosixCopySteps {
         return existing;
     }
 
-    Outcome replace(Original& original, const std::string& targetPath) {
-        return ToOutcome(Replace(original.file.get(), original.mode, targetPath));
+    bool holdsSameBytes(Original& original, const std::string& targetPath) {
+        // A link at the target is never kept: what it leads to is not this setup's copy.
+        const Descriptor target = OpenToRead(targetPath, false);
+        if (!target.isOpen()) {
+            return false;
+        }
+        // Memory may still hold bytes that the disk refused: those pages are clean, and dropping
+        // them makes the comparison read the disk. Pages not yet written stay, and this run's
+        // flush writes them and hears of any failure.
+        ::posix_fadvise(target.get(), 0, 0, POSIX_FADV_DONTNEED);
+        return SameBytes(original.file.get(), target.get());
+    }
+
+    Replaced replace(Original& original, const std::string& targetPath) {
+        FileVersion copy;
+        const int error = Replace(original.file.get(), original.mode, targetPath, copy);
+        return {.outcome = ToOutcome(error), .copy = copy};
     }
 
     static Outcome ToOutcome(int error) {
         return error == 0 ? Outcome::Success() : Outcome::Failure(ErrorText(error));
     }
+};
+
+// What statfs calls the file systems whose time stamps cannot be trusted to tell a rewrite: FAT
+// keeps two seconds, exFAT ten milliseconds, and a file system in user space what its program
+// chooses (fusefat's did not move at all).
+constexpr auto kFatMagic = 0x4d44;
+constexpr auto kExfatMagic = 0x2011BAB0;
+constexpr auto kFuseMagic = 0x65735546;
+
+Descriptor OpenFolder(const std::string& folderPath) {
+    return Descriptor(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+// An old folder taken for one run.
+struct FolderDescriptor final : FolderLock {
+    explicit FolderDescriptor(Descriptor folder) : fd(std::move(folder)) {}
+    Descriptor fd;
+};
+
+// Flushes the copies of a run: one syncfs per file system, through a folder opened before the
+// first copy. Linux reports a write-back error once per file system, to each file opened before
+// it happened, so a folder opened after the copies, or a second syncfs, would not hear of it.
+// A file system in user space without a device of its own keeps its data in files of other file
+// systems, which its syncfs does not reach: there each copy is flushed alone (its program may
+// buffer), and then every file system is.
+class PosixFlush final : public CopyFlush {
+public:
+    explicit PosixFlush(const std::vector<std::string>& folderPaths) {
+        for (const std::string& path : folderPaths) {
+            Folder folder{.path = path, .fd = OpenFolder(path)};
+            struct stat status {};
+            struct statfs system {};
+            if (folder.fd.isOpen() && ::fstat(folder.fd.get(), &status) == 0 &&
+                ::fstatfs(folder.fd.get(), &system) == 0) {
+                folder.device = status.st_dev;
+                folder.flushEachCopy = system.f_type == kFuseMagic && ::major(status.st_dev) == 0;
+            } else {
+                folder.failure = ErrorText(errno);
+            }
+            m_folders.push_back(std::move(folder));
+        }
+    }
+
+    std::vector<Outcome> makeDurable(const std::vector<std::string_view>& copyPaths) override {
+        std::vector<Outcome> outcomes(copyPaths.size(), Outcome::Success());
+        std::vector<const Folder*> folderOf;
+        for (const std::string_view path : copyPaths) {
+            folderOf.push_back(&folderHolding(path));
+        }
+        bool syncEverything = false;
+        for (const Folder& folder : m_folders) {
+            std::optional<Outcome> shared;
+            if (!folder.failure.empty()) {
+                shared = Outcome::Failure(folder.failure);
+            } else if (folder.flushEachCopy) {
+                flushEachCopy(folder, copyPaths, folderOf, outcomes);
+                syncEverything = true;
+            } else if (const Folder* first = firstOnSameSystem(folder); first == &folder) {
+                shared = ::syncfs(folder.fd.get()) == 0 ? Outcome::Success() : LastError();
+                m_systemOutcome.insert_or_assign(folder.device, *shared);
+            } else {
+                shared = m_systemOutcome.at(first->device);
+            }
+            if (shared && !shared->succeeded()) {
+                for (std::size_t i = 0; i < copyPaths.size(); ++i) {
+                    if (folderOf[i] == &folder) {
+                        outcomes[i] = *shared;
+                    }
+                }
+            }
+        }
+        if (syncEverything) {
+            ::sync();
+        }
+        return outcomes;
+    }
+
+private:
+    struct Folder {
+        std::string path;
+        Descriptor fd;
+        dev_t device = 0;
+        bool flushEachCopy = false;
+        std::string failure = {};
+    };
+
+    const Folder& folderHolding(std::string_view copyPath) const {
+        const auto folder = std::ranges::find_if(m_folders, [copyPath](const Folder& candidate) {
+            return copyPath.starts_with(candidate.path);
+        });
+        if (folder == m_folders.end()) {
+            throw std::logic_error("a copy outside the folders to flush: " + std::string(copyPath));
+        }
+        return *folder;
+    }
+
+    const Folder* firstOnSameSystem(const Folder& folder) const {
+        return &*std::ranges::find_if(m_folders, [&folder](const Folder& candidate) {
+            return candidate.failure.empty() && candidate.device == folder.device;
+        });
+    }
+
+    static void flushEachCopy(const Folder& folder, const std::vector<std::string_view>& copyPaths,
+                              const std::vector<const Folder*>& folderOf,
+                              std::vector<Outcome>& outcomes) {
+        const Outcome folderFlushed =
+            ::fsync(folder.fd.get()) == 0 ? Outcome::Success() : LastError();
+        for (std::size_t i = 0; i < copyPaths.size(); ++i) {
+            if (folderOf[i] != &folder) {
+                continue;
+            }
+            const Descriptor copy = OpenToRead(std::string(copyPaths[i]));
+            outcomes[i] = !copy.isOpen() || ::fsync(copy.get()) != 0 ? LastError() : folderFlushed;
+        }
+    }
+
+    std::vector<Folder> m_folders;
+    std::map<dev_t, Outcome> m_systemOutcome;
 };
 
 }  // namespace
@@ -331,36 +532,60 @@ std::unique_ptr<FolderListing> NativeFileSystem::openFolder(const std::string& f
     return std::make_unique<DirectoryListing>(folder);
 }
 
-std::optional<FileId> NativeFileSystem::fileIdOf(const std::string& path) const {
+LockResult NativeFileSystem::lockFolder(const std::string& folderPath) {
+    auto folder = std::make_unique<FolderDescriptor>(OpenFolder(folderPath));
+    if (!folder->fd.isOpen()) {
+        return {.lock = nullptr, .busy = false, .failure = ErrorText(errno)};
+    }
+    // Held by the open folder, so that it goes with the run, or with its process.
+    if (::flock(folder->fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        return {.lock = nullptr, .busy = errno == EWOULDBLOCK, .failure = ErrorText(errno)};
+    }
+    return {.lock = std::move(folder)};
+}
+
+std::optional<FileVersion> NativeFileSystem::versionOf(const std::string& path) const {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         return std::nullopt;
     }
-    return FileId{status.st_dev, status.st_ino};
+    return VersionOf(status);
 }
 
-Outcome NativeFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath,
-                                   const ReplaceCheck& mayReplace, FileVersion& copied) {
+CopyResult NativeFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath,
+                                      const ReplaceCheck& mayReplace) {
     PosixCopySteps steps;
-    return CopyThrough(steps, sourcePath, targetPath, mayReplace, copied);
+    return CopyThrough(steps, sourcePath, targetPath, mayReplace);
 }
 
-Outcome NativeFileSystem::makeCopiesDurable(const std::string& folderPath,
-                                            const std::vector<std::string_view>&) {
-    const Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.isOpen() || ::syncfs(folder.get()) != 0) {
-        return LastError();
-    }
-    return Outcome::Success();
+std::unique_ptr<CopyFlush> NativeFileSystem::prepareFlush(
+    const std::vector<std::string>& folderPaths) {
+    return std::make_unique<PosixFlush>(folderPaths);
 }
 
-Outcome NativeFileSystem::deleteFile(const std::string& path, const FileVersion& expected) {
+
+Outcome NativeFileSystem::deleteOriginal(const std::string& path, const FileVersion& expected,
+                                         const std::string& copyPath) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         return LastError();
     }
     if (VersionOf(status) != expected) {
         return Outcome::ChangedSinceCopied();
+    }
+    auto [coarse, isNew] = m_coarseTimes.try_emplace(status.st_dev, false);
+    if (isNew) {
+        struct statfs system {};
+        coarse->second = ::statfs(path.c_str(), &system) == 0 &&
+                         (system.f_type == kFatMagic || system.f_type == kExfatMagic ||
+                          system.f_type == kFuseMagic);
+    }
+    if (coarse->second) {
+        const Descriptor original = OpenToRead(path);
+        const Descriptor copy = OpenToRead(copyPath);
+        if (!original.isOpen() || !copy.isOpen() || !SameBytes(original.get(), copy.get())) {
+            return Outcome::ChangedSinceCopied();
+        }
     }
     return ::unlink(path.c_str()) == 0 ? Outcome::Success() : LastError();
 }
@@ -384,6 +609,27 @@ void NativeFileSystem::removeLeftovers(const std::string& folderPath) {
         }
     }
     ::closedir(folder);
+}
+
+bool NativeFileSystem::foldsCase(const std::string& folderPath) {
+    // A hidden file of ours in small letters: does its name in capitals find it? Where no file
+    // can be made, no copy can either, and the answer changes nothing.
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const std::string name = TemporaryNameBeside(folderPath + "x");
+        const Descriptor probe(
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+        if (probe.isOpen()) {
+            const std::string capitals = folderPath + UpperCase(name.substr(folderPath.size()));
+            struct stat status {};
+            const bool folds = ::stat(capitals.c_str(), &status) == 0;
+            ::unlink(name.c_str());
+            return folds;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    return false;
 }
 
 std::string NativeFileSystem::pathKey(const std::string& path) const {

@@ -4,9 +4,13 @@
 #endif
 #include <windows.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "CopyStrategy.h"
 #include "NativeFileSystem.h"
@@ -155,9 +159,52 @@ private:
 
 // Opens a file or folder, following links, only to ask about it; others may go on using it.
 Handle OpenToAsk(const std::wstring& path) {
-    return Handle(::CreateFileW(path.c_str(), 0,
+    return Handle(::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+}
+
+// Opens a file to read it, letting others read, write and delete it meanwhile. A link at the end
+// of the path is opened as itself when `followLink` is false.
+Handle OpenToRead(const std::wstring& path, bool followLink = true) {
+    return Handle(::CreateFileW(path.c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT,
+                                nullptr));
+}
+
+// True when both open files hold the same bytes, read from their starts.
+bool SameBytes(HANDLE file, HANDLE otherFile) {
+    LARGE_INTEGER size{};
+    LARGE_INTEGER otherSize{};
+    const LARGE_INTEGER start{};
+    if (!::GetFileSizeEx(file, &size) || !::GetFileSizeEx(otherFile, &otherSize) ||
+        size.QuadPart != otherSize.QuadPart ||
+        !::SetFilePointerEx(file, start, nullptr, FILE_BEGIN) ||
+        !::SetFilePointerEx(otherFile, start, nullptr, FILE_BEGIN)) {
+        return false;
+    }
+    std::vector<char> bytes(64 * 1024);
+    std::vector<char> otherBytes(bytes.size());
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr)) {
+            return false;
+        }
+        if (got == 0) {
+            return true;
+        }
+        for (DWORD compared = 0; compared < got;) {
+            DWORD otherGot = 0;
+            if (!::ReadFile(otherFile, otherBytes.data(), got - compared, &otherGot, nullptr) ||
+                otherGot == 0 ||
+                !std::equal(otherBytes.begin(), otherBytes.begin() + otherGot,
+                            bytes.begin() + compared)) {
+                return false;
+            }
+            compared += otherGot;
+        }
+    }
 }
 
 FileId IdOf(const BY_HANDLE_FILE_INFORMATION& info) {
@@ -187,11 +234,91 @@ std::optional<FileVersion> VersionOf(HANDLE file) {
 std::optional<ExistingFile> ExistingAt(const std::wstring& path) {
     const Handle file = OpenToAsk(path);
     BY_HANDLE_FILE_INFORMATION info{};
-    if (!file.isOpen() || !::GetFileInformationByHandle(file.get(), &info)) {
+    const auto version = file.isOpen() ? VersionOf(file.get()) : std::nullopt;
+    if (!version || !::GetFileInformationByHandle(file.get(), &info)) {
         return std::nullopt;
     }
-    return ExistingFile{.id = IdOf(info),
+    return ExistingFile{.version = *version,
+                        .isFile = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0,
                         .readOnly = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0};
+}
+
+// The version of the file a path leads to, or nothing when the system cannot say.
+std::optional<FileVersion> VersionAt(const std::wstring& path) {
+    const Handle file = OpenToAsk(path);
+    return file.isOpen() ? VersionOf(file.get()) : std::nullopt;
+}
+
+// The version of a copy just made, or the error of asking for it.
+Outcome NoteCopy(const std::wstring& path, FileVersion& copy) {
+    const auto version = VersionAt(path);
+    if (!version) {
+        return LastError();
+    }
+    copy = *version;
+    return Outcome::Success();
+}
+
+// Flushes one copy to disk. A copy of a read-only original is read-only too, and Windows flushes
+// only what it may write, so its attribute is lifted for the flush and put back after it.
+Outcome FlushCopy(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return LastError();
+    }
+    const bool readOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    if (readOnly && !::SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) {
+        return LastError();
+    }
+    Outcome flushed = Outcome::Success();
+    {
+        const Handle copy(::CreateFileW(path.c_str(), GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, 0, nullptr));
+        if (!copy.isOpen() || !::FlushFileBuffers(copy.get())) {
+            flushed = LastError();
+        }
+    }
+    if (readOnly && !::SetFileAttributesW(path.c_str(), attributes) && flushed.succeeded()) {
+        flushed = LastError();
+    }
+    return flushed;
+}
+
+// Windows flushes a whole volume only for administrators, so each copy is flushed alone.
+class WindowsFlush final : public CopyFlush {
+public:
+    std::vector<Outcome> makeDurable(const std::vector<std::string_view>& copyPaths) override {
+        std::vector<Outcome> outcomes;
+        for (const std::string_view path : copyPaths) {
+            outcomes.push_back(FlushCopy(Wide(std::string(path))));
+        }
+        return outcomes;
+    }
+};
+
+// An old folder taken for one run: a mutex named after the folder's identity, whatever path
+// leads to it, held until the run or its process ends.
+class FolderMutex final : public FolderLock {
+public:
+    explicit FolderMutex(HANDLE mutex) : m_mutex(mutex) {}
+    ~FolderMutex() override { ::CloseHandle(m_mutex); }
+    FolderMutex(const FolderMutex&) = delete;
+    FolderMutex& operator=(const FolderMutex&) = delete;
+
+private:
+    HANDLE m_mutex;
+};
+
+// True where the volume's file system keeps times too coarse to tell a rewrite after a copy.
+bool HasCoarseTimes(HANDLE file) {
+    std::array<wchar_t, MAX_PATH + 1> name{};
+    if (!::GetVolumeInformationByHandleW(file, nullptr, 0, nullptr, nullptr, nullptr, name.data(),
+                                         static_cast<DWORD>(name.size()))) {
+        return false;
+    }
+    const std::wstring_view system = name.data();
+    return system == L"FAT" || system == L"FAT32" || system == L"exFAT";
 }
 
 // True when the process that made a temporary file has ended.
@@ -245,7 +372,9 @@ struct WindowsCopySteps {
             return {.outcome = Outcome::Success(), .targetExists = true};
         }
         if (::CopyFileW(original.path.c_str(), target.c_str(), TRUE)) {
-            return {.outcome = Outcome::Success(), .targetExists = false};
+            FileVersion copy;
+            Outcome noted = NoteCopy(target, copy);
+            return {.outcome = std::move(noted), .targetExists = false, .copy = copy};
         }
         const DWORD error = ::GetLastError();
         if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) {
@@ -264,9 +393,18 @@ struct WindowsCopySteps {
         return existing;
     }
 
+    bool holdsSameBytes(Original& original, const std::string& targetPath) {
+        // A link at the target is never kept: what it leads to is not this setup's copy.
+        const Handle target = OpenToRead(Wide(targetPath), false);
+        BY_HANDLE_FILE_INFORMATION info{};
+        return target.isOpen() && ::GetFileInformationByHandle(target.get(), &info) &&
+               (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 &&
+               SameBytes(original.file.get(), target.get());
+    }
+
     // The copy is made aside and swapped in whole, so that a failed copy never damages the file
     // that stands at the target.
-    Outcome replace(Original& original, const std::string& targetPath) {
+    Replaced replace(Original& original, const std::string& targetPath) {
         const std::wstring target = Wide(targetPath);
         std::wstring temporary;
         DWORD error = CopyBeside(original.path, target, temporary);
@@ -275,7 +413,12 @@ struct WindowsCopySteps {
             error = ::GetLastError();
             RemoveOwnFile(temporary);
         }
-        return error == 0 ? Outcome::Success() : Outcome::Failure(ErrorText(error));
+        if (error != 0) {
+            return {.outcome = Outcome::Failure(ErrorText(error))};
+        }
+        FileVersion copy;
+        Outcome noted = NoteCopy(target, copy);
+        return {.outcome = std::move(noted), .copy = copy};
     }
 };
 
@@ -305,36 +448,40 @@ std::unique_ptr<FolderListing> NativeFileSystem::openFolder(const std::string& f
     return nullptr;
 }
 
-std::optional<FileId> NativeFileSystem::fileIdOf(const std::string& path) const {
-    const Handle file = OpenToAsk(Wide(path));
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!file.isOpen() || !::GetFileInformationByHandle(file.get(), &info)) {
-        return std::nullopt;
+LockResult NativeFileSystem::lockFolder(const std::string& folderPath) {
+    const auto folder = VersionAt(Wide(folderPath));
+    if (!folder) {
+        return {.lock = nullptr, .busy = false, .failure = ErrorText(::GetLastError())};
     }
-    return IdOf(info);
+    const std::wstring name = L"Local\\Parvane-run-" + std::to_wstring(folder->id.volume) + L"-" +
+                              std::to_wstring(folder->id.file);
+    const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, name.c_str());
+    if (mutex == nullptr) {
+        return {.lock = nullptr, .busy = false, .failure = ErrorText(::GetLastError())};
+    }
+    if (::GetLastError() == ERROR_ALREADY_EXISTS) {
+        ::CloseHandle(mutex);
+        return {.lock = nullptr, .busy = true, .failure = {}};
+    }
+    return {.lock = std::make_unique<FolderMutex>(mutex)};
 }
 
-Outcome NativeFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath,
-                                   const ReplaceCheck& mayReplace, FileVersion& copied) {
+std::optional<FileVersion> NativeFileSystem::versionOf(const std::string& path) const {
+    return VersionAt(Wide(path));
+}
+
+CopyResult NativeFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath,
+                                      const ReplaceCheck& mayReplace) {
     WindowsCopySteps steps;
-    return CopyThrough(steps, sourcePath, targetPath, mayReplace, copied);
+    return CopyThrough(steps, sourcePath, targetPath, mayReplace);
 }
 
-Outcome NativeFileSystem::makeCopiesDurable(const std::string&,
-                                            const std::vector<std::string_view>& copyPaths) {
-    // Windows flushes a whole volume only for administrators, so each copy is flushed alone.
-    for (const std::string_view path : copyPaths) {
-        const Handle copy(::CreateFileW(Wide(std::string(path)).c_str(), GENERIC_WRITE,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, 0, nullptr));
-        if (!copy.isOpen() || !::FlushFileBuffers(copy.get())) {
-            return LastError();
-        }
-    }
-    return Outcome::Success();
+std::unique_ptr<CopyFlush> NativeFileSystem::prepareFlush(const std::vector<std::string>&) {
+    return std::make_unique<WindowsFlush>();
 }
 
-Outcome NativeFileSystem::deleteFile(const std::string& path, const FileVersion& expected) {
+Outcome NativeFileSystem::deleteOriginal(const std::string& path, const FileVersion& expected,
+                                         const std::string& copyPath) {
     const std::wstring file = Wide(path);
     // Deleted through a handle that keeps writers out between the check and the delete. A link
     // is opened as itself, so that the link goes and not the file it leads to.
@@ -356,6 +503,18 @@ Outcome NativeFileSystem::deleteFile(const std::string& path, const FileVersion&
     }
     if (!version || *version != expected) {
         return Outcome::ChangedSinceCopied();
+    }
+    auto [coarse, isNew] = m_coarseTimes.try_emplace(version->id.volume, false);
+    if (isNew) {
+        coarse->second = HasCoarseTimes(original.get());
+    }
+    if (coarse->second) {
+        const Handle originalBytes = OpenToRead(file);
+        const Handle copyBytes = OpenToRead(Wide(copyPath));
+        if (!originalBytes.isOpen() || !copyBytes.isOpen() ||
+            !SameBytes(originalBytes.get(), copyBytes.get())) {
+            return Outcome::ChangedSinceCopied();
+        }
     }
     FILE_DISPOSITION_INFO disposition{};
     disposition.DeleteFile = TRUE;
@@ -383,6 +542,10 @@ void NativeFileSystem::removeLeftovers(const std::string& folderPath) {
         }
     } while (::FindNextFileW(find, &entry));
     ::FindClose(find);
+}
+
+bool NativeFileSystem::foldsCase(const std::string&) {
+    return true;
 }
 
 std::string NativeFileSystem::pathKey(const std::string& path) const {

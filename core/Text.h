@@ -26,3 +26,8 @@ std::string_view ExtensionOf(std::string_view name);
 /// Occurrences never overlap and the inserted text is not searched again. An empty `from`
 /// changes nothing.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// Returns the text with letter case folded the way file systems that ignore case fold it, for
+/// comparing names: ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic small letters become
+/// capitals. Every other byte, also one that is not valid UTF-8, is unchanged.
+std::string FoldCase(std::string_view text);

@@ -96,44 +96,22 @@ public:
 };
 
 // The real file system, counting folder tests, with a fault that tests can switch on.
-class ObservedFileSystem final : public FileSystem {
+class ObservedFileSystem final : public NativeFileSystem {
 public:
-    char separator() const override { return m_native.separator(); }
     bool isFolder(const std::string& path) const override {
         ++folderTests;
-        return m_native.isFolder(path);
+        return NativeFileSystem::isFolder(path);
     }
     std::unique_ptr<FolderListing> openFolder(const std::string& folderPath) override {
         if (failure) {
             std::rethrow_exception(failure);
         }
-        return m_native.openFolder(folderPath);
+        return NativeFileSystem::openFolder(folderPath);
     }
-    std::optional<FileId> fileIdOf(const std::string& path) const override {
-        return m_native.fileIdOf(path);
-    }
-    Outcome copyFile(const std::string& source, const std::string& target,
-                     const ReplaceCheck& mayReplace, FileVersion& copied) override {
-        return m_native.copyFile(source, target, mayReplace, copied);
-    }
-    Outcome makeCopiesDurable(const std::string& folderPath,
-                              const std::vector<std::string_view>& copyPaths) override {
-        return m_native.makeCopiesDurable(folderPath, copyPaths);
-    }
-    Outcome deleteFile(const std::string& path, const FileVersion& expected) override {
-        return m_native.deleteFile(path, expected);
-    }
-    void removeLeftovers(const std::string& folderPath) override {
-        m_native.removeLeftovers(folderPath);
-    }
-    std::string pathKey(const std::string& path) const override { return m_native.pathKey(path); }
 
     mutable int folderTests = 0;
     // Thrown by the next folder opened, while set.
     std::exception_ptr failure;
-
-private:
-    NativeFileSystem m_native;
 };
 
 inline void WriteFile(const QString& path, const QByteArray& bytes) {

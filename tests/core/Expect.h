@@ -42,16 +42,20 @@ inline const char* NameOf(FileOutcome outcome) {
             return "TargetIsAnotherOriginal";
         case FileOutcome::TargetIsReadOnly:
             return "TargetIsReadOnly";
+        case FileOutcome::TargetIsNotAFile:
+            return "TargetIsNotAFile";
         case FileOutcome::TargetUnknownAfterListingFailure:
             return "TargetUnknownAfterListingFailure";
         case FileOutcome::CopyFailed:
             return "CopyFailed";
+        case FileOutcome::CopyNotFlushed:
+            return "CopyNotFlushed";
         case FileOutcome::KeptForSharedNewName:
             return "KeptForSharedNewName";
         case FileOutcome::KeptAfterListingFailure:
             return "KeptAfterListingFailure";
-        case FileOutcome::KeptAsCopyNotFlushed:
-            return "KeptAsCopyNotFlushed";
+        case FileOutcome::KeptAsCopyReplaced:
+            return "KeptAsCopyReplaced";
         case FileOutcome::KeptAsChanged:
             return "KeptAsChanged";
         case FileOutcome::NotDeleted:

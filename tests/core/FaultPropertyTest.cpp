@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Thousands of seeded random runs over random old folders, with the file system failing listing,
-// copy, rename, flush and delete steps at random, other programs saving over originals between
-// their copy and their delete, and sometimes the run dying in the middle or the power failing.
-// Some old folders are one folder with the setups folder; some hold links to the only copy of a
-// setup. After each run no original is lost, no new file holds anything but a whole copy, and
-// the list and the report tell exactly what happened. A failing seed is printed;
-// PARVANE_SEED=<seed> replays it.
+// copy, rename, write-back, flush and delete steps at random, other programs saving over
+// originals between their copy and their delete, another writer replacing copies with copies not
+// yet on disk, and sometimes the run dying in the middle or the power failing. Some old folders
+// are one folder with the setups folder; some hold links to the only copy of a setup; some new
+// folders fold letter case (saying so or not), and some old folders keep coarse times. After
+// each run no original is lost, no new file holds anything but a whole copy, and the list and
+// the report tell exactly what happened. A failing seed is printed; PARVANE_SEED=<seed> replays
+// it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -59,6 +61,16 @@ public:
         if (m_coloursExist) {
             m_fs.addFolder(kColoursFolder);
         }
+        for (const std::string& folder : {kSetupsFolder, kColoursFolder}) {
+            if (!(m_oneFolder && folder == kSetupsFolder) && chance(0.25)) {
+                m_fs.setFoldsCase(folder, chance(0.5));
+                m_foldingFolders.insert(folder + '\\');
+                ++foldingFolders;
+            }
+        }
+        if (chance(0.2)) {
+            m_fs.setCoarseTimes(kOldFolder);
+        }
         const int count = pick(0, 14);
         for (int i = 0; i < count; ++i) {
             addEntry(i);
@@ -68,6 +80,7 @@ public:
         m_killChance = chance(0.2) ? 0.05 : 0.0;
         m_powerCutChance = chance(0.15) ? 0.1 : 0.0;
         m_saveOverChance = chance(0.2) ? 0.3 : 0.0;
+        m_replaceCopiesChance = chance(0.15) ? 0.3 : 0.0;
         if (chance(0.2)) {
             m_listingStop = static_cast<std::size_t>(pick(0, count + 2));
             m_fs.failListingAfter(*m_listingStop, "injected listing failure");
@@ -84,6 +97,9 @@ public:
             if (step == Step::Delete && chance(m_saveOverChance)) {
                 saveOver(path);
             }
+            if (step == Step::Delete && chance(m_replaceCopiesChance)) {
+                replaceCopies(path);
+            }
             if (!chance(m_faultChance)) {
                 return std::nullopt;
             }
@@ -93,6 +109,9 @@ public:
                     return "injected write failure";
                 case Step::Rename:
                     return "injected rename failure";
+                case Step::WriteBack:
+                    m_damaged.insert(key(path));
+                    return "injected write-back failure";
                 case Step::Flush:
                     return "injected flush failure";
                 case Step::Delete:
@@ -143,21 +162,25 @@ public:
         std::map<std::string, std::set<std::string>> allowed = m_earlierCopies;
         for (const auto& entry : m_entries) {
             if (!entry.newPath.empty()) {
-                allowed[m_fs.pathKey(entry.newPath)].insert(entry.bytes);
+                allowed[key(entry.newPath)].insert(entry.bytes);
             }
         }
         for (const auto& [path, linked] : m_linkedCopies) {
-            allowed[m_fs.pathKey(path)].insert(linked.bytes);
+            allowed[key(path)].insert(linked.bytes);
         }
         for (const auto& [path, bytes] : m_savedOver) {
-            allowed[m_fs.pathKey(path)].insert(bytes);
+            allowed[key(path)].insert(bytes);
+        }
+        // A copy whose bytes the disk refused is empty; its line says so, and its original stays.
+        for (const auto& path : m_damaged) {
+            allowed[path].insert("");
         }
         for (const std::string& folder : {kSetupsFolder, kColoursFolder}) {
             if (m_oneFolder && folder == kSetupsFolder) {
                 continue;
             }
             for (const auto& path : m_fs.filesUnder(folder)) {
-                const auto bytes = allowed.find(m_fs.pathKey(path));
+                const auto bytes = allowed.find(key(path));
                 ASSERT_NE(bytes, allowed.end()) << "unexpected file: " << path;
                 EXPECT_TRUE(bytes->second.contains(*m_fs.file(path))) << "damaged: " << path;
             }
@@ -190,9 +213,11 @@ public:
         std::uint64_t updated = 0;
         std::uint64_t deleted = 0;
         std::uint64_t skipped = 0;
+        std::uint64_t notFlushed = 0;
         for (std::size_t i = 0; i < view.records.size(); ++i) {
             const FileRecord& record = view.records[i];
             EXPECT_EQ(record.oldPath, listed[i]);
+            notFlushed += record.outcome == FileOutcome::CopyNotFlushed ? 1 : 0;
             if (!WasCopied(record.outcome)) {
                 ++skipped;
             } else {
@@ -210,12 +235,13 @@ public:
             EXPECT_EQ(std::ranges::count(view.calls, "end"), 1) << "the list update never ended";
             return;
         }
-        EXPECT_EQ(updated, copies);
+        // A copy that could not be flushed was made but does not count as made.
+        EXPECT_EQ(updated + notFlushed, copies);
         EXPECT_EQ(deleted, deletes);
         const std::string listingFailure = listingStopped ? "injected listing failure" : "";
         EXPECT_EQ(view.listingStops,
                   listingStopped ? std::vector{listingFailure} : std::vector<std::string>{});
-        EXPECT_EQ(view.summaries, OneReport({.updated = copies,
+        EXPECT_EQ(view.summaries, OneReport({.updated = updated,
                                              .deleted = deletes,
                                              .skipped = skipped,
                                              .listingFailure = listingFailure}));
@@ -228,13 +254,14 @@ public:
         std::map<std::string, int> sharers;
         for (const auto& entry : m_entries) {
             if (!entry.newPath.empty()) {
-                ++sharers[m_fs.pathKey(entry.newPath)];
+                ++sharers[key(entry.newPath)];
             }
         }
         for (const auto& entry : m_entries) {
-            const std::string key = entry.newPath.empty() ? "" : m_fs.pathKey(entry.newPath);
-            if (entry.kind == Kind::Setup && !entry.newPath.empty() && sharers[key] == 1 &&
-                canReach(entry.newPath) && !m_untouchable.contains(key) &&
+            const std::string newKey = entry.newPath.empty() ? "" : key(entry.newPath);
+            if (entry.kind == Kind::Setup && !entry.newPath.empty() && sharers[newKey] == 1 &&
+                canReach(entry.newPath) && !m_untouchable.contains(newKey) &&
+                !isProtected(newKey, entry.bytes) &&
                 !(m_oneFolder && entry.newPath.starts_with(kSetups))) {
                 EXPECT_EQ(m_fs.file(entry.newPath), entry.bytes) << "not migrated: " << entry.name;
                 EXPECT_EQ(m_fs.file(kOld + entry.name).has_value(), !autoDelete) << entry.name;
@@ -249,6 +276,8 @@ public:
     int faultsInjected = 0;
     int powerCuts = 0;
     int savesOver = 0;
+    int copiesReplaced = 0;
+    int foldingFolders = 0;
 
 private:
     bool chance(double probability) { return std::bernoulli_distribution(probability)(m_random); }
@@ -269,13 +298,44 @@ private:
         }
         // The copy already made holds the bytes as they were.
         m_savedOver.emplace_back(entry->newPath, entry->bytes);
-        entry->bytes = "newer " + entry->bytes;
+        // Longer, or rewritten with the same size, which only the bytes can tell on coarse times.
+        if (chance(0.5)) {
+            entry->bytes = "newer " + entry->bytes;
+        } else {
+            entry->bytes.front() = entry->bytes.front() == 'N' ? 'n' : 'N';
+        }
         if (chance(0.5)) {
             m_fs.changeFile(oldPath, entry->bytes);
         } else {
             m_fs.addFile(oldPath, entry->bytes);
         }
         ++savesOver;
+    }
+
+    // Another run, or another program, replaces the copies of originals not yet deleted with
+    // copies of its own, which are not yet on disk.
+    void replaceCopies(const std::string& deletingPath) {
+        for (const auto& entry : m_entries) {
+            if (entry.kind == Kind::Setup && !entry.newPath.empty() &&
+                kOld + entry.name != deletingPath && m_fs.file(kOld + entry.name) &&
+                m_fs.file(entry.newPath) == entry.bytes && chance(0.5)) {
+                m_fs.addUnflushedFile(entry.newPath, entry.bytes);
+                ++copiesReplaced;
+            }
+        }
+    }
+
+    // A read-only file at the new path is the user's, unless it already holds the setup's bytes.
+    bool isProtected(const std::string& newKey, const std::string& bytes) const {
+        const auto readOnly = m_readOnlyCopies.find(newKey);
+        return readOnly != m_readOnlyCopies.end() && readOnly->second != bytes;
+    }
+
+    // The key of a new path: the file system's own, folded where the folder folds case.
+    std::string key(const std::string& path) const {
+        const bool folds = std::ranges::any_of(
+            m_foldingFolders, [&path](const std::string& folder) { return path.starts_with(folder); });
+        return folds ? FoldCase(m_fs.pathKey(path)) : m_fs.pathKey(path);
     }
 
     bool canReach(const std::string& newPath) const {
@@ -287,7 +347,9 @@ private:
             "XR GT", "xr gt", "XR GT TURBO", "RA", "ra", "FZ50", "LX4", "UF 1000", "BMW SAUBER"};
         // "XRG" is a code, not a name: such a file holds the new name of an XR GT setup.
         static const std::vector<std::string> kUnknown{"NOPE", "", "XR  GT", "Formula", "XRG"};
-        static const std::vector<std::string> kSuffixes{"_race", "_quali", "_a", "_race 2"};
+        // "_xrg" and "_XRG" give new names that differ only in case from "XR GT" setups.
+        static const std::vector<std::string> kSuffixes{"_race", "_quali", "_a",  "_race 2",
+                                                        "_xrg",  "_XRG",   "_Ra", "_RA"};
         static const std::vector<std::string> kExtensions{".set", ".col", ".SET", ".Col"};
 
         Entry entry{.name = {}, .kind = Kind::Setup, .bytes = {}, .newPath = {}};
@@ -347,7 +409,7 @@ private:
                 m_fs.addFile(linked, entry.bytes);
                 m_fs.addLink(path, linked);
                 m_linkedCopies[linked] = {.bytes = entry.bytes, .linkPath = path};
-                m_untouchable.insert(m_fs.pathKey(linked));
+                m_untouchable.insert(key(linked));
                 break;
             }
         }
@@ -355,12 +417,13 @@ private:
         // read-only.
         if (!entry.newPath.empty() && canReach(entry.newPath) && !m_fs.file(entry.newPath) &&
             !(m_oneFolder && entry.newPath.starts_with(kSetups)) && chance(0.3)) {
-            const std::string earlier = "earlier copy of " + entry.name;
+            // An earlier copy, or one that already holds exactly this setup.
+            const std::string earlier = chance(0.7) ? "earlier copy of " + entry.name : entry.bytes;
             m_fs.addFile(entry.newPath, earlier);
-            m_earlierCopies[m_fs.pathKey(entry.newPath)].insert(earlier);
+            m_earlierCopies[key(entry.newPath)].insert(earlier);
             if (chance(0.2)) {
                 m_fs.setReadOnly(entry.newPath);
-                m_untouchable.insert(m_fs.pathKey(entry.newPath));
+                m_readOnlyCopies[key(entry.newPath)] = earlier;
             }
         }
         m_entries.push_back(std::move(entry));
@@ -374,6 +437,7 @@ private:
     double m_killChance = 0;
     double m_powerCutChance = 0;
     double m_saveOverChance = 0;
+    double m_replaceCopiesChance = 0;
     std::optional<std::size_t> m_listingStop;
     std::vector<Entry> m_entries;
     std::map<std::string, std::set<std::string>> m_earlierCopies;
@@ -387,6 +451,12 @@ private:
     std::vector<std::pair<std::string, std::string>> m_savedOver;
     // New paths (keys) that hold a file the run must not replace.
     std::set<std::string> m_untouchable;
+    // The read-only files at new paths (keys), and their bytes.
+    std::map<std::string, std::string> m_readOnlyCopies;
+    // The new folders that fold letter case, with their separator.
+    std::set<std::string> m_foldingFolders;
+    // Copies (keys) whose bytes the disk refused at write-back.
+    std::set<std::string> m_damaged;
 };
 
 std::vector<unsigned> Seeds() {
@@ -407,6 +477,8 @@ TEST(FaultPropertyTest, NoOriginalLostAndTheReportTellsTheTruth) {
     int savesOver = 0;
     int oneFolder = 0;
     int linkedCopies = 0;
+    int foldingFolders = 0;
+    int copiesReplaced = 0;
     for (const unsigned seed : Seeds()) {
         SCOPED_TRACE("seed " + std::to_string(seed) +
                      " (replay with PARVANE_SEED=" + std::to_string(seed) + ")");
@@ -433,6 +505,8 @@ TEST(FaultPropertyTest, NoOriginalLostAndTheReportTellsTheTruth) {
         savesOver += scenario.savesOver;
         oneFolder += scenario.oneFolder() ? 1 : 0;
         linkedCopies += scenario.linkedCopies();
+        foldingFolders += scenario.foldingFolders;
+        copiesReplaced += scenario.copiesReplaced;
         if (HasFailure()) {
             return;
         }
@@ -440,8 +514,10 @@ TEST(FaultPropertyTest, NoOriginalLostAndTheReportTellsTheTruth) {
     std::printf(
         "[ figures  ] %zu seeds, %d faults injected, %d runs killed (%d by a power cut), %d "
         "originals saved over between copy and delete, %d old folders that are the setups folder, "
-        "%d links to the only copy of a setup, 0 files lost\n",
-        Seeds().size(), faults, killedRuns, powerCuts, savesOver, oneFolder, linkedCopies);
+        "%d links to the only copy of a setup, %d new folders that fold case, %d copies replaced "
+        "by another writer, 0 files lost\n",
+        Seeds().size(), faults, killedRuns, powerCuts, savesOver, oneFolder, linkedCopies,
+        foldingFolders, copiesReplaced);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "CopyStrategy.h"
 #include "Text.h"
 
 namespace {
@@ -57,13 +58,17 @@ void InMemoryFileSystem::addFile(const std::string& path, const std::string& byt
     add(path, {.kind = Kind::File, .bytes = bytes});
 }
 
+void InMemoryFileSystem::addUnflushedFile(const std::string& path, const std::string& bytes) {
+    add(path, {.kind = Kind::File, .bytes = bytes, .durable = false});
+}
+
 void InMemoryFileSystem::changeFile(const std::string& path, const std::string& bytes) {
     Node* node = find(resolved(path));
     if (node == nullptr || node->kind != Kind::File) {
         throw std::logic_error("no file to change at " + path);
     }
     node->bytes = bytes;
-    ++node->changes;
+    node->changes += m_coarseFolders.contains(parentOf(resolved(path))) ? 0 : 1;
 }
 
 void InMemoryFileSystem::addPipe(const std::string& path) {
@@ -76,6 +81,14 @@ void InMemoryFileSystem::addLink(const std::string& path, const std::string& tar
 
 void InMemoryFileSystem::linkFolder(const std::string& aliasPath, const std::string& targetFolder) {
     m_folderLinks[aliasPath] = targetFolder;
+}
+
+void InMemoryFileSystem::setFoldsCase(const std::string& folder, bool admitsIt) {
+    m_foldingFolders[folder] = admitsIt;
+}
+
+void InMemoryFileSystem::setCoarseTimes(const std::string& folder) {
+    m_coarseFolders.insert(folder);
 }
 
 void InMemoryFileSystem::setReadOnly(const std::string& path) {
@@ -137,15 +150,23 @@ void InMemoryFileSystem::clearFaults() {
 }
 
 std::string InMemoryFileSystem::stored(const std::string& path) const {
+    std::string at = path;
     for (const auto& [alias, target] : m_folderLinks) {
         if (path == alias) {
-            return target;
-        }
-        if (path.starts_with(alias + m_separator)) {
-            return target + path.substr(alias.size());
+            at = target;
+        } else if (path.starts_with(alias + m_separator)) {
+            at = target + path.substr(alias.size());
         }
     }
-    return path;
+    // In a folder that folds case, a name finds the entry whose name differs only in case.
+    if (m_foldingFolders.contains(parentOf(at)) && !m_nodes.contains(at)) {
+        for (const auto& [candidate, node] : m_nodes) {
+            if (parentOf(candidate) == parentOf(at) && FoldCase(candidate) == FoldCase(at)) {
+                return candidate;
+            }
+        }
+    }
+    return at;
 }
 
 std::string InMemoryFileSystem::resolved(const std::string& path) const {
@@ -202,90 +223,213 @@ std::unique_ptr<FolderListing> InMemoryFileSystem::openFolder(const std::string&
     return std::make_unique<SnapshotListing>(std::move(names), std::move(failure));
 }
 
-std::optional<FileId> InMemoryFileSystem::fileIdOf(const std::string& path) const {
+FileVersion InMemoryFileSystem::versionOfNode(const Node& node) const {
+    return {.id = {.volume = 1, .file = node.id},
+            .size = node.bytes.size(),
+            .modified = node.changes,
+            .changed = node.changes};
+}
+
+std::string InMemoryFileSystem::bareFolder(const std::string& folderPath) const {
+    return folderPath.ends_with(m_separator) ? folderPath.substr(0, folderPath.size() - 1)
+                                             : folderPath;
+}
+
+// Releases its folder when the run ends.
+class InMemoryLock final : public FolderLock {
+public:
+    InMemoryLock(std::set<std::string>& locked, std::string folder)
+        : m_locked(locked), m_folder(std::move(folder)) {}
+    ~InMemoryLock() override { m_locked.erase(m_folder); }
+    InMemoryLock(const InMemoryLock&) = delete;
+    InMemoryLock& operator=(const InMemoryLock&) = delete;
+
+private:
+    std::set<std::string>& m_locked;
+    std::string m_folder;
+};
+
+LockResult InMemoryFileSystem::lockFolder(const std::string& folderPath) {
+    const std::string folder = resolved(bareFolder(folderPath));
+    if (!m_lockedFolders.insert(folder).second) {
+        return {.lock = nullptr, .busy = true, .failure = "busy"};
+    }
+    return {.lock = std::make_unique<InMemoryLock>(m_lockedFolders, folder)};
+}
+
+std::optional<FileVersion> InMemoryFileSystem::versionOf(const std::string& path) const {
     const Node* node = find(resolved(path));
     if (node == nullptr) {
         return std::nullopt;
     }
-    return FileId{.volume = 1, .file = node->id};
+    return versionOfNode(*node);
 }
 
-Outcome InMemoryFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath,
-                                     const ReplaceCheck& mayReplace, FileVersion& copied) {
-    if (std::ranges::find(m_throwingSources, sourcePath) != m_throwingSources.end()) {
-        throw std::runtime_error("out of memory while copying " + sourcePath);
-    }
-    if (const auto failure = m_copyFailures.find(targetPath); failure != m_copyFailures.end()) {
-        return Outcome::Failure(failure->second);
-    }
-    const std::string sourceAt = resolved(sourcePath);
-    const Node* source = find(sourceAt);
-    if (source == nullptr) {
-        return Outcome::Failure("The system cannot find the file specified.");
-    }
-    if (source->kind == Kind::Folder) {
-        return Outcome::Failure("is a folder");
-    }
-    if (source->kind == Kind::Pipe) {
-        return Outcome::Failure("not a regular file");
-    }
-    copied = {.id = {.volume = 1, .file = source->id},
-              .size = source->bytes.size(),
-              .modified = source->changes,
-              .changed = source->changes};
-    const std::string targetAt = stored(targetPath);
-    if (!isFolder(parentOf(targetAt))) {
-        return Outcome::Failure("The system cannot find the path specified.");
-    }
-    const Node* target = find(targetAt);
-    if (target != nullptr) {
-        const Node* leadsTo = find(resolved(targetAt));
-        if (target->kind == Kind::Folder || (leadsTo && leadsTo->kind == Kind::Folder)) {
-            return Outcome::Failure("Access is denied.");
+// The steps of a copy here; the order is CopyThrough's, as on the machine's file systems.
+struct InMemoryCopySteps {
+    struct Original {
+        std::string bytes;
+        std::string storedPath;
+        FileVersion version;
+    };
+
+    InMemoryFileSystem& fs;
+
+    std::optional<Original> open(const std::string& sourcePath, Outcome& failure) {
+        if (std::ranges::find(fs.m_throwingSources, sourcePath) != fs.m_throwingSources.end()) {
+            throw std::runtime_error("out of memory while copying " + sourcePath);
         }
-        const ExistingFile existing{.id = {.volume = 1, .file = (leadsTo ? leadsTo : target)->id},
-                                    .readOnly = leadsTo && leadsTo->readOnly};
-        if (auto refusal = mayReplace(existing)) {
-            return Outcome::Failure(std::move(*refusal));
+        const std::string at = fs.resolved(sourcePath);
+        const InMemoryFileSystem::Node* source = fs.find(at);
+        if (source == nullptr) {
+            failure = Outcome::Failure("The system cannot find the file specified.");
+        } else if (source->kind == InMemoryFileSystem::Kind::Folder) {
+            failure = Outcome::Failure("is a folder");
+        } else if (source->kind == InMemoryFileSystem::Kind::Pipe) {
+            failure = Outcome::Failure("not a regular file");
+        } else {
+            return Original{source->bytes, at, fs.versionOfNode(*source)};
         }
+        return std::nullopt;
     }
-    const std::string bytes = source->bytes;
-    if (m_faultHook) {
-        if (auto failure = m_faultHook(Step::Write, targetPath)) {
-            return Outcome::Failure(std::move(*failure));
+
+    Created createNew(Original& original, const std::string& targetPath) {
+        const std::string at = fs.stored(targetPath);
+        if (!fs.isFolder(fs.parentOf(at))) {
+            return {.outcome = Outcome::Failure("The system cannot find the path specified.")};
         }
-        if (target != nullptr) {
-            if (auto failure = m_faultHook(Step::Rename, targetPath)) {
-                return Outcome::Failure(std::move(*failure));
+        if (fs.find(at) != nullptr) {
+            return {.outcome = Outcome::Success(), .targetExists = true};
+        }
+        if (auto failure = hook(InMemoryFileSystem::Step::Write, targetPath)) {
+            return {.outcome = Outcome::Failure(std::move(*failure))};
+        }
+        return {.outcome = Outcome::Success(), .copy = write(original, targetPath, at)};
+    }
+
+    std::optional<ExistingFile> existingAt(const std::string& targetPath, Outcome& failure) {
+        const std::string at = fs.stored(targetPath);
+        const InMemoryFileSystem::Node* target = fs.find(at);
+        if (target == nullptr) {
+            failure = Outcome::Failure("The system cannot find the file specified.");
+            return std::nullopt;
+        }
+        const InMemoryFileSystem::Node* leadsTo = fs.find(fs.resolved(at));
+        const InMemoryFileSystem::Node& file = leadsTo ? *leadsTo : *target;
+        return ExistingFile{.version = fs.versionOfNode(file),
+                            .isFile = file.kind == InMemoryFileSystem::Kind::File ||
+                                      file.kind == InMemoryFileSystem::Kind::Link,
+                            .readOnly = file.readOnly};
+    }
+
+    bool holdsSameBytes(Original& original, const std::string& targetPath) const {
+        // A link at the target is never kept, nor a copy whose bytes the disk refused.
+        const InMemoryFileSystem::Node* target = fs.find(fs.stored(targetPath));
+        return target != nullptr && target->kind == InMemoryFileSystem::Kind::File &&
+               !target->lostAtWriteBack && target->bytes == original.bytes;
+    }
+
+    Replaced replace(Original& original, const std::string& targetPath) {
+        const std::string at = fs.stored(targetPath);
+        const InMemoryFileSystem::Node* leadsTo = fs.find(fs.resolved(at));
+        if (fs.find(at)->kind == InMemoryFileSystem::Kind::Folder ||
+            (leadsTo && leadsTo->kind == InMemoryFileSystem::Kind::Folder)) {
+            return {.outcome = Outcome::Failure("Access is denied.")};
+        }
+        for (const auto step : {InMemoryFileSystem::Step::Write, InMemoryFileSystem::Step::Rename}) {
+            if (auto failure = hook(step, targetPath)) {
+                return {.outcome = Outcome::Failure(std::move(*failure))};
             }
         }
+        // Like a rename over it, the copy replaces a link at the target, not what it leads to.
+        return {.outcome = Outcome::Success(), .copy = write(original, targetPath, at)};
     }
-    // Like a rename over it, the copy replaces a link at the target, not what it leads to.
-    add(targetAt, {.kind = Kind::File, .bytes = bytes, .durable = false});
-    m_copyOf[sourceAt] = targetAt;
-    ++m_copiesMade;
-    return Outcome::Success();
+
+private:
+    std::optional<std::string> hook(InMemoryFileSystem::Step step, const std::string& path) {
+        return fs.m_faultHook ? fs.m_faultHook(step, path) : std::nullopt;
+    }
+
+    FileVersion write(const Original& original, const std::string& targetPath,
+                      const std::string& at) {
+        fs.add(at, {.kind = InMemoryFileSystem::Kind::File, .bytes = original.bytes,
+                    .durable = false});
+        if (auto failure = hook(InMemoryFileSystem::Step::WriteBack, targetPath)) {
+            fs.find(at)->lostAtWriteBack = true;
+            ++fs.m_writeBackErrors;
+            fs.m_writeBackReason = std::move(*failure);
+        }
+        fs.m_copyOf[original.storedPath] = at;
+        ++fs.m_copiesMade;
+        return fs.versionOfNode(*fs.find(at));
+    }
+};
+
+CopyResult InMemoryFileSystem::copyFile(const std::string& sourcePath,
+                                        const std::string& targetPath,
+                                        const ReplaceCheck& mayReplace) {
+    if (const auto failure = m_copyFailures.find(targetPath); failure != m_copyFailures.end()) {
+        return {.kind = CopyResult::Kind::Failed, .reason = failure->second};
+    }
+    InMemoryCopySteps steps{*this};
+    CopyResult result = CopyThrough(steps, sourcePath, targetPath, mayReplace);
+    m_copiesMade += result.kind == CopyResult::Kind::AlreadyThere ? 1 : 0;
+    return result;
 }
 
-Outcome InMemoryFileSystem::makeCopiesDurable(const std::string& folderPath,
-                                              const std::vector<std::string_view>& copyPaths) {
-    if (m_faultHook) {
-        if (auto failure = m_faultHook(Step::Flush, folderPath)) {
-            return Outcome::Failure(std::move(*failure));
+// One file system holds every folder: a write-back error after the flush was prepared fails the
+// flush of every copy, whichever folder it is in.
+class InMemoryFlush final : public CopyFlush {
+public:
+    InMemoryFlush(InMemoryFileSystem& fs, std::vector<std::string> folderPaths)
+        : m_fs(fs), m_folders(std::move(folderPaths)), m_errorsBefore(fs.m_writeBackErrors) {}
+
+    std::vector<Outcome> makeDurable(const std::vector<std::string_view>& copyPaths) override {
+        std::optional<std::string> failure;
+        if (m_fs.m_faultHook) {
+            failure = m_fs.m_faultHook(InMemoryFileSystem::Step::Flush, m_folders.front());
         }
+        if (!failure && m_fs.m_writeBackErrors > m_errorsBefore) {
+            failure = m_fs.m_writeBackReason;
+        }
+        for (const std::string_view path : copyPaths) {
+            if (std::ranges::none_of(m_folders, [path](const std::string& folder) {
+                    return path.starts_with(folder);
+                })) {
+                throw std::logic_error("a copy outside the folders flushed: " + std::string(path));
+            }
+            InMemoryFileSystem::Node* node = m_fs.find(std::string(path));
+            if (node == nullptr) {
+                continue;
+            }
+            if (node->lostAtWriteBack) {
+                node->bytes.clear();
+            } else if (!failure) {
+                node->durable = true;
+            }
+        }
+        return std::vector(copyPaths.size(),
+                           failure ? Outcome::Failure(*failure) : Outcome::Success());
     }
-    for (const std::string_view path : copyPaths) {
-        if (!path.starts_with(folderPath)) {
-            throw std::logic_error("a copy outside the folder flushed: " + std::string(path));
-        }
-        if (Node* node = find(std::string(path))) {
-            node->durable = true;
-        }
-    }
-    return Outcome::Success();
+
+private:
+    InMemoryFileSystem& m_fs;
+    std::vector<std::string> m_folders;
+    int m_errorsBefore;
+};
+
+std::unique_ptr<CopyFlush> InMemoryFileSystem::prepareFlush(
+    const std::vector<std::string>& folderPaths) {
+    return std::make_unique<InMemoryFlush>(*this, folderPaths);
 }
 
-Outcome InMemoryFileSystem::deleteFile(const std::string& path, const FileVersion& expected) {
+bool InMemoryFileSystem::foldsCase(const std::string& folderPath) {
+    const auto folder = m_foldingFolders.find(resolved(bareFolder(folderPath)));
+    return folder != m_foldingFolders.end() && folder->second;
+}
+
+Outcome InMemoryFileSystem::deleteOriginal(const std::string& path, const FileVersion& expected,
+                                           const std::string& copyPath) {
     if (const auto failure = m_deleteFailures.find(path); failure != m_deleteFailures.end()) {
         return Outcome::Failure(failure->second);
     }
@@ -299,11 +443,8 @@ Outcome InMemoryFileSystem::deleteFile(const std::string& path, const FileVersio
     if (node == nullptr || node->kind != Kind::File) {
         return Outcome::Failure("The system cannot find the file specified.");
     }
-    const FileVersion now{.id = {.volume = 1, .file = node->id},
-                          .size = node->bytes.size(),
-                          .modified = node->changes,
-                          .changed = node->changes};
-    if (now != expected) {
+    if (versionOfNode(*node) != expected ||
+        (m_coarseFolders.contains(parentOf(leadsTo)) && file(copyPath) != node->bytes)) {
         return Outcome::ChangedSinceCopied();
     }
     if (const auto copy = m_copyOf.find(leadsTo); copy != m_copyOf.end()) {

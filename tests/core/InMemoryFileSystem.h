@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,11 +12,12 @@
 #include "FileSystem.h"
 
 // A file system in memory with Windows-style paths (no trailing separator on stored folders),
-// listing entries in the order they were made, with links, linked folders, a power cut and
-// faults that tests can set up.
+// listing entries in the order they were made, with links, linked folders, folders that fold
+// letter case or keep coarse times, a power cut and faults that tests can set up. It copies
+// through the same `CopyThrough` as the machine's file systems.
 //
 // A power cut follows the worst a real disk allows: every file made or deleted is still made or
-// deleted afterwards, but a copy's bytes survive only once `makeCopiesDurable` was asked for it.
+// deleted afterwards, but a copy's bytes survive only once a flush made them durable.
 class InMemoryFileSystem final : public FileSystem {
 public:
     explicit InMemoryFileSystem(char separator = '\\', bool foldsCase = false)
@@ -24,6 +26,8 @@ public:
     void addFolder(const std::string& path);
     /// Makes a new file (a new file identity), replacing whatever stood at the path.
     void addFile(const std::string& path, const std::string& bytes);
+    /// Makes a new file whose bytes are not yet on stable storage, as another program's copy.
+    void addUnflushedFile(const std::string& path, const std::string& bytes);
     /// Writes new bytes into the file the path leads to, which stays the same file.
     void changeFile(const std::string& path, const std::string& bytes);
     void addPipe(const std::string& path);
@@ -32,6 +36,12 @@ public:
     /// Makes every path under the alias lead to the same place under the target folder.
     void linkFolder(const std::string& aliasPath, const std::string& targetFolder);
     void setReadOnly(const std::string& path);
+    /// Names in the folder that differ only in letter case name one entry, as on exFAT. The
+    /// folder says so when asked, unless `admitsIt` is false, as on a file system that cannot
+    /// be probed.
+    void setFoldsCase(const std::string& folder, bool admitsIt = true);
+    /// Changes of files in the folder leave their times as they were, as on FAT.
+    void setCoarseTimes(const std::string& folder);
     /// Removes a file, pipe, link or empty folder.
     void removeEntry(const std::string& path);
     /// True when anything stands at the path itself (a link is not followed).
@@ -50,19 +60,21 @@ public:
     void failListingAfter(std::size_t names, const std::string& reason);
 
     /// The steps of the file operations, as the machine's file system takes them: a copy writes
-    /// a new target, or writes a temporary file and renames it over a target that stands; copies
-    /// are flushed; originals are deleted.
-    enum class Step { Write, Rename, Flush, Delete };
-    /// Asked before each step with the path it acts on (the folder for a flush); a reason fails
-    /// the step, and the hook may also throw or change files. A failed step leaves the target as
-    /// it was and no temporary file behind.
+    /// a new target, or writes a temporary file and renames it over a target that stands; the
+    /// disk takes the written bytes later (write-back); copies are flushed; originals are deleted.
+    enum class Step { Write, Rename, WriteBack, Flush, Delete };
+    /// Asked before each step with the path it acts on (the first folder for a flush); a reason
+    /// fails the step, and the hook may also throw or change files. A failed step leaves the
+    /// target as it was and no temporary file behind, except write-back: its copy is written,
+    /// but its bytes never reach the disk, and the file system reports that once, to the next
+    /// flush prepared before it.
     using FaultHook = std::function<std::optional<std::string>(Step, const std::string& path)>;
     void setFaultHook(FaultHook hook) { m_faultHook = std::move(hook); }
 
     /// Takes back every fault set up so far.
     void clearFaults();
 
-    /// How many copies and deletes succeeded.
+    /// How many copies (written, or found already made) and deletes succeeded.
     int copiesMade() const { return m_copiesMade; }
     int deletesMade() const { return m_deletesMade; }
     /// Deletes of an original whose copy was not yet made durable.
@@ -71,16 +83,21 @@ public:
     char separator() const override { return m_separator; }
     bool isFolder(const std::string& path) const override;
     std::unique_ptr<FolderListing> openFolder(const std::string& folderPath) override;
-    std::optional<FileId> fileIdOf(const std::string& path) const override;
-    Outcome copyFile(const std::string& sourcePath, const std::string& targetPath,
-                     const ReplaceCheck& mayReplace, FileVersion& copied) override;
-    Outcome makeCopiesDurable(const std::string& folderPath,
-                              const std::vector<std::string_view>& copyPaths) override;
-    Outcome deleteFile(const std::string& path, const FileVersion& expected) override;
+    LockResult lockFolder(const std::string& folderPath) override;
+    std::optional<FileVersion> versionOf(const std::string& path) const override;
+    CopyResult copyFile(const std::string& sourcePath, const std::string& targetPath,
+                        const ReplaceCheck& mayReplace) override;
+    std::unique_ptr<CopyFlush> prepareFlush(const std::vector<std::string>& folderPaths) override;
+    Outcome deleteOriginal(const std::string& path, const FileVersion& expected,
+                           const std::string& copyPath) override;
     void removeLeftovers(const std::string&) override {}
+    bool foldsCase(const std::string& folderPath) override;
     std::string pathKey(const std::string& path) const override;
 
 private:
+    friend struct InMemoryCopySteps;
+    friend class InMemoryFlush;
+    friend class InMemoryLock;
     enum class Kind { File, Folder, Pipe, Link };
     struct Node {
         Kind kind = Kind::File;
@@ -89,8 +106,10 @@ private:
         std::uint64_t id = 0;
         std::int64_t changes = 0;
         bool readOnly = false;
-        // A copy's bytes are not on stable storage until they are made durable.
+        // A copy's bytes are not on stable storage until they are made durable; some never get
+        // there.
         bool durable = true;
+        bool lostAtWriteBack = false;
     };
 
     void add(const std::string& path, Node node);
@@ -102,6 +121,9 @@ private:
     Node* find(const std::string& path);
     const Node* find(const std::string& path) const;
     std::string parentOf(const std::string& path) const;
+    FileVersion versionOfNode(const Node& node) const;
+    // The folder without its trailing separator, as folders are stored.
+    std::string bareFolder(const std::string& folderPath) const;
 
     char m_separator;
     bool m_foldsCase;
@@ -109,6 +131,14 @@ private:
     std::map<std::string, Node> m_nodes;
     std::vector<std::string> m_creationOrder;
     std::map<std::string, std::string> m_folderLinks;
+    // Folders that fold case, and whether they say so.
+    std::map<std::string, bool> m_foldingFolders;
+    std::set<std::string> m_coarseFolders;
+    std::set<std::string> m_lockedFolders;
+    // Write-back errors so far, and the reason of the last; a flush hears of those that came
+    // after it was prepared.
+    int m_writeBackErrors = 0;
+    std::string m_writeBackReason;
     // For each original copied, the stored path of its copy.
     std::map<std::string, std::string> m_copyOf;
     std::map<std::string, std::string> m_copyFailures;

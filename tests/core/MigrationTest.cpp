@@ -379,25 +379,38 @@ TEST_F(MigrationTest, PowerCutAtTheFirstDeleteLosesNothing) {
     }
 }
 
-TEST_F(MigrationTest, FailedFlushDeletesNoOriginalOfThatFolderAndSaysWhy) {
+class FlushFailureTest : public MigrationTest, public testing::WithParamInterface<bool> {};
+
+// The disk refuses a setup's bytes at write-back; the file system reports that once, and it holds
+// both new folders, so the colour scheme's copy may be just as damaged.
+TEST_P(FlushFailureTest, MarksEveryCopyOnThatFileSystemAndKeepsTheirOriginals) {
+    const bool autoDelete = GetParam();
     fs.addFile(kOld + "LX4_a.set", "a");
     fs.addFile(kOld + "LX6_b.col", "b");
     fs.setFaultHook([](Step step, const std::string& path) -> std::optional<std::string> {
-        if (step == Step::Flush && path == kSetups) {
-            return "The request could not be performed because of an I/O device error.";
+        if (step == Step::WriteBack && path == kSetups + "LX4_a.set") {
+            return "No space left on device";
         }
         return std::nullopt;
     });
-    const RecordingView view = run(true);
-    EXPECT_EQ(view.records,
-              (std::vector<FileRecord>{
-                  {kOld + "LX4_a.set", kSetups + "LX4_a.set", FileOutcome::KeptAsCopyNotFlushed,
-                   "The request could not be performed because of an I/O device error."},
-                  {kOld + "LX6_b.col", kColours + "LX6_b.col", FileOutcome::CopiedAndDeleted}}));
-    EXPECT_EQ(view.summaries, OneReport({.updated = 2, .deleted = 1}));
+
+    const RecordingView view = run(autoDelete);
+
+    EXPECT_EQ(view.records, (std::vector<FileRecord>{{kOld + "LX4_a.set", kSetups + "LX4_a.set",
+                                                      FileOutcome::CopyNotFlushed,
+                                                      "No space left on device"},
+                                                     {kOld + "LX6_b.col", kColours + "LX6_b.col",
+                                                      FileOutcome::CopyNotFlushed,
+                                                      "No space left on device"}}));
+    EXPECT_EQ(view.summaries, OneReport({.updated = 0, .deleted = 0, .skipped = 2}));
     EXPECT_EQ(fs.file(kOld + "LX4_a.set"), "a");
-    EXPECT_EQ(fs.file(kOld + "LX6_b.col"), std::nullopt);
+    EXPECT_EQ(fs.file(kOld + "LX6_b.col"), "b");
 }
+
+INSTANTIATE_TEST_SUITE_P(Migration, FlushFailureTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "AutoDelete" : "KeepOriginals";
+                         });
 
 struct ChangeCase {
     const char* label;

@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         LineCase{"targetIsReadOnly", Record(FileOutcome::TargetIsReadOnly),
                  kArrow + " [copy failed: the file at the new path is read-only]", true},
+        LineCase{"targetIsNotAFile", Record(FileOutcome::TargetIsNotAFile),
+                 kArrow + " [copy failed: a folder, pipe or device stands at the new path]", true},
         LineCase{"targetUnknown", Record(FileOutcome::TargetUnknownAfterListingFailure),
                  kArrow + " [copy failed: a file stands at the new path, and the old folder could "
                           "not be listed to the end]",
@@ -67,10 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         LineCase{"keptAfterListingFailure", Record(FileOutcome::KeptAfterListingFailure),
                  kArrow + " [not deleted: the old folder could not be listed to the end]", true},
-        LineCase{"keptAsNotFlushed",
-                 Record(FileOutcome::KeptAsCopyNotFlushed, "Input/output error"),
-                 kArrow + " [not deleted: the copy could not be flushed to disk: Input/output "
+        LineCase{"notFlushed", Record(FileOutcome::CopyNotFlushed, "Input/output error"),
+                 kArrow + " [copy failed: the copy could not be flushed to disk: Input/output "
                           "error]",
+                 true},
+        LineCase{"keptAsCopyReplaced", Record(FileOutcome::KeptAsCopyReplaced),
+                 kArrow + " [not deleted: the copy was replaced or changed after it was made]",
                  true},
         LineCase{"keptAsChanged", Record(FileOutcome::KeptAsChanged),
                  kArrow + " [not deleted: the file changed after it was copied]", true},
@@ -127,6 +131,12 @@ TEST(MigrationText, OtherTexts) {
               "[listing stopped early: Input/output error]");
     EXPECT_EQ(CannotOpenText("C:\\Sim\\data\\settings\\"),
               "Could not open C:\\Sim\\data\\settings\\ for reading.");
+    EXPECT_EQ(BusyText("/sim/data/settings/"),
+              "Another run of Parvane is working in /sim/data/settings/ right now. Nothing was "
+              "changed; press Fix again once it has finished.");
+    EXPECT_EQ(CannotLockText("/sim/data/settings/", "No locks available"),
+              "Could not keep other runs out of /sim/data/settings/: No locks available. Nothing "
+              "was changed.");
 }
 
 }  // namespace

@@ -44,20 +44,51 @@ TEST_F(NativeMigrationTest, ReplacesACopyOfAnEarlierRunAndLeavesNoTemporaryFile)
     EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX6_a.set"});
 }
 
-TEST_F(NativeMigrationTest, FailedCopyKeepsOriginalAndWhatStoodAtTheTarget) {
-    fs::create_directory(setups / "LX6_a.set");
-    write(setups / "LX6_a.set" / "inside", "kept");
+struct TargetCase {
+    const char* label;
+    friend void PrintTo(const TargetCase& c, std::ostream* out) { *out << c.label; }
+    // Makes something other than a file at the path; false where the system cannot.
+    std::function<bool(const fs::path&)> make;
+};
+
+// A pipe, where the system has them.
+bool MakePipe(const fs::path& path) {
+#ifdef _WIN32
+    static_cast<void>(path);
+    return false;
+#else
+    return ::mkfifo(path.c_str(), 0644) == 0;
+#endif
+}
+
+class NativeTargetTest : public SimulatorFolder, public testing::WithParamInterface<TargetCase> {};
+
+TEST_P(NativeTargetTest, SomethingOtherThanAFileAtTheNewPathIsLeftAloneWithItsReason) {
+    if (!GetParam().make(setups / "LX6_a.set")) {
+        GTEST_SKIP() << "cannot make a " << GetParam().label << " here";
+    }
     write(old / "LX6_a.set", "mine");
 
     const RecordingView view = run(true);
 
     EXPECT_EQ(read(old / "LX6_a.set"), "mine");
-    EXPECT_EQ(read(setups / "LX6_a.set" / "inside"), "kept");
     EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX6_a.set"});
-    // Each system words the reason its own way, so the outcome is what is compared.
-    EXPECT_EQ(view.outcomes(), std::vector{FileOutcome::CopyFailed});
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(setups / "LX6_a.set")));
+    EXPECT_EQ(view.records, std::vector{record("LX6_a.set", setups / "LX6_a.set",
+                                               FileOutcome::TargetIsNotAFile)});
     EXPECT_EQ(view.summaries, OneReport({.updated = 0, .deleted = 0, .skipped = 1}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Native, NativeTargetTest,
+    testing::Values(TargetCase{"Folder",
+                               [](const fs::path& path) {
+                                   fs::create_directory(path);
+                                   std::ofstream(path / "inside") << "kept";
+                                   return true;
+                               }},
+                    TargetCase{"Pipe", MakePipe}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(NativeMigrationTest, MissingDestinationFolderKeepsOriginal) {
     fs::remove(colours);
@@ -109,9 +140,10 @@ class ChangingFileSystem final : public NativeFileSystem {
 public:
     explicit ChangingFileSystem(std::function<void(const fs::path&)> change)
         : m_change(std::move(change)) {}
-    Outcome deleteFile(const std::string& path, const FileVersion& expected) override {
+    Outcome deleteOriginal(const std::string& path, const FileVersion& expected,
+                           const std::string& copyPath) override {
         m_change(PathOf(path));
-        return NativeFileSystem::deleteFile(path, expected);
+        return NativeFileSystem::deleteOriginal(path, expected, copyPath);
     }
 
 private:
