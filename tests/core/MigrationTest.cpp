@@ -185,10 +185,15 @@ INSTANTIATE_TEST_SUITE_P(Migration, UnknownCarTest,
                          testing::Values("ABC_x.set", "_x.set", "  _x.set", "XR GT TURBO.set",
                                          "XRT_already new.set"));
 
+// Where letter case does not count: nowhere, in the whole file system (Windows), or only in the
+// setups folder (exFAT, FAT or NTFS mounted on Linux, a case-folding folder), which says so when
+// the run tries, or which the run cannot tell.
+enum class Folding { None, System, SetupsFolder, SetupsFolderUnseen };
+
 struct CollisionCase {
     const char* label;
     friend void PrintTo(const CollisionCase& c, std::ostream* out) { *out << c.label; }
-    bool foldsCase;
+    Folding folding;
     std::string first;
     std::string second;
     bool collide;
@@ -196,7 +201,12 @@ struct CollisionCase {
 
 class CollisionTest : public MigrationTest, public testing::WithParamInterface<CollisionCase> {
 protected:
-    CollisionTest() : MigrationTest(GetParam().foldsCase) {}
+    CollisionTest() : MigrationTest(GetParam().folding == Folding::System) {
+        if (GetParam().folding == Folding::SetupsFolder ||
+            GetParam().folding == Folding::SetupsFolderUnseen) {
+            fs.setFoldsCase(kSetupsFolder, GetParam().folding == Folding::SetupsFolder);
+        }
+    }
 };
 
 TEST_P(CollisionTest, LaterFileForTheSameNewPathKeepsItsOriginal) {
@@ -230,12 +240,21 @@ TEST_P(CollisionTest, LaterFileForTheSameNewPathKeepsItsOriginal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Migration, CollisionTest,
-    testing::Values(CollisionCase{"carNameCase", false, "XR GT_a.set", "xr gt_a.set", true},
-                    CollisionCase{"restDiffersInCaseSensitiveSystem", false, "XR GT_A.set",
-                                  "XR GT_a.set", false},
-                    CollisionCase{"restDiffersInCaseFoldingSystem", true, "XR GT_A.set",
-                                  "XR GT_a.set", true},
-                    CollisionCase{"sameNameOtherKind", false, "XR GT_a.set", "xr gt_a.col", false}),
+    testing::Values(
+        CollisionCase{"carNameCase", Folding::None, "XR GT_a.set", "xr gt_a.set", true},
+        CollisionCase{"restDiffersInCaseSensitiveSystem", Folding::None, "XR GT_A.set",
+                      "XR GT_a.set", false},
+        CollisionCase{"restDiffersInCaseFoldingSystem", Folding::System, "XR GT_A.set",
+                      "XR GT_a.set", true},
+        CollisionCase{"newNamesDifferInCaseInAFoldingFolder", Folding::SetupsFolder,
+                      "XR GT_xrg.set", "xr gt_xr gt.set", true},
+        CollisionCase{"newNamesDifferInCaseInAFolderThatCannotTell", Folding::SetupsFolderUnseen,
+                      "XR GT_xrg.set", "xr gt_xr gt.set", true},
+        CollisionCase{"accentsDifferInCaseInAFoldingFolder", Folding::SetupsFolder,
+                      "XR GT_\xc3\xa9t\xc3\xa9.set", "XR GT_\xc3\x89t\xc3\x89.set", true},
+        CollisionCase{"newNamesDifferInCaseInAFolderThatDoesNotFold", Folding::None,
+                      "XR GT_xrg.set", "xr gt_xr gt.set", false},
+        CollisionCase{"sameNameOtherKind", Folding::None, "XR GT_a.set", "xr gt_a.col", false}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MigrationTest, FailedCopyKeepsTheOriginalAndSaysWhy) {
@@ -452,6 +471,125 @@ INSTANTIATE_TEST_SUITE_P(
                                    fs.addFile(path, "as copied, but another file");
                                }}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(MigrationTest, CoarseTimesShowARewriteOfTheSameSizeInTheBytes) {
+    fs.setCoarseTimes(kOldFolder);
+    fs.addFile(kOld + "LX4_a.set", "as copied");
+    fs.addFile(kOld + "LX4_b.set", "untouched");
+    fs.setFaultHook([this](Step step, const std::string& path) -> std::optional<std::string> {
+        if (step == Step::Delete && path == kOld + "LX4_a.set") {
+            fs.changeFile(path, "AS COPIED");
+        }
+        return std::nullopt;
+    });
+
+    const RecordingView view = run(true);
+
+    EXPECT_EQ(view.outcomes(), (std::vector{FileOutcome::KeptAsChanged, FileOutcome::CopiedAndDeleted}));
+    EXPECT_EQ(fs.file(kOld + "LX4_a.set"), "AS COPIED");
+    EXPECT_EQ(fs.file(kSetups + "LX4_a.set"), "as copied");
+}
+
+TEST_F(MigrationTest, CopyReplacedAfterItWasMadeKeepsItsOriginal) {
+    fs.addFile(kOld + "LX4_a.set", "a");
+    fs.addFile(kOld + "LX6_b.set", "b");
+    // Another writer puts a copy of its own, not yet on disk, in place of the second copy.
+    fs.setFaultHook([this](Step step, const std::string& path) -> std::optional<std::string> {
+        if (step == Step::Delete && path == kOld + "LX4_a.set") {
+            fs.addUnflushedFile(kSetups + "LX6_b.set", "b");
+        }
+        return std::nullopt;
+    });
+
+    const RecordingView view = run(true);
+
+    EXPECT_EQ(view.outcomes(),
+              (std::vector{FileOutcome::CopiedAndDeleted, FileOutcome::KeptAsCopyReplaced}));
+    EXPECT_EQ(view.summaries, OneReport({.updated = 2, .deleted = 1}));
+    fs.cutPower();
+    EXPECT_EQ(fs.file(kOld + "LX6_b.set"), "b");
+}
+
+TEST_F(MigrationTest, SecondRunWhileTheFirstIsBusyChangesNothing) {
+    fs.addFile(kOld + "LX4_a.set", "a");
+    RecordingView inner(kRoot, true);
+    // The user starts a second run, in this window or another, while the first copies.
+    class NestingView final : public MigrationView {
+    public:
+        NestingView(InMemoryFileSystem& fs, RecordingView& inner) : m_fs(fs), m_inner(inner) {}
+        std::string rootText() const override { return kRoot; }
+        bool autoDelete() const override { return true; }
+        void beginListUpdate() override {}
+        void clearList() override {}
+        void appendRecord(const FileRecord& record) override { records.push_back(record); }
+        void appendListingStopped(const std::string&) override {}
+        void endListUpdate() override {}
+        bool keepGoing(const RunProgress&) override {
+            if (!m_nested) {
+                m_nested = true;
+                RunMigration(m_inner, m_fs);
+            }
+            return true;
+        }
+        void showReport(const RunSummary&) override {}
+        void showError(const std::string&) override {}
+        std::vector<FileRecord> records;
+
+    private:
+        InMemoryFileSystem& m_fs;
+        RecordingView& m_inner;
+        bool m_nested = false;
+    } outer(fs, inner);
+
+    RunMigration(outer, fs);
+
+    EXPECT_EQ(inner.errors, std::vector{BusyText(kOld)});
+    EXPECT_EQ(inner.calls, std::vector<std::string>{"error"});
+    EXPECT_EQ(outer.records, (std::vector<FileRecord>{{kOld + "LX4_a.set", kSetups + "LX4_a.set",
+                                                        FileOutcome::CopiedAndDeleted}}));
+    // Once the first run has ended, the next one may go.
+    fs.addFile(kOld + "LX6_b.set", "b");
+    EXPECT_EQ(run(true).outcomes(), std::vector{FileOutcome::CopiedAndDeleted});
+}
+
+struct ReadOnlyCase {
+    const char* label;
+    friend void PrintTo(const ReadOnlyCase& c, std::ostream* out) { *out << c.label; }
+    std::string atTarget;
+    FileOutcome outcome;
+};
+
+class ReadOnlyTargetTest : public MigrationTest,
+                           public testing::WithParamInterface<ReadOnlyCase> {};
+
+// A copy of a read-only original is read-only too: the next run finds it holding the very bytes
+// and takes it as the copy; anything else the user made read-only stays as it is.
+TEST_P(ReadOnlyTargetTest, IsKeptAsTheCopyOnlyWhenItHoldsTheOriginalsBytes) {
+    fs.addFile(kSetups + "LX4_a.set", GetParam().atTarget);
+    fs.setReadOnly(kSetups + "LX4_a.set");
+    fs.addFile(kOld + "LX4_a.set", "setup");
+
+    const RecordingView view = run(true);
+
+    EXPECT_EQ(view.outcomes(), std::vector{GetParam().outcome});
+    EXPECT_EQ(fs.file(kSetups + "LX4_a.set"), GetParam().atTarget);
+    EXPECT_EQ(fs.file(kOld + "LX4_a.set").has_value(),
+              GetParam().outcome != FileOutcome::CopiedAndDeleted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Migration, ReadOnlyTargetTest,
+    testing::Values(ReadOnlyCase{"sameBytes", "setup", FileOutcome::CopiedAndDeleted},
+                    ReadOnlyCase{"otherBytes", "the user's own", FileOutcome::TargetIsReadOnly}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(MigrationTest, PipeAtTheNewPathIsLeftAlone) {
+    fs.addPipe(kSetups + "LX4_a.set");
+    fs.addFile(kOld + "LX4_a.set", "setup");
+    const RecordingView view = run(true);
+    EXPECT_EQ(view.outcomes(), std::vector{FileOutcome::TargetIsNotAFile});
+    EXPECT_EQ(fs.file(kOld + "LX4_a.set"), "setup");
+}
 
 TEST_F(MigrationTest, ReadOnlyEarlierCopyIsNotReplaced) {
     fs.addFile(kSetups + "LX4_a.set", "protected");

@@ -189,7 +189,115 @@ INSTANTIATE_TEST_SUITE_P(
                                }}),
     [](const auto& info) { return std::string(info.param.label); });
 
+TEST_F(NativeMigrationTest, OldFolderThatAnotherRunHoldsIsLeftAlone) {
+    write(old / "LX4_a.set", "a");
+    // Through another spelling of the same folder, as another window might name it.
+    const std::string otherSpelling = shown(root / "data" / ".." / "data" / "settings") +
+                                      fileSystem.separator();
+    LockResult held = fileSystem.lockFolder(otherSpelling);
+    ASSERT_NE(held.lock, nullptr) << held.failure;
+
+    const RecordingView refused = run(true);
+
+    EXPECT_EQ(refused.errors, std::vector{BusyText(shown(old) + fileSystem.separator())});
+    EXPECT_EQ(namesIn(old), std::vector<std::string>{"LX4_a.set"});
+    EXPECT_EQ(namesIn(setups), std::vector<std::string>{});
+    held.lock.reset();
+    EXPECT_EQ(run(true).outcomes(), std::vector{FileOutcome::CopiedAndDeleted});
+}
+
+TEST_F(NativeMigrationTest, CopyOfAReadOnlyOriginalIsRefreshedByTheNextRun) {
+    write(old / "LX4_a.set", "protected setup");
+    fs::permissions(old / "LX4_a.set", fs::perms::owner_write | fs::perms::group_write |
+                                           fs::perms::others_write,
+                    fs::perm_options::remove);
+
+    EXPECT_EQ(run(false).outcomes(), std::vector{FileOutcome::Copied});
+    // The copy is read-only like its original, and holds its very bytes.
+    EXPECT_EQ(run(false).outcomes(), std::vector{FileOutcome::Copied});
+    EXPECT_EQ(run(true).outcomes(), std::vector{FileOutcome::CopiedAndDeleted});
+    EXPECT_EQ(read(setups / "LX4_a.set"), "protected setup");
+    EXPECT_EQ(namesIn(old), std::vector<std::string>{});
+    fs::permissions(setups / "LX4_a.set", fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(NativeMigrationTest, HardLinkedOriginalsAreAllDeletedOnceCopied) {
+    write(old / "LX4_a.set", "shared bytes");
+    std::error_code error;
+    fs::create_hard_link(old / "LX4_a.set", old / "LX6_b.set", error);
+    if (error) {
+        GTEST_SKIP() << "no hard links here: " << error.message();
+    }
+
+    const RecordingView view = run(true);
+
+    EXPECT_EQ(view.outcomes(),
+              (std::vector{FileOutcome::CopiedAndDeleted, FileOutcome::CopiedAndDeleted}));
+    EXPECT_EQ(read(setups / "LX4_a.set"), "shared bytes");
+    EXPECT_EQ(read(setups / "LX6_b.set"), "shared bytes");
+}
+
 #ifndef _WIN32
+TEST_F(NativeMigrationTest, SecondRunInAnotherProcessWaitsForTheFirst) {
+    for (int i = 0; i < 20; ++i) {
+        write(old / ("LX4_" + std::to_string(i) + ".set"), "setup " + std::to_string(i));
+    }
+    // The first run, in a child process, stops before its first file until the test lets it go.
+    int started[2];
+    int letGo[2];
+    ASSERT_EQ(::pipe(started), 0);
+    ASSERT_EQ(::pipe(letGo), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        class WaitingView final : public MigrationView {
+        public:
+            WaitingView(std::string root, int started, int letGo)
+                : m_root(std::move(root)), m_started(started), m_letGo(letGo) {}
+            std::string rootText() const override { return m_root; }
+            bool autoDelete() const override { return true; }
+            void beginListUpdate() override {}
+            void clearList() override {}
+            void appendRecord(const FileRecord&) override {}
+            void appendListingStopped(const std::string&) override {}
+            void endListUpdate() override {}
+            bool keepGoing(const RunProgress& progress) override {
+                if (progress.done == 0 && !progress.deleting) {
+                    char signal = 's';
+                    static_cast<void>(::write(m_started, &signal, 1));
+                    static_cast<void>(::read(m_letGo, &signal, 1));
+                }
+                return true;
+            }
+            void showReport(const RunSummary&) override {}
+            void showError(const std::string&) override {}
+
+        private:
+            std::string m_root;
+            int m_started;
+            int m_letGo;
+        } view(Utf8(root), started[1], letGo[0]);
+        NativeFileSystem native;
+        RunMigration(view, native);
+        ::_exit(0);
+    }
+    char signal = 0;
+    ASSERT_EQ(::read(started[0], &signal, 1), 1);
+
+    const RecordingView second = run(true);
+
+    EXPECT_EQ(second.errors, std::vector{BusyText(shown(old) + fileSystem.separator())});
+    EXPECT_EQ(namesIn(old).size(), 20U);
+    ASSERT_EQ(::write(letGo[1], &signal, 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(namesIn(old), std::vector<std::string>{});
+    EXPECT_EQ(namesIn(setups).size(), 20U);
+    for (const int end : {started[0], started[1], letGo[0], letGo[1]}) {
+        ::close(end);
+    }
+}
+
 TEST_F(NativeMigrationTest, NewPathThatIsTheOldFileItselfKeepsIt) {
     // A user who linked the new folder to the old one: LX4's code is its name, so the copy would
     // land on the original and deleting the original would lose it.
