@@ -24,16 +24,8 @@
 #include <thread>
 
 #include "Expect.h"
+#include "Mounts.h"
 #include "SimulatorFolder.h"
-
-// Stops a file system as a power cut would; older kernel headers lack it.
-#ifndef FS_IOC_SHUTDOWN
-#define FS_IOC_SHUTDOWN _IOR('X', 125, __u32)
-#endif
-// Drops what the journal has not committed, as a power cut does, instead of writing it first.
-#ifndef FS_SHUTDOWN_FLAGS_NOLOGFLUSH
-#define FS_SHUTDOWN_FLAGS_NOLOGFLUSH 2
-#endif
 
 namespace {
 
@@ -68,33 +60,6 @@ ino_t InodeOf(const fs::path& path) {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
 }
-
-// Mounts for one test and unmounts at its end.
-class Mount {
-public:
-    Mount(const char* source, const fs::path& target, const char* type, unsigned long flags,
-          const char* options)
-        : m_target(target), m_mounted(::mount(source, target.c_str(), type, flags, options) == 0) {}
-    ~Mount() {
-        if (m_mounted) {
-            ::umount2(m_target.c_str(), MNT_DETACH);
-        }
-    }
-    Mount(const Mount&) = delete;
-    Mount& operator=(const Mount&) = delete;
-
-    bool mounted() const { return m_mounted; }
-    // Unmounts now rather than lazily, so that the file system is gone, not merely out of sight,
-    // and its device can be mounted afresh.
-    bool unmount() {
-        m_mounted = m_mounted && ::umount2(m_target.c_str(), 0) != 0;
-        return !m_mounted;
-    }
-
-private:
-    fs::path m_target;
-    bool m_mounted;
-};
 
 using RealFaultTest = SimulatorFolder;
 
@@ -310,96 +275,6 @@ TEST_F(RealFaultTest, RunKilledAtRandomPointsThenRunAgainLosesNothingAndFinishes
         }
         ExpectNothingLost(old, setups, kFiles);
     }
-}
-
-// Runs a program and waits for it: its standard output when it exits with 0, else nothing. Its
-// errors go to the test's own output, where the cause of a skip can be read.
-std::optional<std::string> Output(std::vector<std::string> command) {
-    int output[2];
-    if (::pipe2(output, O_CLOEXEC) != 0) {
-        return std::nullopt;
-    }
-    std::vector<char*> arguments;
-    for (auto& argument : command) {
-        arguments.push_back(argument.data());
-    }
-    arguments.push_back(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(output[1], STDOUT_FILENO);
-        ::execvp(arguments[0], arguments.data());
-        ::_exit(127);
-    }
-    ::close(output[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(output[0], buffer, sizeof buffer)) > 0;) {
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(output[0]);
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-        return std::nullopt;
-    }
-    return text;
-}
-
-// A fresh folder for one test, removed with all it holds at the end.
-class ScratchFolder {
-public:
-    ScratchFolder()
-        : m_path(fs::temp_directory_path() /
-                 ("parvane-power-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(m_path);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
-// An image file attached to a free loop device for one test and detached at its end, so that the
-// test has a disk of its own to cut the power of.
-class LoopDevice {
-public:
-    explicit LoopDevice(const fs::path& image) {
-        if (const auto shown = Output({"losetup", "--find", "--show", image.string()})) {
-            m_device = shown->substr(0, shown->find('\n'));
-        }
-    }
-    ~LoopDevice() {
-        if (attached()) {
-            Output({"losetup", "--detach", m_device});
-        }
-    }
-    LoopDevice(const LoopDevice&) = delete;
-    LoopDevice& operator=(const LoopDevice&) = delete;
-
-    bool attached() const { return !m_device.empty(); }
-    const std::string& device() const { return m_device; }
-
-private:
-    std::string m_device;
-};
-
-// Stops the file system under the folder at once, as a power cut does: whatever its journal has
-// not committed is lost. Returns 0, or the error number where the file system cannot do that.
-int CutPower(const fs::path& mountPoint) {
-    const int folder = ::open(mountPoint.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    std::uint32_t flags = FS_SHUTDOWN_FLAGS_NOLOGFLUSH;
-    const int error = folder >= 0 && ::ioctl(folder, FS_IOC_SHUTDOWN, &flags) == 0 ? 0 : errno;
-    if (folder >= 0) {
-        ::close(folder);
-    }
-    return error;
 }
 
 // Saves a small file the way a careful program does, with fsync. On ext4 that commits the

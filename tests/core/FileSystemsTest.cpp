@@ -1,0 +1,402 @@
+// SPDX-License-Identifier: MIT
+// The run on the file systems users keep the simulator on, each made for the test on an image
+// file: a disk that fills up while the kernel writes the copies back (xfs, ext4), exFAT through
+// exfat-fuse, which folds letter case and keeps coarse times, and FAT through fusefat, which has
+// no device of its own. Each test skips itself where the machine refuses loop devices, mounts or
+// FUSE, or lacks the program that makes the file system.
+#include <dlfcn.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+#include "Expect.h"
+#include "Mounts.h"
+#include "SimulatorFolder.h"
+
+namespace {
+
+// Set while a test cuts the power of the disk under a file system at the run's first delete:
+// that disk's mount point, and the error of the cut.
+std::mutex powerCutGuard;
+std::string diskToCut;
+std::optional<int> powerCutError;
+
+}  // namespace
+
+// Stands in for the C library's unlink in this test program, to cut the power just before the
+// run deletes its first original.
+extern "C" int unlink(const char* path) {
+    using Unlink = int (*)(const char*);
+    static const auto next = reinterpret_cast<Unlink>(::dlsym(RTLD_NEXT, "unlink"));
+    if (std::strstr(path, "/data/settings/") != nullptr) {
+        const std::scoped_lock lock(powerCutGuard);
+        if (!diskToCut.empty()) {
+            powerCutError = CutPower(std::exchange(diskToCut, {}));
+        }
+    }
+    return next(path);
+}
+
+namespace {
+
+// A file system of its own kind for one test, on an image file in a scratch folder: made,
+// mounted, and taken down again at the end.
+class ImageDisk {
+public:
+    // Makes an image of the given size (none: takes the image as it is) and the file system in it
+    // with `make` (the image path is appended), then mounts it with `mount` (the device or image,
+    // then the mount point, are appended); a FUSE program mounts and is ended by unmounting.
+    // `onLoop` puts the image on a loop device first.
+    ImageDisk(const fs::path& image, std::optional<std::uintmax_t> size,
+              std::vector<std::string> make, std::vector<std::string> mount, bool onLoop)
+        : m_mountPoint(image.parent_path() / "mounted") {
+        if (size) {
+            std::ofstream(image, std::ios::binary).close();
+            fs::resize_file(image, *size);
+        }
+        fs::create_directories(m_mountPoint);
+        std::string device = image.string();
+        if (onLoop) {
+            m_loop.emplace(image);
+            if (!m_loop->attached()) {
+                m_problem = "cannot attach an image to a loop device here";
+                return;
+            }
+            device = m_loop->device();
+        }
+        make.push_back(device);
+        if (!Output(make)) {
+            m_problem = "cannot make the file system: " + make.front() + " failed or is missing";
+            return;
+        }
+        m_mountCommand = std::move(mount);
+        m_mountCommand.push_back(device);
+        m_mountCommand.push_back(m_mountPoint.string());
+        if (!mountAgain()) {
+            m_problem = "cannot mount it: " + m_mountCommand.front() + " failed or is missing";
+        }
+    }
+    ~ImageDisk() { unmount(); }
+    ImageDisk(const ImageDisk&) = delete;
+    ImageDisk& operator=(const ImageDisk&) = delete;
+
+    /// Why the disk could not be had; empty when it is mounted.
+    const std::string& problem() const { return m_problem; }
+    const fs::path& mountPoint() const { return m_mountPoint; }
+
+    bool unmount() {
+        m_mounted = m_mounted && !Output({"umount", m_mountPoint.string()});
+        return !m_mounted;
+    }
+    bool mountAgain() {
+        m_mounted = Output(m_mountCommand).has_value();
+        return m_mounted;
+    }
+
+private:
+    fs::path m_mountPoint;
+    std::optional<LoopDevice> m_loop;
+    std::vector<std::string> m_mountCommand;
+    bool m_mounted = false;
+    std::string m_problem;
+};
+
+// A simulator root on such a disk.
+struct SimulatorOn {
+    explicit SimulatorOn(const fs::path& mountPoint)
+        : root(mountPoint / "Sim"),
+          old(root / "data" / "settings"),
+          setups(root / "data" / "setups"),
+          colours(root / "data" / "colours") {
+        for (const auto& folder : {old, setups, colours}) {
+            fs::create_directories(folder);
+        }
+    }
+
+    RecordingView run(bool autoDelete) const {
+        RecordingView view(Utf8(root), autoDelete);
+        NativeFileSystem fileSystem;
+        RunMigration(view, fileSystem);
+        return view;
+    }
+
+    fs::path root;
+    fs::path old;
+    fs::path setups;
+    fs::path colours;
+};
+
+std::string Contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Write(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+bool SyncFileSystemOf(const fs::path& path) {
+    const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = folder >= 0 && ::syncfs(folder) == 0;
+    if (folder >= 0) {
+        ::close(folder);
+    }
+    return synced;
+}
+
+// A disk whose device fills up while the kernel writes the run's copies back.
+struct WriteBackCase {
+    const char* label;
+    friend void PrintTo(const WriteBackCase& c, std::ostream* out) { *out << c.label; }
+    std::vector<std::string> make;
+    const char* type;
+    std::uintmax_t imageSize;
+    bool autoDelete;
+    // Copies of an earlier run stand at every new path, and the run replaces them.
+    bool earlierCopies;
+};
+
+class WriteBackErrorTest : public testing::TestWithParam<WriteBackCase> {
+protected:
+    static constexpr int kPairs = 20;
+    static constexpr std::size_t kSize = 1024 * 1024;
+};
+
+// Lists what the run claims it copied and what a remount finds at the new path then.
+TEST_P(WriteBackErrorTest, EveryCopyTheDiskLostIsMarkedAndItsOriginalStays) {
+    const WriteBackCase& c = GetParam();
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to mount";
+    }
+    const ScratchFolder scratch;
+    const fs::path room = scratch.path() / "room";
+    fs::create_directories(room);
+    const Mount small("parvane-room", room, "tmpfs", 0, "size=512m");
+    if (!small.mounted()) {
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    }
+    // The device's room comes back before the end, so that the disk can be taken down cleanly.
+    struct RoomBack {
+        const fs::path& room;
+        ~RoomBack() { ::mount(nullptr, room.c_str(), nullptr, MS_REMOUNT, "size=512m"); }
+    } const roomBack{room};
+    ImageDisk disk(room / "disk.img", c.imageSize, c.make, {"mount", "-t", c.type}, true);
+    if (!disk.problem().empty()) {
+        GTEST_SKIP() << disk.problem();
+    }
+    const SimulatorOn sim(disk.mountPoint());
+    struct Original {
+        fs::path oldPath;
+        fs::path newPath;
+        std::string bytes;
+    };
+    std::vector<Original> originals;
+    for (int i = 0; i < 2 * kPairs; ++i) {
+        const bool colour = i % 2 == 1;
+        const std::string name = "_lap " + std::to_string(i) + (colour ? ".col" : ".set");
+        std::string bytes(kSize, static_cast<char>('a' + i % 26));
+        bytes.replace(0, name.size(), name);
+        originals.push_back({sim.old / ("XR GT" + name),
+                             (colour ? sim.colours : sim.setups) / ("XRG" + name), bytes});
+        Write(originals.back().oldPath, bytes);
+        if (c.earlierCopies) {
+            Write(originals.back().newPath, "earlier copy");
+        }
+    }
+    ASSERT_TRUE(SyncFileSystemOf(sim.root)) << std::strerror(errno);
+    // From now on the device has room for a few copies more, not for all of them.
+    struct statvfs used {};
+    ASSERT_EQ(::statvfs(room.c_str(), &used), 0);
+    const auto usedBytes = (used.f_blocks - used.f_bfree) * used.f_frsize;
+    const std::string smaller = "size=" + std::to_string(usedBytes + 4 * kSize);
+    ASSERT_EQ(::mount(nullptr, room.c_str(), nullptr, MS_REMOUNT, smaller.c_str()), 0)
+        << std::strerror(errno);
+
+    const RecordingView view = sim.run(c.autoDelete);
+
+    ::mount(nullptr, room.c_str(), nullptr, MS_REMOUNT, "size=512m");
+    ASSERT_TRUE(disk.unmount());
+    ASSERT_TRUE(disk.mountAgain());
+    ASSERT_EQ(view.records.size(), originals.size());
+    std::vector<std::string> lost;
+    std::vector<std::string> claimedButDamaged;
+    int markedNotFlushed = 0;
+    for (const FileRecord& record : view.records) {
+        const auto original = std::ranges::find_if(originals, [&](const Original& candidate) {
+            return Utf8(candidate.oldPath) == record.oldPath;
+        });
+        ASSERT_NE(original, originals.end()) << record.oldPath;
+        const bool atOld = Contents(original->oldPath) == original->bytes;
+        const bool atNew = Contents(original->newPath) == original->bytes;
+        if (!atOld && !atNew) {
+            lost.push_back(record.oldPath);
+        }
+        if (WasCopied(record.outcome) && !atNew) {
+            claimedButDamaged.push_back(record.oldPath);
+        }
+        markedNotFlushed += record.outcome == FileOutcome::CopyNotFlushed ? 1 : 0;
+    }
+    EXPECT_EQ(lost, std::vector<std::string>{});
+    EXPECT_EQ(claimedButDamaged, std::vector<std::string>{});
+    EXPECT_GT(markedNotFlushed, 0) << "the disk took every copy; the test proves nothing";
+    ASSERT_EQ(view.summaries.size(), 1U);
+    EXPECT_EQ(view.summaries.front().updated + markedNotFlushed, originals.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileSystems, WriteBackErrorTest,
+    testing::Values(WriteBackCase{"XfsAutoDelete", {"mkfs.xfs", "-q", "-f"}, "xfs",
+                                  320 * 1024 * 1024, true, false},
+                    WriteBackCase{"Ext4EarlierCopiesKept", {"mkfs.ext4", "-q", "-F"}, "ext4",
+                                  256 * 1024 * 1024, false, true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A disk that takes names differing only in letter case for one name, on a loop device: exFAT
+// through exfat-fuse, as a games disk or USB stick is mounted, and NTFS through lowntfs-3g with
+// ignore_case, as a Windows partition may be.
+struct FoldingDisk {
+    const char* label;
+    friend void PrintTo(const FoldingDisk& c, std::ostream* out) { *out << c.label; }
+    std::vector<std::string> make;
+    std::vector<std::string> mount;
+};
+
+class CaseFoldingDiskTest : public testing::TestWithParam<FoldingDisk> {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "needs root to attach a loop device and mount it";
+        }
+        disk.emplace(scratch.path() / "disk.img", 64 * 1024 * 1024, GetParam().make,
+                     GetParam().mount, true);
+        if (!disk->problem().empty()) {
+            GTEST_SKIP() << disk->problem();
+        }
+        sim.emplace(disk->mountPoint());
+    }
+
+    const ScratchFolder scratch;
+    std::optional<ImageDisk> disk;
+    std::optional<SimulatorOn> sim;
+};
+
+TEST_P(CaseFoldingDiskTest, NewNamesThatDifferOnlyInCaseKeepBothOriginalsRunAfterRun) {
+    Write(sim->old / "XR GT_xrg.set", "first");
+    Write(sim->old / "xr gt_xr gt.set", "second");
+
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE("run " + std::to_string(pass + 1));
+        const RecordingView view = sim->run(true);
+        // The first in the listing, whichever that is, has its copy; the other keeps its name.
+        EXPECT_EQ(view.outcomes(),
+                  (std::vector{FileOutcome::KeptForSharedNewName, FileOutcome::NewNameTaken}));
+        EXPECT_EQ(view.summaries, OneReport({.updated = 1, .deleted = 0, .skipped = 1}));
+        EXPECT_EQ(Contents(sim->old / "XR GT_xrg.set"), "first");
+        EXPECT_EQ(Contents(sim->old / "xr gt_xr gt.set"), "second");
+        const std::string firstListed = view.records.front().oldPath;
+        EXPECT_EQ(Contents(sim->setups / "XRG_xrg.set"),
+                  firstListed.ends_with("XR GT_xrg.set") ? "first" : "second");
+    }
+}
+
+// The times of exfat-fuse move in whole seconds, so only the bytes show a rewrite straight after
+// the copy; ntfs-3g's move in steps of 100 ns.
+TEST_P(CaseFoldingDiskTest, RewriteOfTheSameSizeRightAfterTheCopyKeepsTheOriginal) {
+    Write(sim->old / "LX4_a.set", "as copied");
+    class RewritingFileSystem final : public NativeFileSystem {
+    public:
+        Outcome deleteOriginal(const std::string& path, const FileVersion& expected,
+                               const std::string& copyPath) override {
+            std::fstream(path, std::ios::binary | std::ios::in | std::ios::out) << "AS COPIED";
+            return NativeFileSystem::deleteOriginal(path, expected, copyPath);
+        }
+    } rewriting;
+    RecordingView view(Utf8(sim->root), true);
+
+    RunMigration(view, rewriting);
+
+    EXPECT_EQ(view.outcomes(), std::vector{FileOutcome::KeptAsChanged});
+    EXPECT_EQ(Contents(sim->old / "LX4_a.set"), "AS COPIED");
+    EXPECT_EQ(Contents(sim->setups / "LX4_a.set"), "as copied");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileSystems, CaseFoldingDiskTest,
+    testing::Values(FoldingDisk{"ExfatFuse", {"mkfs.exfat"}, {"mount.exfat-fuse"}},
+                    FoldingDisk{"NtfsIgnoringCase",
+                                {"mkfs.ntfs", "-Q", "-F"},
+                                {"lowntfs-3g", "-o", "ignore_case"}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// FAT through fusefat on an image file, as a Wine prefix might hold one: the file system has no
+// device, so its syncfs reaches nothing, and its program writes into the image file, which an
+// ext4 disk holds. The power of that disk fails as the run deletes its first original: every
+// copy must be whole on it.
+TEST(FuseFatTest, EveryCopyIsOnTheDiskBeforeTheFirstOriginalGoes) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to attach a loop device and mount through FUSE";
+    }
+    const ScratchFolder scratch;
+    ImageDisk outer(scratch.path() / "ext4.img", 64 * 1024 * 1024, {"mkfs.ext4", "-q", "-F"},
+                    {"mount", "-t", "ext4"}, true);
+    if (!outer.problem().empty()) {
+        GTEST_SKIP() << outer.problem();
+    }
+    const fs::path image = outer.mountPoint() / "fat.img";
+    std::optional<ImageDisk> inner;
+    inner.emplace(image, 16 * 1024 * 1024, std::vector<std::string>{"mkfs.vfat"},
+                  std::vector<std::string>{"fusefat", "-o", "rw+"}, false);
+    if (!inner->problem().empty()) {
+        GTEST_SKIP() << inner->problem();
+    }
+    const SimulatorOn sim(inner->mountPoint());
+    constexpr int kSetups = 40;
+    const auto bytesOf = [](int i) { return std::string(20000, static_cast<char>('a' + i % 26)); };
+    for (int i = 0; i < kSetups; ++i) {
+        Write(sim.old / ("LX4_" + std::to_string(i) + ".set"), bytesOf(i));
+    }
+    ::sync();
+    {
+        const std::scoped_lock lock(powerCutGuard);
+        powerCutError.reset();
+        diskToCut = outer.mountPoint().string();
+    }
+
+    sim.run(true);
+
+    {
+        const std::scoped_lock lock(powerCutGuard);
+        ASSERT_TRUE(powerCutError.has_value()) << "the run deleted nothing";
+        if (*powerCutError != 0) {
+            GTEST_SKIP() << "cannot shut the file system down here: " << std::strerror(*powerCutError);
+        }
+    }
+    ASSERT_TRUE(inner->unmount());
+    inner.reset();
+    ASSERT_TRUE(outer.unmount());
+    ASSERT_TRUE(outer.mountAgain());
+    const ImageDisk afterPowerCut(image, std::nullopt, {"true"}, {"fusefat", "-o", "ro"}, false);
+    ASSERT_EQ(afterPowerCut.problem(), "");
+    // Had the deletes reached the disk before the copies, a later cut would have lost setups.
+    std::vector<int> notOnDisk;
+    for (int i = 0; i < kSetups; ++i) {
+        const fs::path copy = afterPowerCut.mountPoint() / "Sim" / "data" / "setups" /
+                              ("LX4_" + std::to_string(i) + ".set");
+        if (Contents(copy) != bytesOf(i)) {
+            notOnDisk.push_back(i);
+        }
+    }
+    EXPECT_EQ(notOnDisk, std::vector<int>{}) << notOnDisk.size() << " of " << kSetups;
+}
+
+}  // namespace
