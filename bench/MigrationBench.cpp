@@ -15,13 +15,14 @@
 //   floor ms     the floor: opendir/readdir, and per file open, sendfile, close into a file of
 //                the same name in data/setups; with targets standing, into a fresh temporary
 //                file beside the target (open O_CREAT|O_EXCL), then rename over the target.
-//                With delete on, after all copies one syncfs of data/setups, then one unlink
-//                per original, which makes the floor as durable as the run
+//                After all copies one syncfs of data/setups, as every run flushes its copies;
+//                with delete on, then one unlink per original. So the floor is as durable as
+//                the run
 //   run/floor    the figure the run is judged by
-//   nosync ms    delete on only: the floor without its syncfs, i.e. what a run that does not
-//                make its copies durable before deleting would be measured against
-//   run/nosync   delete on only: the run against that floor, so what durability costs the run
-//                compared with a run without it
+//   nosync ms    the floor without its syncfs, i.e. what a run that does not make its copies
+//                durable would be measured against
+//   run/nosync   the run against that floor, so what durability costs the run compared with a
+//                run without it
 //   cp ms        first run with delete off only: `cp -r` of data/settings into data/setups, for
 //                comparison
 //   run us/f     the run's time per file
@@ -187,7 +188,7 @@ struct FloorWork {
     // that over it, so that a failed copy could never leave the earlier file damaged.
     bool replace = false;
     bool deleteOriginals = false;
-    // With originals to delete: one syncfs of data/setups after all copies, before the unlinks.
+    // One syncfs of data/setups after all copies, before any unlink.
     bool durable = false;
 };
 
@@ -303,7 +304,7 @@ void TimeRow(const Tree& tree, bool targetsStand, bool deleteOriginals, int pass
         return [&tree, work] { return Seconds([&] { Floor(tree, work); }); };
     };
     const FloorWork durable{
-        .replace = targetsStand, .deleteOriginals = deleteOriginals, .durable = deleteOriginals};
+        .replace = targetsStand, .deleteOriginals = deleteOriginals, .durable = true};
     FloorWork unsynced = durable;
     unsynced.durable = false;
     const std::string cp = "cp -r '" + tree.old() + ".' '" + tree.setups() + "'";
@@ -313,10 +314,9 @@ void TimeRow(const Tree& tree, bool targetsStand, bool deleteOriginals, int pass
 
     const NewFolders runStart = targetsStand ? NewFolders::RunCopies : NewFolders::Empty;
     const NewFolders floorStart = targetsStand ? NewFolders::FloorCopies : NewFolders::Empty;
-    std::vector<Contender> contenders{{runStart, timedRun}, {floorStart, timedFloor(durable)}};
-    if (deleteOriginals) {
-        contenders.push_back({floorStart, timedFloor(unsynced)});
-    }
+    std::vector<Contender> contenders{{runStart, timedRun},
+                                      {floorStart, timedFloor(durable)},
+                                      {floorStart, timedFloor(unsynced)}};
     // Over standing files cp overwrites each in place, which is no safe replacement to compare
     // with.
     const bool withCp = !deleteOriginals && !targetsStand;
@@ -327,13 +327,12 @@ void TimeRow(const Tree& tree, bool targetsStand, bool deleteOriginals, int pass
 
     const double run = Median(contenders[0].seconds);
     const double floor = Median(contenders[1].seconds);
-    // The floor without syncfs or cp, whichever the row has.
-    const double other = contenders.size() > 2 ? Median(contenders[2].seconds) : 0;
-    std::printf("%8zu %7s %6s %10.1f %10.1f %9.3f %10s %10s %10s %9.2f\n", count,
+    const double unsyncedFloor = Median(contenders[2].seconds);
+    const double cpTime = withCp ? Median(contenders[3].seconds) : 0;
+    std::printf("%8zu %7s %6s %10.1f %10.1f %9.3f %10.1f %10.3f %10s %9.2f\n", count,
                 targetsStand ? "stand" : "new", deleteOriginals ? "on" : "off", run * 1e3,
-                floor * 1e3, run / floor, Cell("%.1f", other * 1e3, deleteOriginals).c_str(),
-                Cell("%.3f", run / other, deleteOriginals).c_str(),
-                Cell("%.1f", other * 1e3, withCp).c_str(), run * 1e6 / static_cast<double>(count));
+                floor * 1e3, run / floor, unsyncedFloor * 1e3, run / unsyncedFloor,
+                Cell("%.1f", cpTime * 1e3, withCp).c_str(), run * 1e6 / static_cast<double>(count));
     std::fflush(stdout);
 }
 

@@ -41,8 +41,8 @@ concept CopySteps = requires(System& system, typename System::Original& original
 /// otherwise ask what may become of the file that stands there: swap a finished copy in for it,
 /// or keep it when it already holds the original's bytes.
 template <CopySteps System>
-CopyResult CopyThrough(System& system, const std::string& sourcePath,
-                       const std::string& targetPath, const ReplaceCheck& mayReplace) {
+CopyResult CopyThrough(System& system, const std::string& sourcePath, const std::string& targetPath,
+                       const ReplaceCheck& mayReplace) {
     CopyResult result;
     Outcome failure = Outcome::Success();
     const auto failed = [&result](const Outcome& outcome) {

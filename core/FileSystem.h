@@ -163,7 +163,8 @@ public:
     virtual CopyResult copyFile(const std::string& sourcePath, const std::string& targetPath,
                                 const ReplaceCheck& mayReplace) = 0;
     /// Prepares flushing copies that are about to be made into these folders.
-    virtual std::unique_ptr<CopyFlush> prepareFlush(const std::vector<std::string>& folderPaths) = 0;
+    virtual std::unique_ptr<CopyFlush> prepareFlush(
+        const std::vector<std::string>& folderPaths) = 0;
     /// Deletes an original, but only while the path still leads to the given version of a file,
     /// and where the file system's times are too coarse to tell a rewrite straight after the copy
     /// (FAT, exFAT, file systems in user space), only while its bytes are those of the copy at

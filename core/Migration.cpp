@@ -345,7 +345,8 @@ private:
 
     void deleteOriginal(Entry& entry) {
         m_oldPath.assign(m_folders.old).append(nameOf(entry));
-        const Outcome deleted = m_fileSystem.deleteOriginal(m_oldPath, entry.original, entry.newPath);
+        const Outcome deleted =
+            m_fileSystem.deleteOriginal(m_oldPath, entry.original, entry.newPath);
         if (deleted.succeeded()) {
             entry.outcome = FileOutcome::CopiedAndDeleted;
             noteOwnChangeOfLinks(entry);
@@ -410,7 +411,8 @@ void RunMigration(MigrationView& view, FileSystem& fileSystem) {
     // with copies not yet on disk.
     const LockResult lock = fileSystem.lockFolder(folders.old);
     if (!lock.lock) {
-        view.showError(lock.busy ? BusyText(folders.old) : CannotLockText(folders.old, lock.failure));
+        view.showError(lock.busy ? BusyText(folders.old)
+                                 : CannotLockText(folders.old, lock.failure));
         return;
     }
     fileSystem.removeLeftovers(folders.setups);

@@ -295,15 +295,14 @@ bool SameBytes(int file, int otherFile) {
             return got == 0 && offset == status.st_size;
         }
         for (ssize_t compared = 0; compared < got;) {
-            const ssize_t otherGot = ::pread(otherFile, otherBytes.data(),
-                                             static_cast<std::size_t>(got - compared),
-                                             offset + compared);
+            const ssize_t otherGot =
+                ::pread(otherFile, otherBytes.data(), static_cast<std::size_t>(got - compared),
+                        offset + compared);
             if (otherGot < 0 && errno == EINTR) {
                 continue;
             }
-            if (otherGot <= 0 ||
-                !std::equal(otherBytes.begin(), otherBytes.begin() + otherGot,
-                            bytes.begin() + compared)) {
+            if (otherGot <= 0 || !std::equal(otherBytes.begin(), otherBytes.begin() + otherGot,
+                                             bytes.begin() + compared)) {
                 return false;
             }
             compared += otherGot;
@@ -562,7 +561,6 @@ std::unique_ptr<CopyFlush> NativeFileSystem::prepareFlush(
     const std::vector<std::string>& folderPaths) {
     return std::make_unique<PosixFlush>(folderPaths);
 }
-
 
 Outcome NativeFileSystem::deleteOriginal(const std::string& path, const FileVersion& expected,
                                          const std::string& copyPath) {

@@ -167,10 +167,9 @@ Handle OpenToAsk(const std::wstring& path) {
 // Opens a file to read it, letting others read, write and delete it meanwhile. A link at the end
 // of the path is opened as itself when `followLink` is false.
 Handle OpenToRead(const std::wstring& path, bool followLink = true) {
-    return Handle(::CreateFileW(path.c_str(), GENERIC_READ,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT,
-                                nullptr));
+    return Handle(::CreateFileW(
+        path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
 }
 
 // True when both open files hold the same bytes, read from their starts.

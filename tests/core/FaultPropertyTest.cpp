@@ -334,7 +334,8 @@ private:
     // The key of a new path: the file system's own, folded where the folder folds case.
     std::string key(const std::string& path) const {
         const bool folds = std::ranges::any_of(
-            m_foldingFolders, [&path](const std::string& folder) { return path.starts_with(folder); });
+            m_foldingFolders,
+            [&path](const std::string& folder) { return path.starts_with(folder); });
         return folds ? FoldCase(m_fs.pathKey(path)) : m_fs.pathKey(path);
     }
 

@@ -253,13 +253,20 @@ TEST_P(WriteBackErrorTest, EveryCopyTheDiskLostIsMarkedAndItsOriginalStays) {
     EXPECT_EQ(view.summaries.front().updated + markedNotFlushed, originals.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FileSystems, WriteBackErrorTest,
-    testing::Values(WriteBackCase{"XfsAutoDelete", {"mkfs.xfs", "-q", "-f"}, "xfs",
-                                  320 * 1024 * 1024, true, false},
-                    WriteBackCase{"Ext4EarlierCopiesKept", {"mkfs.ext4", "-q", "-F"}, "ext4",
-                                  256 * 1024 * 1024, false, true}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(FileSystems, WriteBackErrorTest,
+                         testing::Values(WriteBackCase{"XfsAutoDelete",
+                                                       {"mkfs.xfs", "-q", "-f"},
+                                                       "xfs",
+                                                       320 * 1024 * 1024,
+                                                       true,
+                                                       false},
+                                         WriteBackCase{"Ext4EarlierCopiesKept",
+                                                       {"mkfs.ext4", "-q", "-F"},
+                                                       "ext4",
+                                                       256 * 1024 * 1024,
+                                                       false,
+                                                       true}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // A disk that takes names differing only in letter case for one name, on a loop device: exFAT
 // through exfat-fuse, as a games disk or USB stick is mounted, and NTFS through lowntfs-3g with
@@ -378,7 +385,8 @@ TEST(FuseFatTest, EveryCopyIsOnTheDiskBeforeTheFirstOriginalGoes) {
         const std::scoped_lock lock(powerCutGuard);
         ASSERT_TRUE(powerCutError.has_value()) << "the run deleted nothing";
         if (*powerCutError != 0) {
-            GTEST_SKIP() << "cannot shut the file system down here: " << std::strerror(*powerCutError);
+            GTEST_SKIP() << "cannot shut the file system down here: "
+                         << std::strerror(*powerCutError);
         }
     }
     ASSERT_TRUE(inner->unmount());

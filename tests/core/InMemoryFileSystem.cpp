@@ -336,7 +336,8 @@ struct InMemoryCopySteps {
             (leadsTo && leadsTo->kind == InMemoryFileSystem::Kind::Folder)) {
             return {.outcome = Outcome::Failure("Access is denied.")};
         }
-        for (const auto step : {InMemoryFileSystem::Step::Write, InMemoryFileSystem::Step::Rename}) {
+        for (const auto step :
+             {InMemoryFileSystem::Step::Write, InMemoryFileSystem::Step::Rename}) {
             if (auto failure = hook(step, targetPath)) {
                 return {.outcome = Outcome::Failure(std::move(*failure))};
             }
@@ -352,8 +353,8 @@ private:
 
     FileVersion write(const Original& original, const std::string& targetPath,
                       const std::string& at) {
-        fs.add(at, {.kind = InMemoryFileSystem::Kind::File, .bytes = original.bytes,
-                    .durable = false});
+        fs.add(at,
+               {.kind = InMemoryFileSystem::Kind::File, .bytes = original.bytes, .durable = false});
         if (auto failure = hook(InMemoryFileSystem::Step::WriteBack, targetPath)) {
             fs.find(at)->lostAtWriteBack = true;
             ++fs.m_writeBackErrors;

@@ -415,12 +415,11 @@ TEST_P(FlushFailureTest, MarksEveryCopyOnThatFileSystemAndKeepsTheirOriginals) {
 
     const RecordingView view = run(autoDelete);
 
-    EXPECT_EQ(view.records, (std::vector<FileRecord>{{kOld + "LX4_a.set", kSetups + "LX4_a.set",
-                                                      FileOutcome::CopyNotFlushed,
-                                                      "No space left on device"},
-                                                     {kOld + "LX6_b.col", kColours + "LX6_b.col",
-                                                      FileOutcome::CopyNotFlushed,
-                                                      "No space left on device"}}));
+    EXPECT_EQ(view.records,
+              (std::vector<FileRecord>{{kOld + "LX4_a.set", kSetups + "LX4_a.set",
+                                        FileOutcome::CopyNotFlushed, "No space left on device"},
+                                       {kOld + "LX6_b.col", kColours + "LX6_b.col",
+                                        FileOutcome::CopyNotFlushed, "No space left on device"}}));
     EXPECT_EQ(view.summaries, OneReport({.updated = 0, .deleted = 0, .skipped = 2}));
     EXPECT_EQ(fs.file(kOld + "LX4_a.set"), "a");
     EXPECT_EQ(fs.file(kOld + "LX6_b.col"), "b");
@@ -485,7 +484,8 @@ TEST_F(MigrationTest, CoarseTimesShowARewriteOfTheSameSizeInTheBytes) {
 
     const RecordingView view = run(true);
 
-    EXPECT_EQ(view.outcomes(), (std::vector{FileOutcome::KeptAsChanged, FileOutcome::CopiedAndDeleted}));
+    EXPECT_EQ(view.outcomes(),
+              (std::vector{FileOutcome::KeptAsChanged, FileOutcome::CopiedAndDeleted}));
     EXPECT_EQ(fs.file(kOld + "LX4_a.set"), "AS COPIED");
     EXPECT_EQ(fs.file(kSetups + "LX4_a.set"), "as copied");
 }
@@ -546,7 +546,7 @@ TEST_F(MigrationTest, SecondRunWhileTheFirstIsBusyChangesNothing) {
     EXPECT_EQ(inner.errors, std::vector{BusyText(kOld)});
     EXPECT_EQ(inner.calls, std::vector<std::string>{"error"});
     EXPECT_EQ(outer.records, (std::vector<FileRecord>{{kOld + "LX4_a.set", kSetups + "LX4_a.set",
-                                                        FileOutcome::CopiedAndDeleted}}));
+                                                       FileOutcome::CopiedAndDeleted}}));
     // Once the first run has ended, the next one may go.
     fs.addFile(kOld + "LX6_b.set", "b");
     EXPECT_EQ(run(true).outcomes(), std::vector{FileOutcome::CopiedAndDeleted});

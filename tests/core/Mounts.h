@@ -43,7 +43,6 @@ inline int CutPower(const fs::path& mountPoint) {
     return error;
 }
 
-
 // Mounts for one test and unmounts at its end.
 class Mount {
 public:
@@ -148,4 +147,3 @@ public:
 private:
     std::string m_device;
 };
-

@@ -79,16 +79,15 @@ TEST_P(NativeTargetTest, SomethingOtherThanAFileAtTheNewPathIsLeftAloneWithItsRe
     EXPECT_EQ(view.summaries, OneReport({.updated = 0, .deleted = 0, .skipped = 1}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Native, NativeTargetTest,
-    testing::Values(TargetCase{"Folder",
-                               [](const fs::path& path) {
-                                   fs::create_directory(path);
-                                   std::ofstream(path / "inside") << "kept";
-                                   return true;
-                               }},
-                    TargetCase{"Pipe", MakePipe}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Native, NativeTargetTest,
+                         testing::Values(TargetCase{"Folder",
+                                                    [](const fs::path& path) {
+                                                        fs::create_directory(path);
+                                                        std::ofstream(path / "inside") << "kept";
+                                                        return true;
+                                                    }},
+                                         TargetCase{"Pipe", MakePipe}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(NativeMigrationTest, MissingDestinationFolderKeepsOriginal) {
     fs::remove(colours);
@@ -192,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NativeMigrationTest, OldFolderThatAnotherRunHoldsIsLeftAlone) {
     write(old / "LX4_a.set", "a");
     // Through another spelling of the same folder, as another window might name it.
-    const std::string otherSpelling = shown(root / "data" / ".." / "data" / "settings") +
-                                      fileSystem.separator();
+    const std::string otherSpelling =
+        shown(root / "data" / ".." / "data" / "settings") + fileSystem.separator();
     LockResult held = fileSystem.lockFolder(otherSpelling);
     ASSERT_NE(held.lock, nullptr) << held.failure;
 
@@ -207,18 +206,27 @@ TEST_F(NativeMigrationTest, OldFolderThatAnotherRunHoldsIsLeftAlone) {
 }
 
 TEST_F(NativeMigrationTest, CopyOfAReadOnlyOriginalIsRefreshedByTheNextRun) {
+    std::error_code ignored;
     write(old / "LX4_a.set", "protected setup");
-    fs::permissions(old / "LX4_a.set", fs::perms::owner_write | fs::perms::group_write |
-                                           fs::perms::others_write,
+    fs::permissions(old / "LX4_a.set",
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
 
     EXPECT_EQ(run(false).outcomes(), std::vector{FileOutcome::Copied});
     // The copy is read-only like its original, and holds its very bytes.
     EXPECT_EQ(run(false).outcomes(), std::vector{FileOutcome::Copied});
-    EXPECT_EQ(run(true).outcomes(), std::vector{FileOutcome::CopiedAndDeleted});
+#ifdef _WIN32
+    // Windows deletes no read-only file; Linux asks for the right to change the folder only.
+    const FileOutcome withAutoDelete = FileOutcome::NotDeleted;
+#else
+    const FileOutcome withAutoDelete = FileOutcome::CopiedAndDeleted;
+#endif
+    EXPECT_EQ(run(true).outcomes(), std::vector{withAutoDelete});
     EXPECT_EQ(read(setups / "LX4_a.set"), "protected setup");
-    EXPECT_EQ(namesIn(old), std::vector<std::string>{});
-    fs::permissions(setups / "LX4_a.set", fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(namesIn(old).empty(), withAutoDelete == FileOutcome::CopiedAndDeleted);
+    for (const auto& file : {old / "LX4_a.set", setups / "LX4_a.set"}) {
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, ignored);
+    }
 }
 
 TEST_F(NativeMigrationTest, HardLinkedOriginalsAreAllDeletedOnceCopied) {

@@ -117,15 +117,20 @@ TEST_P(FoldCaseTest, GivesNamesThatDifferOnlyInCaseOneForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Text, FoldCaseTest,
-    testing::Values(FoldCaseCase{"ascii", "XRG_xr gt.set", "XRG_XR GT.SET"},
-                    FoldCaseCase{"latin1", "\xc3\xa9t\xc3\xa9 \xc3\xbf", "\xc3\x89T\xc3\x89 \xc5\xb8"},
-                    FoldCaseCase{"divisionSignStays", "\xc3\xb7", "\xc3\xb7"},
-                    FoldCaseCase{"latinExtendedA", "\xc5\x82\xc4\x85\xc5\xbc", "\xc5\x81\xc4\x84\xc5\xbb"},
-                    FoldCaseCase{"dotlessIStays", "\xc4\xb1", "\xc4\xb1"},
-                    FoldCaseCase{"greekWithFinalSigma", "\xce\xbb\xcf\x82", "\xce\x9b\xce\xa3"},
-                    FoldCaseCase{"cyrillic", "\xd0\xb6\xd1\x91", "\xd0\x96\xd0\x81"},
-                    FoldCaseCase{"capitalsStay", "\xc3\x89\xc5\x81", "\xc3\x89\xc5\x81"},
-                    FoldCaseCase{"invalidBytesStay", "a\xe9" "b\xc3", "A\xe9" "B\xc3"}),
+    testing::Values(
+        FoldCaseCase{"ascii", "XRG_xr gt.set", "XRG_XR GT.SET"},
+        FoldCaseCase{"latin1", "\xc3\xa9t\xc3\xa9 \xc3\xbf", "\xc3\x89T\xc3\x89 \xc5\xb8"},
+        FoldCaseCase{"divisionSignStays", "\xc3\xb7", "\xc3\xb7"},
+        FoldCaseCase{"latinExtendedA", "\xc5\x82\xc4\x85\xc5\xbc", "\xc5\x81\xc4\x84\xc5\xbb"},
+        FoldCaseCase{"dotlessIStays", "\xc4\xb1", "\xc4\xb1"},
+        FoldCaseCase{"greekWithFinalSigma", "\xce\xbb\xcf\x82", "\xce\x9b\xce\xa3"},
+        FoldCaseCase{"cyrillic", "\xd0\xb6\xd1\x91", "\xd0\x96\xd0\x81"},
+        FoldCaseCase{"capitalsStay", "\xc3\x89\xc5\x81", "\xc3\x89\xc5\x81"},
+        FoldCaseCase{"invalidBytesStay",
+                     "a\xe9"
+                     "b\xc3",
+                     "A\xe9"
+                     "B\xc3"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

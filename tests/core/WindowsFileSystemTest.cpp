@@ -75,8 +75,10 @@ TEST_F(WindowsFileSystemTest, RelativeRootIsResolvedAgainstTheCurrentFolder) {
     EXPECT_EQ(read(setups / "LX4_a.set"), "a");
 }
 
+// Its copy is read-only too, and is flushed all the same; the other originals go.
 TEST_F(WindowsFileSystemTest, ReadOnlyOriginalIsKeptAndTheLineSaysWhy) {
     write(old / "LX4_a.set", "mine");
+    write(old / "LX6_b.set", "other");
     fs::permissions(old / "LX4_a.set",
                     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
@@ -85,8 +87,12 @@ TEST_F(WindowsFileSystemTest, ReadOnlyOriginalIsKeptAndTheLineSaysWhy) {
 
     EXPECT_EQ(read(old / "LX4_a.set"), "mine");
     EXPECT_EQ(read(setups / "LX4_a.set"), "mine");
-    EXPECT_EQ(view.outcomes(), std::vector{FileOutcome::NotDeleted});
-    EXPECT_EQ(view.summaries, OneReport({.updated = 1, .deleted = 0}));
+    EXPECT_EQ(view.outcomes(),
+              (std::vector{FileOutcome::NotDeleted, FileOutcome::CopiedAndDeleted}));
+    EXPECT_EQ(view.summaries, OneReport({.updated = 2, .deleted = 1}));
+    EXPECT_EQ(::GetFileAttributesW((setups / "LX4_a.set").c_str()) & FILE_ATTRIBUTE_READONLY,
+              static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+    fs::permissions(setups / "LX4_a.set", fs::perms::owner_write, fs::perm_options::add);
 }
 
 class UnreadableSourceTest : public WindowsFileSystemTest,
