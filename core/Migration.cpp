@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -345,11 +346,14 @@ private:
 
     void deleteOriginal(Entry& entry) {
         m_oldPath.assign(m_folders.old).append(nameOf(entry));
+        if (m_linksDeleted.contains(entry.original.id)) {
+            learnOwnChange(entry);
+        }
         const Outcome deleted =
             m_fileSystem.deleteOriginal(m_oldPath, entry.original, entry.newPath);
         if (deleted.succeeded()) {
             entry.outcome = FileOutcome::CopiedAndDeleted;
-            noteOwnChangeOfLinks(entry);
+            m_linksDeleted.insert(entry.original.id);
         } else if (deleted.changedSinceCopied()) {
             entry.outcome = FileOutcome::KeptAsChanged;
         } else {
@@ -358,22 +362,14 @@ private:
         }
     }
 
-    // Deleting one of several hard links to a file changes the file's change time. The other
-    // links still waiting for their delete learn the new time, so that the run does not take its
-    // own change for another program's; size and content time must still be as copied.
-    void noteOwnChangeOfLinks(const Entry& deleted) {
-        std::string path;
-        for (Entry& entry : m_entries) {
-            if (&entry == &deleted || entry.outcome != FileOutcome::Copied ||
-                entry.original.id != deleted.original.id) {
-                continue;
-            }
-            path.assign(m_folders.old).append(nameOf(entry));
-            const auto now = m_fileSystem.versionOf(path);
-            if (now && now->id == entry.original.id && now->size == entry.original.size &&
-                now->modified == entry.original.modified) {
-                entry.original.changed = now->changed;
-            }
+    // Deleting one of several hard links to a file changes the file's change time. Another link
+    // of it learns the new time, so that the run does not take its own change for another
+    // program's; its size and content time must still be as copied.
+    void learnOwnChange(Entry& entry) const {
+        const auto now = m_fileSystem.versionOf(m_oldPath);
+        if (now && now->id == entry.original.id && now->size == entry.original.size &&
+            now->modified == entry.original.modified) {
+            entry.original.changed = now->changed;
         }
     }
 
@@ -391,6 +387,8 @@ private:
     std::optional<std::unordered_map<FileId, std::size_t, FileIdHash>> m_oldFiles;
     // The copies this run made or found already made, and whose they are.
     std::unordered_map<FileId, Entry*, FileIdHash> m_written;
+    // The files of which the run deleted a link.
+    std::unordered_set<FileId, FileIdHash> m_linksDeleted;
     // Reused from entry to entry, so that a run over tens of thousands of files does not pay
     // for a fresh string each time.
     std::string m_oldPath;
