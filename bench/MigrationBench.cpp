@@ -73,7 +73,11 @@ public:
     bool autoDelete() const override { return m_autoDelete; }
     void beginListUpdate() override {}
     void clearList() override {}
-    void appendRecord(const FileRecord&) override {}
+    void appendRecord(const FileRecord& record) override {
+        if (m_firstProblem.empty() && IsProblem(record.outcome)) {
+            m_firstProblem = LineOf(record);
+        }
+    }
     void appendListingStopped(const std::string&) override {}
     void endListUpdate() override {}
     bool keepGoing(const RunProgress&) override { return true; }
@@ -81,8 +85,10 @@ public:
     void showError(const std::string& text) override { m_report = text; }
 
     const std::string& report() const { return m_report; }
+    const std::string& firstProblem() const { return m_firstProblem; }
 
 private:
+    std::string m_firstProblem;
     std::string m_root;
     bool m_autoDelete;
     std::string m_report;
@@ -296,7 +302,8 @@ void TimeRow(const Tree& tree, bool targetsStand, bool deleteOriginals, int pass
             "Files updated: " + std::to_string(count) +
             "\nFiles deleted: " + std::to_string(deleteOriginals ? count : 0);
         if (view.report() != expected || tree.filesInNewFolders() != count) {
-            Fail("the run did not migrate every file: " + view.report());
+            Fail("the run did not migrate every file: " + view.report() + "\n" +
+                 view.firstProblem());
         }
         return seconds;
     };

@@ -196,83 +196,22 @@ int WriteNewFile(int source, mode_t mode, const std::string& path, FileVersion& 
     return error;
 }
 
-// Gives the complete file behind `file` a fresh temporary name beside the target; the name, or
-// nothing with the error number in `error`.
-std::optional<std::string> NameBeside(const Descriptor& file, const std::string& targetPath,
-                                      int& error) {
-    const std::string handle = "/proc/self/fd/" + std::to_string(file.get());
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        std::string name = TemporaryNameBeside(targetPath);
-        if (::linkat(AT_FDCWD, handle.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            return name;
-        }
-        if (errno != EEXIST) {
-            break;
-        }
-    }
-    error = errno;
-    return std::nullopt;
-}
-
-// Builds the copy as an unnamed file in the target's folder and names it only once it is
-// complete, so that a killed run leaves nothing behind but, at worst, a finished copy under a
-// temporary name for a moment. Returns 0 or the error number, or nothing where the file system
-// or the system offers no unnamed files (no O_TMPFILE, or no /proc to name one through), before
-// anything was named.
-std::optional<int> ReplaceThroughUnnamedFile(int source, mode_t mode, const std::string& targetPath,
-                                             std::string& temporaryPath, FileVersion& copy) {
-    const std::string folder = FolderOf(targetPath);
-    Descriptor unnamed(
-        ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
-    if (!unnamed.isOpen()) {
-        if (errno == EISDIR || errno == EOPNOTSUPP) {
-            return std::nullopt;
-        }
-        return errno;
-    }
-    if (const int error = FillCopy(source, unnamed.get(), copy); error != 0) {
-        return error;
-    }
-    int error = 0;
-    const auto name = NameBeside(unnamed, targetPath, error);
-    if (!name) {
-        return error == ENOENT ? std::nullopt : std::optional(error);
-    }
-    temporaryPath = *name;
-    return unnamed.close() ? 0 : errno;
-}
-
-// Builds the copy under a fresh temporary name beside the target, where no unnamed file can be
-// made. Returns 0 or the error number.
-int ReplaceThroughNamedFile(int source, mode_t mode, const std::string& targetPath,
-                            std::string& temporaryPath, FileVersion& copy) {
+// Swaps a complete copy of `source` in for the file at the target, in one step, so that a failed
+// copy never leaves the earlier file damaged: the copy is built under a fresh hidden name beside
+// the target and renamed over it. Returns 0 or the error number.
+int Replace(int source, mode_t mode, const std::string& targetPath, FileVersion& copy) {
+    std::string temporaryPath;
     int error = EEXIST;
     // A name left by an earlier process with the same id is passed by for the next one.
     for (int attempt = 0; attempt < kNameAttempts && error == EEXIST; ++attempt) {
         temporaryPath = TemporaryNameBeside(targetPath);
         error = WriteNewFile(source, mode, temporaryPath, copy);
     }
-    return error;
-}
-
-// Swaps a complete copy of `source` in for the file at the target, in one step, so that a failed
-// copy never leaves the earlier file damaged. Returns 0 or the error number.
-int Replace(int source, mode_t mode, const std::string& targetPath, FileVersion& copy) {
-    std::string temporaryPath;
-    auto error = ReplaceThroughUnnamedFile(source, mode, targetPath, temporaryPath, copy);
-    if (!error) {
-        if (::lseek(source, 0, SEEK_SET) != 0) {
-            return errno;
-        }
-        error = ReplaceThroughNamedFile(source, mode, targetPath, temporaryPath, copy);
-    }
-    if (*error == 0 && ::rename(temporaryPath.c_str(), targetPath.c_str()) != 0) {
+    if (error == 0 && ::rename(temporaryPath.c_str(), targetPath.c_str()) != 0) {
         error = errno;
-    }
-    if (*error != 0 && !temporaryPath.empty()) {
         ::unlink(temporaryPath.c_str());
     }
-    return *error;
+    return error;
 }
 
 // True when both open files hold the same bytes; read from their starts, whatever their offsets.
