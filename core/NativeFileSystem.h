@@ -17,8 +17,8 @@ public:
     LockResult lockFolder(const std::string& folderPath) override;
     std::optional<FileVersion> versionOf(const std::string& path) const override;
     /// Where nothing stands at the target, creates it exclusively and removes it again when the
-    /// copy fails. Where a file stands there, builds the copy aside (as an unnamed file where the
-    /// system offers one) and renames it over the target.
+    /// copy fails. Where a file stands there, builds the copy aside under a hidden temporary name
+    /// and renames it over the target.
     CopyResult copyFile(const std::string& sourcePath, const std::string& targetPath,
                         const ReplaceCheck& mayReplace) override;
     /// Linux: one syncfs per file system; each copy alone on a file system in user space without
