@@ -282,6 +282,7 @@ private:
                                     : FileOutcome::Copied;
                 return;
             case CopyResult::Kind::Refused:
+                // Without a refusal of the run's own, it was a read-only file of other bytes.
                 entry.outcome = entry.refusal.value_or(FileOutcome::TargetIsReadOnly);
                 if (entry.outcome == FileOutcome::NewNameTaken) {
                     // The name is this run's already, in a spelling the file system takes for

@@ -15,6 +15,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -101,6 +103,12 @@ inline std::optional<std::string> Output(std::vector<std::string> command) {
         return std::nullopt;
     }
     return text;
+}
+
+// The bytes of a file; empty when it cannot be read.
+inline std::string Contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // A fresh folder for one test, removed with all it holds at the end.

@@ -372,11 +372,6 @@ std::vector<Original> MakeOriginals(const fs::path& root, int count) {
     return setups;
 }
 
-std::string Contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST_P(PowerCutTest, AfterAnAutoDeleteRunLosesNothing) {
     for (const char* folder : {"settings", "setups", "colours"}) {
         fs::create_directories(root / "data" / folder);
