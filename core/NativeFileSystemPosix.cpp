@@ -104,7 +104,9 @@ constexpr int kNameAttempts = 8;
 // so that a leftover of a crashed run is hidden and easy to tell from a setup.
 std::string TemporaryNameBeside(const std::string& targetPath) {
     static std::atomic<unsigned long> counter{0};
-    return FolderOf(targetPath) + TemporaryName(static_cast<unsigned long>(::getpid()), counter++);
+    // Asked once: the process never forks, and a second run replaces ten thousand files.
+    static const auto process = static_cast<unsigned long>(::getpid());
+    return FolderOf(targetPath) + TemporaryName(process, counter++);
 }
 
 // Writes all of the source into the target with plain reads and writes; the error number of a
