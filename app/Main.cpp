@@ -198,7 +198,8 @@ void TFrmMain::clearList() {
 }
 
 void TFrmMain::appendRecord(const FileRecord& record) {
-    ListFiles->append(QString::fromStdString(LineOf(record)), IsProblem(record.outcome));
+    ListFiles->append(QString::fromStdString(LineOf(record, m_fileSystem.separator())),
+                     IsProblem(record.outcome));
 }
 
 void TFrmMain::appendListingStopped(const std::string& reason) {

@@ -75,7 +75,7 @@ public:
     void clearList() override {}
     void appendRecord(const FileRecord& record) override {
         if (m_firstProblem.empty() && IsProblem(record.outcome)) {
-            m_firstProblem = LineOf(record);
+            m_firstProblem = LineOf(record, '/');
         }
     }
     void appendListingStopped(const std::string&) override {}

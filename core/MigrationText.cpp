@@ -2,7 +2,10 @@
 #include "MigrationText.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -48,30 +51,99 @@ std::string ReasonOf(const FileRecord& record) {
     return {};
 }
 
-// The path with each control character written out ("\n", "\t", "\x1b"), so that a name holding
-// one cannot break its line or hide the reason after it.
-std::string Visible(const std::string& path) {
-    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; };
-    if (std::none_of(path.begin(), path.end(), isControl)) {
-        return path;
+// The code points that show nothing, or change how the text around them is laid out, though
+// they are part of a name: format characters (bidirectional controls among them), line and
+// paragraph separators, spaces that are not the plain space, fillers, variation selectors,
+// noncharacters. Sorted, inclusive ranges.
+constexpr std::array<std::pair<char32_t, char32_t>, 20> kHiddenCodePoints{{
+    {0x80, 0xA0},     {0xAD, 0xAD},     {0x34F, 0x34F},   {0x61C, 0x61C},     {0x115F, 0x1160},
+    {0x1680, 0x1680}, {0x17B4, 0x17B5}, {0x180B, 0x180F}, {0x2000, 0x200F},   {0x2028, 0x202F},
+    {0x205F, 0x206F}, {0x3000, 0x3000}, {0x3164, 0x3164}, {0xFDD0, 0xFDEF},   {0xFE00, 0xFE0F},
+    {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFFB}, {0x1BCA0, 0x1BCA3}, {0xE0000, 0xE0FFF},
+}};
+
+bool IsHidden(char32_t codePoint) {
+    // The last two code points of every plane are noncharacters too.
+    return (codePoint & 0xFFFE) == 0xFFFE ||
+           std::ranges::any_of(kHiddenCodePoints, [codePoint](const auto& range) {
+               return codePoint >= range.first && codePoint <= range.second;
+           });
+}
+
+// The length of the valid UTF-8 character at the start of `text` and its code point, or a length
+// of 0 where the bytes are no valid UTF-8 (overlong forms and surrogates included).
+std::pair<std::size_t, char32_t> DecodeUtf8(std::string_view text) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return {1, lead};
     }
-    std::string shown;
-    for (const char c : path) {
-        if (!isControl(c)) {
-            shown += c;
-        } else if (c == '\n') {
-            shown += "\\n";
-        } else if (c == '\t') {
-            shown += "\\t";
-        } else if (c == '\r') {
-            shown += "\\r";
-        } else {
-            constexpr std::string_view kDigits = "0123456789abcdef";
-            const auto byte = static_cast<unsigned char>(c);
-            shown.append("\\x").append(1, kDigits[byte >> 4]).append(1, kDigits[byte & 15]);
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0 || text.size() < length) {
+        return {0, 0};
+    }
+    char32_t codePoint = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return {0, 0};
         }
+        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
+    }
+    const bool overlong =
+        (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
+    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    if (overlong || surrogate || codePoint > 0x10FFFF) {
+        return {0, 0};
+    }
+    return {length, codePoint};
+}
+
+void AppendHex(std::string& text, std::uint32_t value, int digits) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+        text += kDigits[(value >> shift) & 15];
+    }
+}
+
+// The path as its line shows it: every character that could break the line, hide itself, or
+// turn the rest of the line around is written out ("\n", "\t", "\x1b", "\u202e", "\U000e0041"),
+// and so is each byte that is not UTF-8 ("\xe9"). Where the backslash is no separator, a
+// backslash of a name is doubled, so that no two names give the same text.
+std::string Visible(std::string_view path, char separator) {
+    std::string shown;
+    shown.reserve(path.size());
+    while (!path.empty()) {
+        const auto [length, codePoint] = DecodeUtf8(path);
+        if (length == 0 || codePoint < 32 || codePoint == 127) {
+            const auto byte = static_cast<unsigned char>(path.front());
+            if (byte == '\n' || byte == '\t' || byte == '\r') {
+                shown.append(1, '\\').append(1, byte == '\n' ? 'n' : byte == '\t' ? 't' : 'r');
+            } else {
+                shown += "\\x";
+                AppendHex(shown, byte, 2);
+            }
+            path.remove_prefix(1);
+            continue;
+        }
+        if (IsHidden(codePoint)) {
+            shown += codePoint > 0xFFFF ? "\\U" : "\\u";
+            AppendHex(shown, codePoint, codePoint > 0xFFFF ? 8 : 4);
+        } else if (codePoint == '\\' && separator != '\\') {
+            shown += "\\\\";
+        } else {
+            shown.append(path.substr(0, length));
+        }
+        path.remove_prefix(length);
     }
     return shown;
+}
+
+// A folder path ends with its separator.
+std::string VisibleFolder(const std::string& folderPath) {
+    return Visible(folderPath, folderPath.empty() ? '/' : folderPath.back());
 }
 
 }  // namespace
@@ -105,10 +177,10 @@ bool WasCopied(FileOutcome outcome) {
     return false;
 }
 
-std::string LineOf(const FileRecord& record) {
-    std::string line = Visible(record.oldPath);
+std::string LineOf(const FileRecord& record, char separator) {
+    std::string line = Visible(record.oldPath, separator);
     if (!record.newPath.empty()) {
-        line.append("->").append(Visible(record.newPath));
+        line.append("->").append(Visible(record.newPath, separator));
     }
     if (const std::string reason = ReasonOf(record); !reason.empty()) {
         line.append(" [").append(reason).append("]");
@@ -137,15 +209,15 @@ std::string ReportOf(const RunSummary& summary) {
 }
 
 std::string CannotOpenText(const std::string& oldFolderPath) {
-    return "Could not open " + oldFolderPath + " for reading.";
+    return "Could not open " + VisibleFolder(oldFolderPath) + " for reading.";
 }
 
 std::string BusyText(const std::string& oldFolderPath) {
-    return "Another run of Parvane is working in " + oldFolderPath +
+    return "Another run of Parvane is working in " + VisibleFolder(oldFolderPath) +
            " right now. Nothing was changed; press Fix again once it has finished.";
 }
 
 std::string CannotLockText(const std::string& oldFolderPath, const std::string& reason) {
-    return "Could not keep other runs out of " + oldFolderPath + ": " + reason +
+    return "Could not keep other runs out of " + VisibleFolder(oldFolderPath) + ": " + reason +
            ". Nothing was changed.";
 }

@@ -2,6 +2,10 @@
 // The one place that words the run's records: every line and report text the user sees.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "MigrationText.h"
 
 namespace {
@@ -12,13 +16,14 @@ struct LineCase {
     FileRecord record;
     std::string line;
     bool problem;
+    char separator = '\\';
 };
 
 class LineTextTest : public testing::TestWithParam<LineCase> {};
 
 TEST_P(LineTextTest, WordsTheRecord) {
     const auto& c = GetParam();
-    EXPECT_EQ(LineOf(c.record), c.line);
+    EXPECT_EQ(LineOf(c.record, c.separator), c.line);
     EXPECT_EQ(IsProblem(c.record.outcome), c.problem);
 }
 
@@ -87,8 +92,76 @@ INSTANTIATE_TEST_SUITE_P(
              .outcome = FileOutcome::Copied,
              .reason = {}},
             "/sim/data/settings/LX4_a\\nb\\tc\\x1b.set->/sim/data/setups/LX4_a\\nb\\tc\\x1b.set",
-            false}),
+            false,
+            '/'}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// Names a prankster, or a broken copy tool, could give a file: each line must show the name as
+// it is, and nothing in a name may change how the rest of its line reads.
+struct ShownNameCase {
+    const char* label;
+    friend void PrintTo(const ShownNameCase& c, std::ostream* out) { *out << c.label; }
+    std::string name;
+    std::string shown;
+    char separator = '/';
+};
+
+class ShownNameTest : public testing::TestWithParam<ShownNameCase> {};
+
+TEST_P(ShownNameTest, WritesOutWhatWouldHideOrMislead) {
+    const auto& c = GetParam();
+    const std::string folder = c.separator == '/' ? "/sim/settings/" : "C:\\sim\\settings\\";
+    const FileRecord record{.oldPath = folder + c.name,
+                            .newPath = {},
+                            .outcome = FileOutcome::UnknownCar,
+                            .reason = {}};
+    EXPECT_EQ(LineOf(record, c.separator), folder + c.shown + " [not migrated: unknown car name]");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MigrationText, ShownNameTest,
+    testing::Values(
+        ShownNameCase{"plainAndAccented", "XR GT_\u00e9t\u00e9 \u65e5\u672c.set",
+                      "XR GT_\u00e9t\u00e9 \u65e5\u672c.set"},
+        ShownNameCase{"emojiBeyondTheFirstPlane", "LX4_\U0001F600.set", "LX4_\U0001F600.set"},
+        ShownNameCase{"rightToLeftOverride", "ABC_\u202Eeman.set", "ABC_\\u202eeman.set"},
+        ShownNameCase{"isolatesAndMarks", "A\u2066B\u2069C\u200FD\u061C.set",
+                      "A\\u2066B\\u2069C\\u200fD\\u061c.set"},
+        ShownNameCase{"lineAndParagraphSeparators", "LX6_a\u2028b\u2029.set",
+                      "LX6_a\\u2028b\\u2029.set"},
+        ShownNameCase{"zeroWidthAndByteOrderMark", "LX6_\u200Bzero\uFEFF.set",
+                      "LX6_\\u200bzero\\ufeff.set"},
+        ShownNameCase{"spacesOtherThanTheBlank", "LX6_a\u00A0b\u3000c d.set",
+                      "LX6_a\\u00a0b\\u3000c d.set"},
+        ShownNameCase{"c1ControlAndSoftHyphen", "LX6_\u0085\u00AD.set", "LX6_\\u0085\\u00ad.set"},
+        ShownNameCase{"tagCharacterBeyondTheFirstPlane", "LX6_\U000E0041.set",
+                      "LX6_\\U000e0041.set"},
+        ShownNameCase{"noncharacter", "LX6_\U0010FFFF.set", "LX6_\\U0010ffff.set"},
+        ShownNameCase{"bytesThatAreNotUtf8", "LX4_\xe9t\xe9.set", "LX4_\\xe9t\\xe9.set"},
+        ShownNameCase{"realReplacementCharacter", "LX4_\uFFFDt.set", "LX4_\uFFFDt.set"},
+        ShownNameCase{"overlongSlash", "LX4_\xc0\xaf.set", "LX4_\\xc0\\xaf.set"},
+        ShownNameCase{"encodedSurrogate", "LX4_\xed\xa0\x80.set", "LX4_\\xed\\xa0\\x80.set"},
+        ShownNameCase{"cutOffAtTheEnd", "LX4_a.set\xe2\x80", "LX4_a.set\\xe2\\x80"},
+        ShownNameCase{"beyondUnicode", "LX4_\xf4\x90\x80\x80", "LX4_\\xf4\\x90\\x80\\x80"},
+        ShownNameCase{"backslashWhereItIsNoSeparator", "LX4_a\\nb.set", "LX4_a\\\\nb.set"},
+        ShownNameCase{"deleteCharacter", "LX4_\x7f.set", "LX4_\\x7f.set"},
+        ShownNameCase{"windowsNameWithFormatCharacter", "LX6_\u202Ex.set", "LX6_\\u202ex.set",
+                      '\\'}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(MigrationText, DifferentNamesGiveDifferentLines) {
+    const std::vector<std::string> names{
+        "a\nb",     "a\\nb",   "a\\\\nb",  "a\xe9",       "a\\xe9",      "a\uFFFD", "a\u200B",
+        "a\\u200b", "a",       "a\u00A0",  "a ",          "a\t",         "a\\t",    "a\x1b",
+        "a\\x1b",   "a\u202E", "a\\u202e", "a\U000E0041", "a\\U000e0041"};
+    std::set<std::string> lines;
+    for (const std::string& name : names) {
+        lines.insert(LineOf(
+            {.oldPath = "/s/" + name, .newPath = {}, .outcome = FileOutcome::Copied, .reason = {}},
+            '/'));
+    }
+    EXPECT_EQ(lines.size(), names.size());
+}
 
 struct ReportCase {
     const char* label;
@@ -137,6 +210,9 @@ TEST(MigrationText, OtherTexts) {
     EXPECT_EQ(CannotLockText("/sim/data/settings/", "No locks available"),
               "Could not keep other runs out of /sim/data/settings/: No locks available. Nothing "
               "was changed.");
+    // The folder as typed may hold what would turn the box's text around.
+    EXPECT_EQ(CannotOpenText("/sim\u202E/data/settings/"),
+              "Could not open /sim\\u202e/data/settings/ for reading.");
 }
 
 }  // namespace
