@@ -5,10 +5,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #if QT_CONFIG(filedialog)
 #include <QFileDialog>
 #else
@@ -42,50 +43,96 @@ void MoveFrameToCentre(QWidget& window) {
     window.move(frame.topLeft());
 }
 
-// Centres the window once more as soon as its frame is known: before it is first shown, the
-// window manager has not framed it yet, and centring the inner area alone leaves it half a
-// title bar too low.
-class CentreWhenFramed final : public QObject {
+// Centres the window again once the window manager has framed it (before it is first shown the
+// frame is unknown, and centring the inner area alone leaves it half a title bar too low), and,
+// where `followResizes`, each time it grows or shrinks, as a message box does for its details.
+class KeepCentred final : public QObject {
 public:
-    explicit CentreWhenFramed(QWidget& window) : QObject(&window), m_window(window) {
+    KeepCentred(QWidget& window, bool followResizes)
+        : QObject(&window), m_window(window), m_followResizes(followResizes) {
         window.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-        if (watched == &m_window && moved && m_window.isVisible() &&
-            m_window.frameGeometry() != m_window.geometry()) {
-            m_window.removeEventFilter(this);
-            MoveFrameToCentre(m_window);
-            deleteLater();
+        if (watched != &m_window || !m_window.isVisible()) {
+            return QObject::eventFilter(watched, event);
+        }
+        const bool framed = m_window.frameGeometry() != m_window.geometry();
+        switch (event->type()) {
+            case QEvent::Show:
+                // A box takes its final size as it is shown.
+                MoveFrameToCentre(m_window);
+                break;
+            case QEvent::Move:
+            case QEvent::Resize:
+                if ((framed && !m_centredFramed) ||
+                    (m_followResizes && event->type() == QEvent::Resize)) {
+                    m_centredFramed = m_centredFramed || framed;
+                    MoveFrameToCentre(m_window);
+                }
+                break;
+            default:
+                break;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QWidget& m_window;
+    bool m_followResizes;
+    bool m_centredFramed = false;
 };
 
-// The text with an invisible break mark after each path separator, so that a long path wraps at
-// the box's edge instead of being cut off there.
-QString BreakablePaths(QString text) {
-    static const QRegularExpression separators(QStringLiteral("([/\\\\])"));
-    return text.replace(separators, QStringLiteral("\\1\u200B"));
-}
+// Keeps a key that was held down before a box opened from pressing the box's buttons: its
+// repeats go nowhere (holding Enter on Fix would otherwise cancel the run and dismiss its report
+// unseen). A key pressed while the box is open repeats as usual.
+class KeysHeldBeforeOpening final : public QObject {
+public:
+    explicit KeysHeldBeforeOpening(QWidget& box) : QObject(&box), m_box(box) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool keyEvent =
+            event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!keyEvent || widget == nullptr || widget->window() != &m_box) {
+            return QObject::eventFilter(watched, event);
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat()) {
+            if (event->type() == QEvent::KeyPress) {
+                m_pressedHere.insert(key->key());
+            }
+            return QObject::eventFilter(watched, event);
+        }
+        return !m_pressedHere.contains(key->key());
+    }
+
+private:
+    QWidget& m_box;
+    QSet<int> m_pressedHere;
+};
 
 }  // namespace
 
-void CentreOnScreen(QWidget& window) {
+void CentreOnScreen(QWidget& window, bool followResizes) {
     MoveFrameToCentre(window);
-    if (!window.isVisible()) {
-        new CentreWhenFramed(window);
-    }
+    new KeepCentred(window, followResizes);
 }
 
-void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
-                    const QString& text, const QString& details) {
-    QMessageBox box(icon, caption, BreakablePaths(text), QMessageBox::NoButton, parent);
+void PrepareBox(QWidget& box, bool followResizes) {
+    CentreOnScreen(box, followResizes);
+    new KeysHeldBeforeOpening(box);
+}
+
+namespace {
+
+// Gives the box its one OK button, both the default and the escape button, and its details, and
+// shows it until the user has dismissed it.
+void RunMessageBox(QMessageBox& box, const QString& details) {
     box.setTextFormat(Qt::PlainText);
     if (!details.isEmpty()) {
         box.setDetailedText(details);
@@ -93,15 +140,24 @@ void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& capt
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    // The box sizes itself to its text when shown; a spacer keeps it wide enough for its caption.
+    // The box sizes itself to its text when shown, and lets a path too wide for the screen wrap
+    // anywhere; a spacer keeps it wide enough for its caption.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         const int width = details.isEmpty() ? kMinimumBoxWidth : kMinimumBoxWidthWithDetails;
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }
     box.adjustSize();
-    CentreOnScreen(box);
+    PrepareBox(box, true);
     box.exec();
+}
+
+}  // namespace
+
+void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                    const QString& text, const QString& details) {
+    QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
+    RunMessageBox(box, details);
 }
 
 void StandardDialogs::showInformation(QWidget* parent, const QString& text,
@@ -118,13 +174,17 @@ void StandardDialogs::showFailure(QWidget* parent, const QString& text) {
 }
 
 void StandardDialogs::showAbout(QWidget* parent, const QString& text) {
-    QMessageBox::about(parent, QStringLiteral("About Parvane"), text);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("About Parvane"), text,
+                    QMessageBox::NoButton, parent);
+    const QIcon icon = QApplication::windowIcon();
+    box.setIconPixmap(icon.pixmap(icon.actualSize(QSize(64, 64))));
+    RunMessageBox(box, {});
 }
 
 std::optional<QString> StandardDialogs::browseForFolder(QWidget* parent, const QString& title,
                                                         const QString& folder) {
     FolderBrowserDialog browser(title, folder, parent);
-    CentreOnScreen(browser);
+    PrepareBox(browser, false);
     if (browser.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
@@ -134,9 +194,14 @@ std::optional<QString> StandardDialogs::browseForFolder(QWidget* parent, const Q
 std::optional<QString> StandardDialogs::askFileToSave(QWidget* parent, const QString& caption,
                                                       const QString& suggested) {
 #if QT_CONFIG(filedialog)
-    const QString path = QFileDialog::getSaveFileName(parent, caption, suggested,
-                                                      QStringLiteral("Text files (*.txt)"));
-    return path.isEmpty() ? std::nullopt : std::optional(path);
+    QFileDialog dialog(parent, caption, suggested, QStringLiteral("Text files (*.txt)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    PrepareBox(dialog, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().first();
 #else
     // The static Windows build leaves Qt's own file dialog out, to keep the download small;
     // Windows' save dialog is the one its users know anyway.
@@ -176,11 +241,11 @@ public:
         m_box.setMinimumDuration(0);
         m_box.setMinimumWidth(360);
         QObject::connect(&m_box, &QProgressDialog::canceled, [this] { m_cancelled = true; });
+        PrepareBox(m_box, true);
     }
 
     void show(int done, int total, const QString& currentFile, bool canCancel) override {
         if (!m_box.isVisible()) {
-            CentreOnScreen(m_box);
             m_box.show();
         }
         m_box.setCancelButtonText(canCancel ? QStringLiteral("Cancel") : QString());

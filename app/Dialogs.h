@@ -61,11 +61,17 @@ public:
     std::unique_ptr<ProgressBox> openProgress(QWidget* parent) override;
 };
 
-/// Moves a top-level window to the centre of the screen it is on.
-void CentreOnScreen(QWidget& window);
+/// Moves a top-level window to the centre of the screen it is on, and again once the window
+/// manager has framed it and, where `followResizes`, whenever its size changes.
+void CentreOnScreen(QWidget& window, bool followResizes = false);
+
+/// Readies a box before it is first shown: centred as `CentreOnScreen` does, and a key held down
+/// before it opened does not press its buttons.
+void PrepareBox(QWidget& box, bool followResizes);
 
 /// Shows a modal box centred on the screen with one OK button that is both the default and the
 /// escape button, and returns once the user has dismissed it. `details`, when not empty, goes
-/// behind "Show Details…".
+/// behind "Show Details…". A path too wide for the screen wraps anywhere; the text is not
+/// changed for it.
 void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                     const QString& text, const QString& details = {});

@@ -146,7 +146,8 @@ void TFrmMain::reportingFailures(Handler handler) {
 }
 
 void TFrmMain::EditDromikRootPathPropertiesButtonClick(QObject*, int buttonIndex) {
-    if (buttonIndex != 0) {
+    // A screen reader's press reaches the button while a run's progress box is up.
+    if (buttonIndex != 0 || m_running) {
         return;
     }
     reportingFailures([this] {
@@ -165,6 +166,11 @@ void TFrmMain::EditDromikRootPathPropertiesButtonClick(QObject*, int buttonIndex
 }
 
 void TFrmMain::EditDromikRootPathPropertiesChange(QObject*) {
+    if (m_running) {
+        // Decided once the run is over: Fix stays off until then.
+        m_rootChangedDuringRun = true;
+        return;
+    }
     reportingFailures([this] {
         const std::string root = rootText();
         const std::string_view trimmed = Trim(root);
@@ -173,10 +179,27 @@ void TFrmMain::EditDromikRootPathPropertiesChange(QObject*) {
 }
 
 void TFrmMain::BtnFixClick(QObject*) {
-    reportingFailures([this] {
+    // The progress box keeps the window painted, so events reach it during a run: a screen
+    // reader's press, or a click queued before the box opened, must not start a run inside it.
+    if (m_running) {
+        return;
+    }
+    m_running = true;
+    m_rootChangedDuringRun = false;
+    const bool fixWasEnabled = BtnFix->isEnabled();
+    BtnFix->setEnabled(false);
+    reportingFailures([this, fixWasEnabled] {
         m_runClock.start();
-        // However the run ends, its progress box goes with it.
-        const auto closeProgress = qScopeGuard([this] { m_progressBox.reset(); });
+        // However the run ends, its progress box goes with it, and Fix comes back.
+        const auto endRun = qScopeGuard([this, fixWasEnabled] {
+            m_progressBox.reset();
+            m_running = false;
+            if (m_rootChangedDuringRun) {
+                EditDromikRootPathPropertiesChange(EditDromikRootPath);
+            } else {
+                BtnFix->setEnabled(fixWasEnabled);
+            }
+        });
         RunMigration(*this, m_fileSystem);
     });
 }
@@ -199,7 +222,7 @@ void TFrmMain::clearList() {
 
 void TFrmMain::appendRecord(const FileRecord& record) {
     ListFiles->append(QString::fromStdString(LineOf(record, m_fileSystem.separator())),
-                     IsProblem(record.outcome));
+                      IsProblem(record.outcome));
 }
 
 void TFrmMain::appendListingStopped(const std::string& reason) {

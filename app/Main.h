@@ -79,4 +79,7 @@ private:
     QElapsedTimer m_runClock;
     QElapsedTimer m_sinceProgressShown;
     std::unique_ptr<ProgressBox> m_progressBox;
+    // True from Fix until the run's report is closed.
+    bool m_running = false;
+    bool m_rootChangedDuringRun = false;
 };

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,6 +39,33 @@ void AnswerNextModal(std::function<void(QWidget*)> look, Qt::Key key, bool& clos
     });
 }
 
+// True when the window's frame sits in the middle of its screen, give or take rounding.
+bool IsCentred(const QWidget& window) {
+    const QPoint offset =
+        window.frameGeometry().center() - window.screen()->availableGeometry().center();
+    return offset.manhattanLength() <= 2;
+}
+
+// The message box's "Show Details…" button, when it has details.
+QAbstractButton* DetailsButton(const QMessageBox& box) {
+    for (QAbstractButton* button : box.buttons()) {
+        if (box.buttonRole(button) == QMessageBox::ActionRole) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// What a key held down sends: repeats, each a release and a press marked as repeated.
+void SendRepeats(QWidget* widget, Qt::Key key) {
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent event(type, key, Qt::NoModifier, QStringLiteral("\r"), true);
+            QApplication::sendEvent(widget, &event);
+        }
+    }
+}
+
 // Throws from its event handler, as a faulty handler of the program would.
 class ThrowingObject final : public QObject {
 public:
@@ -59,6 +85,8 @@ private slots:
     void browserConfirmGivesFolderAndCancelGivesNothing_data();
     void browserConfirmGivesFolderAndCancelGivesNothing();
     void exceptionEscapingAnEventGoesToFailureBox();
+    void keyHeldBeforeTheReportOpenedDoesNotDismissIt();
+    void keyHeldBeforeTheProgressBoxOpenedDoesNotCancel();
 
 private:
     QTemporaryDir m_top;
@@ -90,6 +118,10 @@ void DialogsTest::boxShowsCaptionIconTextAndOneOk_data() {
     QTest::newRow("failure, Space")
         << "failure"
         << "Parvane" << int(QMessageBox::Critical) << int(Qt::Key_Space) << report << "";
+    QTest::newRow("about, Enter") << "about"
+                                  << "About Parvane" << int(QMessageBox::NoIcon)
+                                  << int(Qt::Key_Return) << "Parvane 1.0"
+                                  << "";
 }
 
 void DialogsTest::boxShowsCaptionIconTextAndOneOk() {
@@ -102,6 +134,8 @@ void DialogsTest::boxShowsCaptionIconTextAndOneOk() {
     QMessageBox* box = nullptr;
     QString shownDetails;
     bool fitsTheScreen = false;
+    bool centred = false;
+    bool centredWithDetails = false;
     QString title;
     QString shownText;
     int shownIcon = -1;
@@ -117,16 +151,18 @@ void DialogsTest::boxShowsCaptionIconTextAndOneOk() {
                 return;
             }
             title = box->windowTitle();
-            // Paths may break after each separator; the marks that allow it are invisible.
-            shownText = box->text().remove(QChar(0x200B));
+            // The text as it was given: what a user copies from the box, or a screen reader reads.
+            shownText = box->text();
             shownDetails = box->detailedText();
-            // No piece of the text that cannot break is wider than the box's text.
-            const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-            fitsTheScreen = label != nullptr;
-            for (const QString& piece :
-                 box->text().split(QRegularExpression("[\\s\\x{200B}]"), Qt::SkipEmptyParts)) {
-                fitsTheScreen = fitsTheScreen && label->fontMetrics().horizontalAdvance(piece) <=
-                                                     label->contentsRect().width();
+            const QRect screen = box->screen()->availableGeometry();
+            fitsTheScreen = screen.contains(box->frameGeometry());
+            centred = IsCentred(*box);
+            // Opening the details grows the box; it stays in the middle.
+            if (QAbstractButton* showDetails = DetailsButton(*box)) {
+                const int heightBefore = box->height();
+                showDetails->click();
+                QTest::qWait(0);
+                centredWithDetails = IsCentred(*box) && box->height() > heightBefore;
             }
             shownIcon = box->icon();
             format = box->textFormat();
@@ -148,6 +184,8 @@ void DialogsTest::boxShowsCaptionIconTextAndOneOk() {
         dialogs.showInformation(nullptr, text, details);
     } else if (kind == "error") {
         dialogs.showError(nullptr, text);
+    } else if (kind == "about") {
+        dialogs.showAbout(nullptr, text);
     } else {
         dialogs.showFailure(nullptr, text);
     }
@@ -158,6 +196,8 @@ void DialogsTest::boxShowsCaptionIconTextAndOneOk() {
     QCOMPARE(shownText, text);
     QCOMPARE(shownDetails, details);
     QVERIFY(fitsTheScreen);
+    QVERIFY(centred);
+    QCOMPARE(centredWithDetails, !details.isEmpty());
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(buttons, QStringList{"OK"});
     QVERIFY(okIsDefaultAndEscape);
@@ -242,6 +282,38 @@ void DialogsTest::exceptionEscapingAnEventGoesToFailureBox() {
     QEvent event(QEvent::User);
     QCoreApplication::sendEvent(&faulty, &event);
     QCOMPARE(dialogs.failures, std::vector<QString>{"A handler failed."});
+}
+
+void DialogsTest::keyHeldBeforeTheReportOpenedDoesNotDismissIt() {
+    bool stayedOpen = false;
+    bool closedByKey = false;
+    AnswerNextModal(
+        [&stayedOpen](QWidget* modal) {
+            // Enter, held down on Fix since before the run, goes on repeating.
+            SendRepeats(QApplication::focusWidget(), Qt::Key_Return);
+            stayedOpen = modal->isVisible();
+        },
+        Qt::Key_Return, closedByKey);
+    StandardDialogs().showInformation(nullptr, "Files updated: 1\nFiles deleted: 0", {});
+    QVERIFY(stayedOpen);
+    // A fresh press works.
+    QVERIFY(closedByKey);
+}
+
+void DialogsTest::keyHeldBeforeTheProgressBoxOpenedDoesNotCancel() {
+    StandardDialogs dialogs;
+    const std::unique_ptr<ProgressBox> progress = dialogs.openProgress(nullptr);
+    progress->show(0, 10, "XR GT_a.set", true);
+    QWidget* box = QApplication::activeModalWidget();
+    QVERIFY(box != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    QWidget* cancel = QApplication::focusWidget();
+    QVERIFY(cancel != nullptr && cancel->window() == box);
+    SendRepeats(cancel, Qt::Key_Return);
+    progress->show(1, 10, "XR GT_b.set", true);
+    QVERIFY(!progress->cancelled());
+    QTest::keyClick(cancel, Qt::Key_Return);
+    QVERIFY(progress->cancelled());
 }
 
 PARVANE_TEST_MAIN(DialogsTest)

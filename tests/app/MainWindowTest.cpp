@@ -60,6 +60,7 @@ private slots:
     void saveListWritesEveryLineAsUtf8();
     void longRunShowsProgressAndCancelKeepsTheRest();
     void shortRunShowsNoProgressBox();
+    void nothingStartsARunOrTheBrowserWhileARunIsBusy();
     void aboutBoxShowsTheVersion();
     void controlsHaveAccessibleNamesAndDescriptions_data();
     void controlsHaveAccessibleNamesAndDescriptions();
@@ -535,6 +536,36 @@ void MainWindowTest::shortRunShowsNoProgressBox() {
     runOver({"LX4_a.set"});
     QCOMPARE(m_dialogs->progressBoxesOpened, 0);
     QCOMPARE(m_dialogs->information, std::vector<QString>{"Files updated: 1\nFiles deleted: 0"});
+}
+
+void MainWindowTest::nothingStartsARunOrTheBrowserWhileARunIsBusy() {
+    m_window->setProgressDelay(std::chrono::milliseconds(0));
+    const auto press = [](QWidget* control) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    bool fixOffDuringRun = false;
+    m_dialogs->whileProgressShows = [&] {
+        if (m_dialogs->progressShown.size() > 1) {
+            return;
+        }
+        fixOffDuringRun = !m_window->BtnFix->isEnabled();
+        // A screen reader presses Fix and the browse button, a queued click and Ctrl+Enter arrive.
+        press(m_window->BtnFix);
+        press(m_window->EditDromikRootPath->ellipsisButton());
+        m_window->BtnFixClick(m_window->BtnFix);
+        QTest::keyClick(m_window->EditDromikRootPath, Qt::Key_Return, Qt::ControlModifier);
+        // A pressed button clicks a moment later.
+        QTest::qWait(250);
+    };
+    runOver({"LX4_a.set", "LX4_b.set"});
+    QVERIFY(fixOffDuringRun);
+    QCOMPARE(m_dialogs->progressBoxesOpened, 1);
+    QVERIFY(m_dialogs->browses.empty());
+    QCOMPARE(m_dialogs->information, std::vector<QString>{"Files updated: 2\nFiles deleted: 0"});
+    QCOMPARE(m_window->ListFiles->lines().size(), 2);
+    // Once the run is over, Fix works again.
+    QVERIFY(m_window->BtnFix->isEnabled());
 }
 
 void MainWindowTest::missingOldFolderShowsErrorAndKeepsLines_data() {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -60,6 +61,9 @@ public:
         explicit FakeProgressBox(FakeDialogs& dialogs) : m_dialogs(dialogs) {}
         void show(int done, int total, const QString& currentFile, bool canCancel) override {
             m_dialogs.progressShown.push_back({done, total, currentFile, canCancel});
+            if (m_dialogs.whileProgressShows) {
+                m_dialogs.whileProgressShows();
+            }
             m_cancelled = m_cancelled || (m_dialogs.cancelAt && done >= *m_dialogs.cancelAt);
         }
         bool cancelled() const override { return m_cancelled; }
@@ -93,6 +97,8 @@ public:
     int progressBoxesOpened = 0;
     std::vector<Progress> progressShown;
     std::optional<int> cancelAt;
+    // What reaches the window while a progress box shows, as the real box lets events through.
+    std::function<void()> whileProgressShows;
 };
 
 // The real file system, counting folder tests, with a fault that tests can switch on.
