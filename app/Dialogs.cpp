@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -242,6 +243,9 @@ public:
         m_box.setMinimumWidth(360);
         QObject::connect(&m_box, &QProgressDialog::canceled, [this] { m_cancelled = true; });
         PrepareBox(m_box, true);
+        if (auto* bar = m_box.findChild<QProgressBar*>()) {
+            bar->setAccessibleName(QStringLiteral("Progress"));
+        }
     }
 
     void show(int done, int total, const QString& currentFile, bool canCancel) override {

@@ -8,8 +8,10 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 #include <utility>
 
@@ -195,7 +197,43 @@ void FileList::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+#ifndef Q_OS_WIN
+    // Windows turns Shift+F10 into a context menu by itself, as it does the Menu key; elsewhere
+    // only the Menu key opens one, and keyboards without it need this way to the menu.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint corner = viewport()->rect().topLeft();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, corner,
+                                    viewport()->mapToGlobal(corner));
+        contextMenuEvent(&menuEvent);
+        return;
+    }
+#endif
     QListView::keyPressEvent(event);
+}
+
+void FileList::paintEvent(QPaintEvent* event) {
+    QListView::paintEvent(event);
+    // No line is ever current or highlighted, so the list itself shows that it has the focus.
+    if (hasFocus()) {
+        QPainter painter(viewport());
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        // Shown however the focus came, by a click too: the list has no other sign of it.
+        focus.state |= QStyle::State_KeyboardFocusChange;
+        focus.rect = viewport()->rect();
+        focus.backgroundColor = palette().color(QPalette::Base);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void FileList::focusInEvent(QFocusEvent* event) {
+    QListView::focusInEvent(event);
+    viewport()->update();
+}
+
+void FileList::focusOutEvent(QFocusEvent* event) {
+    QListView::focusOutEvent(event);
+    viewport()->update();
 }
 
 void FileList::contextMenuEvent(QContextMenuEvent* event) {

@@ -11,8 +11,9 @@ class FileListModel;
 /// as the list, so a long line is cut off instead of scrolling sideways; each row shows its whole
 /// line as its tool tip. Lines of files that did not go through carry the warning icon on a
 /// tinted row. Between `beginUpdate` and `endUpdate` changes are gathered and the list redraws
-/// once, at the end. Its context menu and Ctrl+C copy every line; the menu also offers to save
-/// them, and the About box.
+/// once, at the end. Its context menu (Menu key, or Shift+F10) and Ctrl+C copy every line; the
+/// menu also offers to save them, and the About box. With the focus, the list shows a focus
+/// frame.
 class FileList final : public QListView {
     Q_OBJECT
 
@@ -45,6 +46,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

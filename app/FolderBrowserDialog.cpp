@@ -5,13 +5,16 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileSystemModel>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace {
 
@@ -37,6 +40,35 @@ QString TopOfTree() {
 #endif
 }
 
+// Which folders the tree lists. On Linux the simulator usually lives in a Wine or Proton prefix,
+// under a hidden folder (~/.wine, ~/.steam), so hidden folders are listed there; Windows keeps
+// its own rule of not showing them.
+QDir::Filters FolderFilter() {
+    const QDir::Filters folders = QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot;
+#ifdef Q_OS_WIN
+    return folders;
+#else
+    return folders | QDir::Hidden;
+#endif
+}
+
+struct Place {
+    QString name;
+    QString path;
+};
+
+// The folders offered above the tree, where users start looking for the simulator.
+std::vector<Place> Places() {
+#ifdef Q_OS_WIN
+    return {{QStringLiteral("Desktop"),
+             QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)},
+            {QStringLiteral("Documents"),
+             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}};
+#else
+    return {{QStringLiteral("Home"), QDir::homePath()}, {QStringLiteral("/"), QDir::rootPath()}};
+#endif
+}
+
 }  // namespace
 
 FolderBrowserDialog::FolderBrowserDialog(const QString& title, const QString& folder,
@@ -49,10 +81,11 @@ FolderBrowserDialog::FolderBrowserDialog(const QString& title, const QString& fo
     setSizeGripEnabled(true);
     resize(340, 400);
 
-    m_model->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
+    m_model->setFilter(FolderFilter());
     m_model->setRootPath(TopOfTree());
 
     m_tree->setObjectName("FolderTree");
+    m_tree->setAccessibleName(QStringLiteral("Folders"));
     m_tree->setModel(m_model);
     m_tree->setRootIndex(m_model->index(TopOfTree()));
     for (int column = 1; column < m_model->columnCount(); ++column) {
@@ -63,6 +96,7 @@ FolderBrowserDialog::FolderBrowserDialog(const QString& title, const QString& fo
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
 
     m_pathLine->setObjectName("PathLine");
+    m_pathLine->setAccessibleName(QStringLiteral("Current Folder"));
     m_pathLine->setReadOnly(true);
     m_pathLine->setFocusPolicy(Qt::NoFocus);
 
@@ -71,9 +105,25 @@ FolderBrowserDialog::FolderBrowserDialog(const QString& title, const QString& fo
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto* places = new QHBoxLayout;
+    for (const Place& place : Places()) {
+        if (place.path.isEmpty() || !QDir(place.path).exists()) {
+            continue;
+        }
+        auto* button = new QPushButton(place.name, this);
+        button->setObjectName(QStringLiteral("Place ") + place.name);
+        button->setAutoDefault(false);
+        button->setToolTip(QDir::toNativeSeparators(place.path));
+        button->setAccessibleDescription(QDir::toNativeSeparators(place.path));
+        connect(button, &QPushButton::clicked, this, [this, path = place.path] { goTo(path); });
+        places->addWidget(button);
+    }
+    places->addStretch();
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Current Folder"), this));
     layout->addWidget(m_pathLine);
+    layout->addLayout(places);
     layout->addWidget(m_tree, 1);
     layout->addWidget(buttons);
 
@@ -97,6 +147,17 @@ std::optional<QString> FolderBrowserDialog::chosenFolder() const {
         return std::nullopt;
     }
     return QDir::toNativeSeparators(m_model->filePath(selected));
+}
+
+void FolderBrowserDialog::goTo(const QString& folder) {
+    const QModelIndex index = m_model->index(folder);
+    if (!index.isValid()) {
+        return;
+    }
+    m_tree->setCurrentIndex(index);
+    m_tree->expand(index);
+    m_tree->scrollTo(index, QAbstractItemView::PositionAtTop);
+    m_tree->setFocus();
 }
 
 void FolderBrowserDialog::followStartFolder(const QModelIndex& start) {

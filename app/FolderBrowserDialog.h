@@ -10,8 +10,10 @@ class QLineEdit;
 class QTreeView;
 
 /// The modal folder browser: the label "Current Folder", a read-only line with the selected
-/// folder's path, a tree of folders (no hidden ones) from the drives on Windows or the file
-/// system's root elsewhere, and OK (the default button) and Cancel.
+/// folder's path, buttons that go to the places users start from (Desktop and Documents on
+/// Windows, the home folder and the root elsewhere), a tree of folders from the drives on Windows
+/// (no hidden ones) or the file system's root elsewhere (hidden ones too, as Wine and Proton keep
+/// their prefixes in them), and OK (the default button) and Cancel.
 class FolderBrowserDialog final : public QDialog {
     Q_OBJECT
 
@@ -30,6 +32,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// Selects the folder and shows what it holds.
+    void goTo(const QString& folder);
     void followStartFolder(const QModelIndex& start);
     void showSelectedPath();
 

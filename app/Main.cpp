@@ -46,6 +46,16 @@ protected:
     }
 };
 
+// A check box that the whole of its area switches, as wide as it is laid out, not only its box
+// and caption.
+class CheckBox final : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 QFont WindowFont() {
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(8);
@@ -92,7 +102,7 @@ TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWi
     BtnFix->setAutoDefault(false);
 
     cxGroupBox2 = Named(new QGroupBox(QStringLiteral(" Files "), this), "cxGroupBox2");
-    ChkAutoDelete = Named(new QCheckBox(QStringLiteral("Auto-delete original files"), cxGroupBox2),
+    ChkAutoDelete = Named(new CheckBox(QStringLiteral("Auto-delete original files"), cxGroupBox2),
                           "ChkAutoDelete");
     ListFiles = Named(new FileList(cxGroupBox2), "ListFiles");
     DlgBrowse = Named(new FolderBrowser(*m_dialogs, this), "DlgBrowse");
@@ -111,6 +121,9 @@ TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWi
                             "data/setups and data/colours under their new names."));
     Describe(ChkAutoDelete, QStringLiteral("Auto-delete original files"),
              QStringLiteral("Deletes each original once its copy is safely on disk."));
+    // Without the blanks around the captions, which only space them from the frame.
+    cxGroupBox1->setAccessibleName(QStringLiteral("Dromik Root Path"));
+    cxGroupBox2->setAccessibleName(QStringLiteral("Files"));
     Describe(ListFiles, QStringLiteral("Files"),
              QStringLiteral("One line per setup or colour file, old path and new path; the lines "
                             "of files that did not go through carry a warning and say why."));
@@ -151,10 +164,10 @@ void TFrmMain::EditDromikRootPathPropertiesButtonClick(QObject*, int buttonIndex
         return;
     }
     reportingFailures([this] {
-        const std::string root = rootText();
+        const std::string typed(WithoutPathQuotes(rootText(), m_fileSystem.separator()));
         // The browser opens at the field's folder only when the text as typed names one.
-        if (!Trim(root).empty() && m_fileSystem.isFolder(root)) {
-            DlgBrowse->Path = QString::fromStdString(std::string(Trim(root)));
+        if (!Trim(typed).empty() && m_fileSystem.isFolder(typed)) {
+            DlgBrowse->Path = QString::fromStdString(std::string(Trim(typed)));
         }
         if (!DlgBrowse->Execute()) {
             return;
@@ -173,7 +186,7 @@ void TFrmMain::EditDromikRootPathPropertiesChange(QObject*) {
     }
     reportingFailures([this] {
         const std::string root = rootText();
-        const std::string_view trimmed = Trim(root);
+        const std::string_view trimmed = Trim(WithoutPathQuotes(root, m_fileSystem.separator()));
         BtnFix->setEnabled(!trimmed.empty() && m_fileSystem.isFolder(std::string(trimmed)));
     });
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Migration.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -23,7 +24,9 @@ struct Folders {
 };
 
 Folders FoldersUnder(std::string_view rootText, char separator) {
-    const std::string data = WithTrailingSeparator(Trim(rootText), separator) + "data" + separator;
+    const std::string data =
+        WithTrailingSeparator(Trim(WithoutPathQuotes(rootText, separator)), separator) + "data" +
+        separator;
     return {data + "settings" + separator, data + "setups" + separator,
             data + "colours" + separator};
 }
@@ -181,9 +184,14 @@ public:
         if (!m_autoDelete) {
             return;
         }
-        RunProgress progress{.total = m_entries.size(), .deleting = true};
+        const auto waitsForDelete = [](const Entry& entry) {
+            return entry.reached && entry.outcome == FileOutcome::Copied;
+        };
+        RunProgress progress{
+            .total = static_cast<std::size_t>(std::ranges::count_if(m_entries, waitsForDelete)),
+            .deleting = true};
         for (Entry& entry : m_entries) {
-            if (!entry.reached || entry.outcome != FileOutcome::Copied) {
+            if (!waitsForDelete(entry)) {
                 continue;
             }
             progress.currentName = nameOf(entry);

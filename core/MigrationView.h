@@ -9,7 +9,8 @@
 
 /// Where a run stands, for a progress display.
 struct RunProgress {
-    /// Files handled so far, of all the setups and colour schemes the listing gave.
+    /// Files handled so far, of all the setups and colour schemes the listing gave; while
+    /// deleting, originals deleted so far, of those whose copies wait for it.
     std::size_t done = 0;
     std::size_t total = 0;
     /// The name of the file the run takes next.

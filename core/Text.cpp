@@ -19,6 +19,16 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+std::string_view WithoutPathQuotes(std::string_view text, char separator) {
+    const std::string_view trimmed = Trim(text);
+    if (separator != '\\' || trimmed.size() < 2 || trimmed.front() != '"' ||
+        trimmed.back() != '"') {
+        return text;
+    }
+    const std::string_view inside = trimmed.substr(1, trimmed.size() - 2);
+    return inside.find('"') == std::string_view::npos ? inside : text;
+}
+
 std::string UpperCase(std::string_view text) {
     std::string upper(text);
     for (char& c : upper) {

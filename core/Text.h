@@ -11,6 +11,12 @@
 /// control characters). Bytes above 127 stay, so a non-breaking space is kept.
 std::string_view Trim(std::string_view text);
 
+/// Returns the path inside one pair of double quotes that wraps the text (blanks and control
+/// characters outside the quotes go too), as Windows' "Copy as path" gives a path, where the
+/// separator is the backslash: a Windows path cannot hold a double quote. Otherwise, and where a
+/// quote stands inside too, the text is returned unchanged.
+std::string_view WithoutPathQuotes(std::string_view text, char separator);
+
 /// Returns the text with a to z turned into A to Z; every other byte is unchanged.
 std::string UpperCase(std::string_view text);
 

@@ -3,8 +3,10 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -82,6 +84,8 @@ private slots:
     void boxShowsCaptionIconTextAndOneOk();
     void browserShowsFoldersOnlyAndOpensAtFolder();
     void browserWithoutFolderSelectedGivesNothing();
+    void browserOffersThePlacesUsersStartFrom();
+    void progressBarIsNamed();
     void browserConfirmGivesFolderAndCancelGivesNothing_data();
     void browserConfirmGivesFolderAndCancelGivesNothing();
     void exceptionEscapingAnEventGoesToFailureBox();
@@ -225,8 +229,56 @@ void DialogsTest::browserShowsFoldersOnlyAndOpensAtFolder() {
     const auto* model = qobject_cast<QFileSystemModel*>(browser.tree()->model());
     const QModelIndex shown = model->index(folder);
     browser.tree()->expand(shown);
-    QTRY_COMPARE(model->rowCount(shown), 1);
-    QCOMPARE(model->index(0, 0, shown).data().toString(), QString("inner"));
+    QStringList listed;
+#ifdef Q_OS_WIN
+    const QStringList expected{"inner"};
+#else
+    // Wine and Proton keep the simulator under hidden folders.
+    const QStringList expected{".hidden", "inner"};
+#endif
+    QTRY_COMPARE(model->rowCount(shown), expected.size());
+    for (int row = 0; row < model->rowCount(shown); ++row) {
+        listed.append(model->index(row, 0, shown).data().toString());
+    }
+    listed.sort();
+    QCOMPARE(listed, expected);
+
+    // A screen reader names every control.
+    QCOMPARE(browser.tree()->accessibleName(), QString("Folders"));
+    QCOMPARE(browser.findChild<QLineEdit*>("PathLine")->accessibleName(),
+             QString("Current Folder"));
+}
+
+void DialogsTest::browserOffersThePlacesUsersStartFrom() {
+    FolderBrowserDialog browser("Browse", {});
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowActive(&browser));
+#ifdef Q_OS_WIN
+    const QList<std::pair<QString, QString>> places{
+        {"Desktop", QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)},
+        {"Documents", QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}};
+#else
+    const QList<std::pair<QString, QString>> places{{"Home", QDir::homePath()},
+                                                    {"/", QDir::rootPath()}};
+#endif
+    for (const auto& [name, path] : places) {
+        auto* button = browser.findChild<QPushButton*>("Place " + name);
+        QVERIFY2(button != nullptr, qPrintable(name));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(browser.chosenFolder(), std::optional<QString>(Native(QDir(path).absolutePath())));
+        QVERIFY(browser.tree()->hasFocus());
+    }
+}
+
+void DialogsTest::progressBarIsNamed() {
+    StandardDialogs dialogs;
+    const std::unique_ptr<ProgressBox> progress = dialogs.openProgress(nullptr);
+    progress->show(0, 2, "LX4_a.set", true);
+    QWidget* box = QApplication::activeModalWidget();
+    QVERIFY(box != nullptr);
+    auto* bar = box->findChild<QProgressBar*>();
+    QVERIFY(bar != nullptr);
+    QCOMPARE(bar->accessibleName(), QString("Progress"));
 }
 
 void DialogsTest::browserWithoutFolderSelectedGivesNothing() {

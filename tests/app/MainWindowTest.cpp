@@ -47,6 +47,11 @@ private slots:
     void browserOpensByEllipsisAndCtrlEnterOnly();
     void otherButtonIndexDoesNothing();
     void checkBoxHasTwoStates();
+    void checkBoxSwitchesAnywhereOnItsArea_data();
+    void checkBoxSwitchesAnywhereOnItsArea();
+    void listShowsAFocusFrameWhileItHasTheFocus();
+    void shiftF10OpensTheListMenu();
+    void groupBoxesAreNamedWithoutTheirBlanks();
     void listHighlightsNothingAndHas13PixelRows();
     void fixRunFillsListAndShowsReport();
     void missingOldFolderShowsErrorAndKeepsLines_data();
@@ -88,7 +93,7 @@ private:
 };
 
 void MainWindowTest::init() {
-    m_top = std::make_unique<QTemporaryDir>();
+    m_top = std::make_unique<QTemporaryDir>(TestFolderTemplate());
     QVERIFY(m_top->isValid());
     for (const char* folder : {"Sim/data/settings", "Sim/data/setups", "Sim/data/colours"}) {
         QVERIFY(QDir(m_top->path()).mkpath(folder));
@@ -117,7 +122,7 @@ void MainWindowTest::clickEllipsis() {
 }
 
 void MainWindowTest::clickCheckBox() {
-    // On its box, at the left end: the free space right of the caption is no part of it.
+    // On its box, at the left end.
     QTest::mouseClick(m_window->ChkAutoDelete, Qt::LeftButton, {},
                       QPoint(8, m_window->ChkAutoDelete->height() / 2));
 }
@@ -388,6 +393,61 @@ void MainWindowTest::checkBoxHasTwoStates() {
     QVERIFY(m_window->ChkAutoDelete->isChecked());
     clickCheckBox();
     QCOMPARE(m_window->ChkAutoDelete->checkState(), Qt::Unchecked);
+}
+
+void MainWindowTest::checkBoxSwitchesAnywhereOnItsArea_data() {
+    QTest::addColumn<int>("x");
+    QTest::newRow("on its box") << 8;
+    QTest::newRow("on its caption") << 60;
+    // Near its right end, far from the caption: negative counts from there.
+    QTest::newRow("right of its caption") << -4;
+}
+
+void MainWindowTest::checkBoxSwitchesAnywhereOnItsArea() {
+    QFETCH(int, x);
+    QCheckBox* box = m_window->ChkAutoDelete;
+    x = x < 0 ? box->width() + x : x;
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, box->height() / 2));
+    QVERIFY(box->isChecked());
+}
+
+void MainWindowTest::listShowsAFocusFrameWhileItHasTheFocus() {
+    FileList* list = m_window->ListFiles;
+    m_window->EditDromikRootPath->setFocus();
+    QTRY_VERIFY(!list->hasFocus());
+    const QImage withoutFocus = list->grab().toImage();
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    QVERIFY(list->grab().toImage() != withoutFocus);
+}
+
+void MainWindowTest::shiftF10OpensTheListMenu() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows turns Shift+F10 into a context menu itself, before the list sees the key");
+#endif
+    QStringList entries;
+    QTimer::singleShot(0, this, [&entries] {
+        static_cast<void>(
+            QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions()) {
+                entries.append(action->text());
+            }
+            menu->close();
+        }
+    });
+    m_window->ListFiles->setFocus();
+    QTest::keyClick(m_window->ListFiles, Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY(entries.contains("Save list as…"));
+    QVERIFY(entries.contains("About Parvane"));
+}
+
+void MainWindowTest::groupBoxesAreNamedWithoutTheirBlanks() {
+    for (const auto& [box, name] : {std::pair{m_window->cxGroupBox1, "Dromik Root Path"},
+                                    std::pair{m_window->cxGroupBox2, "Files"}}) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
+                 QString(name));
+    }
 }
 
 void MainWindowTest::listHighlightsNothingAndHas13PixelRows() {

@@ -132,6 +132,14 @@ inline QByteArray ReadFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Where a test makes its folders: the system's temporary folder, or PARVANE_TEST_TEMP. Under
+// Wine, C: lies in the Wine prefix under the build folder, so every path there is longer on the
+// Linux side by the checkout's own path; Z:/tmp keeps a 4,000-character path one wherever the
+// checkout is.
+inline QString TestFolderTemplate() {
+    return qEnvironmentVariable("PARVANE_TEST_TEMP", QDir::tempPath()) + "/parvane-test-XXXXXX";
+}
+
 // The text the window shows for a path: native separators.
 inline QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);

@@ -30,6 +30,7 @@ private slots:
     void typedRootWithEitherTrailingSeparatorRuns();
     void namesBeyondAnyCodePageRunThroughTheWindow();
     void namesFoldingToOneNewFileKeepBothOriginals();
+    void rootCopiedAsPathInQuotesEnablesFixAndRuns();
 
 private:
     // Opens the window with the real boxes and browser, or with recording ones.
@@ -205,6 +206,22 @@ void WindowsWindowTest::namesFoldingToOneNewFileKeepBothOriginals() {
     QCOMPARE(
         lines.filter(" [not deleted: another file of the old folder has the same new name]").size(),
         1);
+}
+
+void WindowsWindowTest::rootCopiedAsPathInQuotesEnablesFixAndRuns() {
+    // As Explorer's "Copy as path" gives it.
+    const QString quoted = "\"" + Native(sim()) + "\"";
+    WriteFile(sim() + "/data/settings/LX4_race.set", "race");
+    m_dialogs->browseAnswers.push_back(std::nullopt);
+    typeRoot(quoted);
+    QTest::mouseClick(m_window->EditDromikRootPath->ellipsisButton(), Qt::LeftButton);
+    QCOMPARE(m_dialogs->browses.size(), std::size_t{1});
+    QCOMPARE(m_dialogs->browses[0].folder, Native(sim()));
+    fixWithAutoDelete();
+    QCOMPARE(m_window->ListFiles->lines(),
+             QStringList{Native(sim() + "/data/settings/LX4_race.set") + "->" +
+                         Native(sim() + "/data/setups/LX4_race.set")});
+    QCOMPARE(m_dialogs->information, std::vector<QString>{"Files updated: 1\nFiles deleted: 1"});
 }
 
 PARVANE_TEST_MAIN(WindowsWindowTest)

@@ -119,6 +119,15 @@ TEST_F(MigrationTest, AutoDeleteRemovesEachCopiedOriginal) {
     EXPECT_EQ(fs.file(kColours + "LX6_b.col"), "b");
 }
 
+TEST_F(MigrationTest, RootInQuotesAsWindowsCopiesAPathIsTakenWithoutThem) {
+    fs.addFile(kOld + "LX4_a.set", "a");
+    RecordingView view(" \"" + kRoot + "\" ", false);
+    RunMigration(view, fs);
+    EXPECT_EQ(view.records, (std::vector<FileRecord>{
+                                {kOld + "LX4_a.set", kSetups + "LX4_a.set", FileOutcome::Copied}}));
+    EXPECT_EQ(fs.file(kSetups + "LX4_a.set"), "a");
+}
+
 TEST_F(MigrationTest, FileFromAnEarlierRunIsReplaced) {
     fs.addFile(kSetups + "XRT_race.set", "earlier copy");
     fs.addFile(kOld + "XR GT TURBO_race.set", "current");
@@ -703,22 +712,34 @@ TEST_F(MigrationTest, CancelStopsBeforeTheNextFileAndCountsTheRest) {
     EXPECT_EQ(fs.file(kSetups + "LX4_c.set"), std::nullopt);
 }
 
-TEST_F(MigrationTest, ProgressCountsEveryFileAndThenTheDeletes) {
+TEST_F(MigrationTest, ProgressCountsEveryFileAndThenTheOriginalsToDelete) {
     fs.addFile(kOld + "LX4_a.set", "a");
     fs.addFile(kOld + "XYZ_b.set", "unknown car");
     fs.addFile(kOld + "LX6_c.col", "c");
     const RecordingView view = run(true);
-    std::vector<std::tuple<std::size_t, std::string, bool>> seen;
+    std::vector<std::tuple<std::size_t, std::size_t, std::string, bool>> seen;
     for (const auto& progress : view.progress) {
-        EXPECT_EQ(progress.total, 3U);
-        seen.emplace_back(progress.done, progress.currentName, progress.deleting);
+        seen.emplace_back(progress.done, progress.total, progress.currentName, progress.deleting);
     }
-    EXPECT_EQ(seen,
-              (std::vector<std::tuple<std::size_t, std::string, bool>>{{0, "LX4_a.set", false},
-                                                                       {1, "XYZ_b.set", false},
-                                                                       {2, "LX6_c.col", false},
-                                                                       {0, "LX4_a.set", true},
-                                                                       {1, "LX6_c.col", true}}));
+    // The unknown car's original stays, so two wait for their delete.
+    EXPECT_EQ(seen, (std::vector<std::tuple<std::size_t, std::size_t, std::string, bool>>{
+                        {0, 3, "LX4_a.set", false},
+                        {1, 3, "XYZ_b.set", false},
+                        {2, 3, "LX6_c.col", false},
+                        {0, 2, "LX4_a.set", true},
+                        {1, 2, "LX6_c.col", true}}));
+}
+
+TEST_F(MigrationTest, AfterACancelTheDeletesCountOnlyTheCopiedFiles) {
+    for (const char* name : {"LX4_a.set", "LX4_b.set", "LX4_c.set", "LX4_d.set"}) {
+        fs.addFile(kOld + name, name);
+    }
+    RecordingView view(kRoot, true);
+    view.cancelAfter(1);
+    RunMigration(view, fs);
+    ASSERT_FALSE(view.progress.empty());
+    EXPECT_TRUE(view.progress.back().deleting);
+    EXPECT_EQ(view.progress.back().total, 1U);
 }
 
 }  // namespace

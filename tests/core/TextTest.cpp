@@ -42,6 +42,25 @@ struct SeparatorCase {
     std::string_view expected;
 };
 
+class PathQuotesTest : public testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(PathQuotesTest, RemovesOnePairAroundAWindowsPath) {
+    EXPECT_EQ(WithoutPathQuotes(GetParam().folder, GetParam().separator), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, PathQuotesTest,
+    testing::Values(SeparatorCase{"copiedAsPath", "\"C:\\Games\\Sim\"", '\\', "C:\\Games\\Sim"},
+                    SeparatorCase{"blanksOutside", " \"C:\\Sim\\ \"\t", '\\', "C:\\Sim\\ "},
+                    SeparatorCase{"unquotedUnchanged", " C:\\Sim ", '\\', " C:\\Sim "},
+                    SeparatorCase{"oneQuoteOnly", "\"C:\\Sim", '\\', "\"C:\\Sim"},
+                    SeparatorCase{"quoteInside", "\"C:\\a\" \"b\"", '\\', "\"C:\\a\" \"b\""},
+                    SeparatorCase{"quotesAlone", "\"\"", '\\', ""},
+                    SeparatorCase{"singleQuoteCharacter", "\"", '\\', "\""},
+                    // A Linux name may hold quotes.
+                    SeparatorCase{"linuxKeepsQuotes", "\"/home/sim\"", '/', "\"/home/sim\""}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 class TrailingSeparatorTest : public testing::TestWithParam<SeparatorCase> {};
 
 TEST_P(TrailingSeparatorTest, AppendsTheSeparatorOnlyWhenMissing) {
