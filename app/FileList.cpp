@@ -9,9 +9,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QPen>
 #include <QResizeEvent>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 #include <utility>
 
@@ -213,16 +213,12 @@ void FileList::keyPressEvent(QKeyEvent* event) {
 
 void FileList::paintEvent(QPaintEvent* event) {
     QListView::paintEvent(event);
-    // No line is ever current or highlighted, so the list itself shows that it has the focus.
+    // No line is ever current or highlighted, so the list itself shows that it has the focus: a
+    // frame in the highlight colour, as styles mark a focused line edit.
     if (hasFocus()) {
         QPainter painter(viewport());
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        // Shown however the focus came, by a click too: the list has no other sign of it.
-        focus.state |= QStyle::State_KeyboardFocusChange;
-        focus.rect = viewport()->rect();
-        focus.backgroundColor = palette().color(QPalette::Base);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
     }
 }
 

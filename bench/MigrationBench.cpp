@@ -5,7 +5,7 @@
 //        (defaults: ./bench-data, removed at the end; 1000 10000 100000 files)
 //
 // One row per file count, state of the new folders and auto-delete choice; every time is the
-// median of 9 passes (3 at 100,000 files or more), the contenders of a row taking turns to go
+// median of 15 passes (5 at 100,000 files or more), the contenders of a row taking turns to go
 // first, each on freshly reset folders.
 //   files        files in data/settings, a quarter of them colour schemes
 //   targets      new: the new folders are empty (a first run); stand: the files of a first run
@@ -359,7 +359,8 @@ int main(int argc, char** argv) {
     NativeFileSystem fileSystem;
     for (const std::size_t count : counts) {
         const Tree tree(base, count);
-        const int passes = count >= 100000 ? 3 : 9;
+        // A shared virtual disk moves single times by 10 % or more: the medians need many passes.
+        const int passes = count >= 100000 ? 5 : 15;
         for (const bool targetsStand : {false, true}) {
             for (const bool deleteOriginals : {false, true}) {
                 TimeRow(tree, targetsStand, deleteOriginals, passes, fileSystem);
