@@ -12,12 +12,13 @@
 //                are there and the originals were put back, so every copy replaces a file
 //   delete       auto-delete off or on
 //   run ms       the migration run, with the native file system and a view that does nothing
-//   floor ms     the floor: opendir/readdir, and per file open, sendfile, close into a file of
-//                the same name in data/setups; with targets standing, into a fresh temporary
-//                file beside the target (open O_CREAT|O_EXCL), then rename over the target.
-//                After all copies one syncfs of data/setups, as every run flushes its copies;
-//                with delete on, then one unlink per original. So the floor is as durable as
-//                the run
+//   floor ms     the floor: opendir/readdir, and per file open, sendfile, close into the file
+//                the run writes (its new name in data/setups or data/colours, looked up in a
+//                table made before the clock starts: names decide how long the file system
+//                searches a folder, so the floor uses the run's); with targets standing, into a
+//                fresh temporary file beside the target (open O_CREAT|O_EXCL), then rename over
+//                the target. After all copies one syncfs, as every run flushes its copies; with
+//                delete on, then one unlink per original. So the floor is as durable as the run
 //   run/floor    the figure the run is judged by
 //   nosync ms    the floor without its syncfs, i.e. what a run that does not make its copies
 //                durable would be measured against
@@ -49,6 +50,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "CarCodes.h"
@@ -110,8 +112,6 @@ enum class NewFolders {
     Empty,
     // The files of a first run, under the run's new names in data/setups and data/colours.
     RunCopies,
-    // The files of a first run of the floor, under the old names in data/setups.
-    FloorCopies,
 };
 
 // A simulator root whose old folder holds `count` setups and colour schemes, with the files a
@@ -148,6 +148,14 @@ public:
     std::string root() const { return m_root.string(); }
     std::string old() const { return (m_root / "data" / "settings").string() + "/"; }
     std::string setups() const { return (m_root / "data" / "setups").string() + "/"; }
+    // Where the run copies each old name.
+    std::unordered_map<std::string, std::string> newPathOfEachName() const {
+        std::unordered_map<std::string, std::string> newPaths;
+        for (std::size_t i = 0; i < m_names.size(); ++i) {
+            newPaths.emplace(m_names[i], m_newPaths[i].string());
+        }
+        return newPaths;
+    }
 
     // Puts every original back into the old folder and gives the new folders what the pass
     // expects to find there.
@@ -160,8 +168,6 @@ public:
             Link(m_pristine / m_names[i], old() + m_names[i]);
             if (newFolders == NewFolders::RunCopies) {
                 Link(m_standing / m_names[i], m_newPaths[i]);
-            } else if (newFolders == NewFolders::FloorCopies) {
-                Link(m_standing / m_names[i], setups() + m_names[i]);
             }
         }
         ::sync();
@@ -207,14 +213,14 @@ void CopyInto(int in, const std::string& path) {
     ::close(out);
 }
 
-void Floor(const Tree& tree, const FloorWork& work) {
+// `newPaths` gives the target of each old name, made before the clock starts.
+void Floor(const Tree& tree, const std::unordered_map<std::string, std::string>& newPaths,
+           const FloorWork& work) {
     const std::string old = tree.old();
-    const std::string target = tree.setups();
-    const std::string temporary = target + ".floor.tmp";
     DIR* folder = ::opendir(old.c_str());
     Check(folder != nullptr, "opendir");
     std::string source = old;
-    std::string copy = target;
+    std::string temporary;
     std::vector<std::string> copied;
     while (const dirent* entry = ::readdir(folder)) {
         if (entry->d_name[0] == '.') {
@@ -222,11 +228,11 @@ void Floor(const Tree& tree, const FloorWork& work) {
         }
         source.resize(old.size());
         source += entry->d_name;
-        copy.resize(target.size());
-        copy += entry->d_name;
+        const std::string& copy = newPaths.at(entry->d_name);
         const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
         Check(in >= 0, "open " + source);
         if (work.replace) {
+            temporary.assign(copy, 0, copy.rfind('/') + 1).append(".floor.tmp");
             CopyInto(in, temporary);
             Check(::rename(temporary.c_str(), copy.c_str()) == 0, "rename");
         } else {
@@ -239,7 +245,8 @@ void Floor(const Tree& tree, const FloorWork& work) {
     }
     ::closedir(folder);
     if (work.durable) {
-        const int setups = ::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        // Both new folders are on one file system.
+        const int setups = ::open(tree.setups().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         Check(setups >= 0 && ::syncfs(setups) == 0, "syncfs");
         ::close(setups);
     }
@@ -307,8 +314,9 @@ void TimeRow(const Tree& tree, bool targetsStand, bool deleteOriginals, int pass
         }
         return seconds;
     };
-    const auto timedFloor = [&tree](FloorWork work) {
-        return [&tree, work] { return Seconds([&] { Floor(tree, work); }); };
+    const auto newPaths = tree.newPathOfEachName();
+    const auto timedFloor = [&tree, &newPaths](FloorWork work) {
+        return [&tree, &newPaths, work] { return Seconds([&] { Floor(tree, newPaths, work); }); };
     };
     const FloorWork durable{
         .replace = targetsStand, .deleteOriginals = deleteOriginals, .durable = true};
@@ -320,15 +328,13 @@ void TimeRow(const Tree& tree, bool targetsStand, bool deleteOriginals, int pass
     };
 
     const NewFolders runStart = targetsStand ? NewFolders::RunCopies : NewFolders::Empty;
-    const NewFolders floorStart = targetsStand ? NewFolders::FloorCopies : NewFolders::Empty;
-    std::vector<Contender> contenders{{runStart, timedRun},
-                                      {floorStart, timedFloor(durable)},
-                                      {floorStart, timedFloor(unsynced)}};
+    std::vector<Contender> contenders{
+        {runStart, timedRun}, {runStart, timedFloor(durable)}, {runStart, timedFloor(unsynced)}};
     // Over standing files cp overwrites each in place, which is no safe replacement to compare
     // with.
     const bool withCp = !deleteOriginals && !targetsStand;
     if (withCp) {
-        contenders.push_back({floorStart, timedCp});
+        contenders.push_back({runStart, timedCp});
     }
     TakeTurns(tree, contenders, passes);
 

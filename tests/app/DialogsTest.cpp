@@ -58,6 +58,12 @@ QAbstractButton* DetailsButton(const QMessageBox& box) {
     return nullptr;
 }
 
+// Shows a real progress box at the first of ten files; returns its window.
+QWidget* ShowFirstFile(ProgressBox& progress) {
+    progress.show(0, 10, "XR GT_a.set", true);
+    return QApplication::activeModalWidget();
+}
+
 // What a key held down sends: repeats, each a release and a press marked as repeated.
 void SendRepeats(QWidget* widget, Qt::Key key) {
     for (int repeat = 0; repeat < 3; ++repeat) {
@@ -271,10 +277,8 @@ void DialogsTest::browserOffersThePlacesUsersStartFrom() {
 }
 
 void DialogsTest::progressBarIsNamed() {
-    StandardDialogs dialogs;
-    const std::unique_ptr<ProgressBox> progress = dialogs.openProgress(nullptr);
-    progress->show(0, 2, "LX4_a.set", true);
-    QWidget* box = QApplication::activeModalWidget();
+    const std::unique_ptr<ProgressBox> progress = StandardDialogs().openProgress(nullptr);
+    QWidget* box = ShowFirstFile(*progress);
     QVERIFY(box != nullptr);
     auto* bar = box->findChild<QProgressBar*>();
     QVERIFY(bar != nullptr);
@@ -353,10 +357,8 @@ void DialogsTest::keyHeldBeforeTheReportOpenedDoesNotDismissIt() {
 }
 
 void DialogsTest::keyHeldBeforeTheProgressBoxOpenedDoesNotCancel() {
-    StandardDialogs dialogs;
-    const std::unique_ptr<ProgressBox> progress = dialogs.openProgress(nullptr);
-    progress->show(0, 10, "XR GT_a.set", true);
-    QWidget* box = QApplication::activeModalWidget();
+    const std::unique_ptr<ProgressBox> progress = StandardDialogs().openProgress(nullptr);
+    QWidget* box = ShowFirstFile(*progress);
     QVERIFY(box != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(box));
     QWidget* cancel = QApplication::focusWidget();
