@@ -21,6 +21,8 @@
 #include <string>
 #endif
 
+#include <utility>
+
 #include "FolderBrowserDialog.h"
 
 namespace {
@@ -62,8 +64,11 @@ protected:
         const bool framed = m_window.frameGeometry() != m_window.geometry();
         switch (event->type()) {
             case QEvent::Show:
-                // A box takes its final size as it is shown.
-                MoveFrameToCentre(m_window);
+                // A box takes its final size as it is first shown. Later shows (a window
+                // restored from the task bar) leave it where the user put it.
+                if (!std::exchange(m_shown, true)) {
+                    MoveFrameToCentre(m_window);
+                }
                 break;
             case QEvent::Move:
             case QEvent::Resize:
@@ -82,6 +87,7 @@ protected:
 private:
     QWidget& m_window;
     bool m_followResizes;
+    bool m_shown = false;
     bool m_centredFramed = false;
 };
 

@@ -86,6 +86,10 @@ struct Entry {
     FileVersion copy;
     // Why the copy would not replace the file at the new path, when it would not.
     std::optional<FileOutcome> refusal;
+    // Copied with auto-delete on, and the original not yet settled: its delete waits until the
+    // copies are flushed. Its outcome says Copied meanwhile, which is what a run that ends
+    // before the delete leaves.
+    bool awaitsDelete = false;
 };
 
 // The outcomes of a copy made, before the run settles its original.
@@ -175,6 +179,7 @@ public:
             if (!outcomes[i].succeeded()) {
                 flushed[i]->outcome = FileOutcome::CopyNotFlushed;
                 flushed[i]->reason = outcomes[i].reason();
+                flushed[i]->awaitsDelete = false;
             }
         }
     }
@@ -184,14 +189,11 @@ public:
         if (!m_autoDelete) {
             return;
         }
-        const auto waitsForDelete = [](const Entry& entry) {
-            return entry.reached && entry.outcome == FileOutcome::Copied;
-        };
-        RunProgress progress{
-            .total = static_cast<std::size_t>(std::ranges::count_if(m_entries, waitsForDelete)),
-            .deleting = true};
+        RunProgress progress{.total = static_cast<std::size_t>(
+                                 std::ranges::count_if(m_entries, &Entry::awaitsDelete)),
+                             .deleting = true};
         for (Entry& entry : m_entries) {
-            if (!waitsForDelete(entry)) {
+            if (!std::exchange(entry.awaitsDelete, false)) {
                 continue;
             }
             progress.currentName = nameOf(entry);
@@ -288,6 +290,7 @@ private:
                 entry.outcome = m_autoDelete && entry.target->sharers > 1
                                     ? FileOutcome::KeptForSharedNewName
                                     : FileOutcome::Copied;
+                entry.awaitsDelete = m_autoDelete && entry.outcome == FileOutcome::Copied;
                 return;
             case CopyResult::Kind::Refused:
                 // Without a refusal of the run's own, it was a read-only file of other bytes.
@@ -308,8 +311,8 @@ private:
         entry.target->state = Target::State::Refused;
     }
 
-    void keepForSharedNewName(Entry& entry) const {
-        if (m_autoDelete && entry.outcome == FileOutcome::Copied) {
+    static void keepForSharedNewName(Entry& entry) {
+        if (std::exchange(entry.awaitsDelete, false)) {
             entry.outcome = FileOutcome::KeptForSharedNewName;
         }
     }
@@ -366,7 +369,7 @@ private:
         } else if (deleted.changedSinceCopied()) {
             entry.outcome = FileOutcome::KeptAsChanged;
         } else {
-            entry.outcome = FileOutcome::NotDeleted;
+            entry.outcome = FileOutcome::DeleteFailed;
             entry.reason = deleted.reason();
         }
     }

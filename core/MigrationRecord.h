@@ -6,8 +6,10 @@
 
 /// What became of one setup or colour scheme of the old folder.
 enum class FileOutcome {
-    /// Copied; the original stays, as auto-delete is off.
+    /// Copied; the original stays, as auto-delete is off (or as the run ended before it came to
+    /// the delete).
     Copied,
+    /// Copied, and the original deleted.
     CopiedAndDeleted,
     /// Not copied: the car's long name is not in the table.
     UnknownCar,
@@ -40,7 +42,7 @@ enum class FileOutcome {
     /// Copied, original kept: it changed or was replaced after it was copied.
     KeptAsChanged,
     /// Copied, original kept: the file system refused the delete; the reason says why.
-    NotDeleted,
+    DeleteFailed,
 };
 
 /// True for the outcomes where the file did not go through as asked: it was not copied, or its

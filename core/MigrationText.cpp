@@ -9,46 +9,94 @@
 
 namespace {
 
-// The bracketed words after a line, or nothing for a file that went through.
-std::string ReasonOf(const FileRecord& record) {
-    switch (record.outcome) {
+// What an outcome means: whether the file reached its new path, whether its line shows a
+// problem, and the words in brackets after its line, which the system's own reason follows where
+// `withReason` is set.
+struct Meaning {
+    bool copied;
+    bool problem;
+    std::string_view words;
+    bool withReason = false;
+};
+
+// One row per outcome. The switch has no default, so the compiler names an outcome left out.
+constexpr Meaning MeaningOf(FileOutcome outcome) {
+    switch (outcome) {
         case FileOutcome::Copied:
         case FileOutcome::CopiedAndDeleted:
-            return {};
+            return {.copied = true, .problem = false, .words = {}};
         case FileOutcome::UnknownCar:
-            return "not migrated: unknown car name";
+            return {.copied = false, .problem = true, .words = "not migrated: unknown car name"};
         case FileOutcome::NewNameTaken:
-            return "not migrated: an earlier file of this run has the same new name";
+            return {.copied = false,
+                    .problem = true,
+                    .words = "not migrated: an earlier file of this run has the same new name"};
         case FileOutcome::NewNameRefused:
-            return "not migrated: an earlier file of this run could not be copied to the same "
-                   "new name";
+            return {.copied = false,
+                    .problem = true,
+                    .words =
+                        "not migrated: an earlier file of this run could not be copied to "
+                        "the same new name"};
         case FileOutcome::TargetIsTheOriginal:
-            return "copy failed: the new path names the old file itself";
+            return {.copied = false,
+                    .problem = true,
+                    .words = "copy failed: the new path names the old file itself"};
         case FileOutcome::TargetIsAnotherOriginal:
-            return "copy failed: the new path names another file of the old folder";
+            return {.copied = false,
+                    .problem = true,
+                    .words = "copy failed: the new path names another file of the old folder"};
         case FileOutcome::TargetIsReadOnly:
-            return "copy failed: the file at the new path is read-only";
+            return {.copied = false,
+                    .problem = true,
+                    .words = "copy failed: the file at the new path is read-only"};
         case FileOutcome::TargetIsNotAFile:
-            return "copy failed: a folder, pipe or device stands at the new path";
+            return {.copied = false,
+                    .problem = true,
+                    .words = "copy failed: a folder, pipe or device stands at the new path"};
         case FileOutcome::TargetUnknownAfterListingFailure:
-            return "copy failed: a file stands at the new path, and the old folder could not be "
-                   "listed to the end";
+            return {.copied = false,
+                    .problem = true,
+                    .words =
+                        "copy failed: a file stands at the new path, and the old folder "
+                        "could not be listed to the end"};
         case FileOutcome::CopyFailed:
-            return "copy failed: " + record.reason;
+            return {.copied = false, .problem = true, .words = "copy failed: ", .withReason = true};
         case FileOutcome::CopyNotFlushed:
-            return "copy failed: the copy could not be flushed to disk: " + record.reason;
+            return {.copied = false,
+                    .problem = true,
+                    .words = "copy failed: the copy could not be flushed to disk: ",
+                    .withReason = true};
         case FileOutcome::KeptForSharedNewName:
-            return "not deleted: another file of the old folder has the same new name";
+            return {.copied = true,
+                    .problem = true,
+                    .words = "not deleted: another file of the old folder has the same new name"};
         case FileOutcome::KeptAfterListingFailure:
-            return "not deleted: the old folder could not be listed to the end";
+            return {.copied = true,
+                    .problem = true,
+                    .words = "not deleted: the old folder could not be listed to the end"};
         case FileOutcome::KeptAsCopyReplaced:
-            return "not deleted: the copy was replaced or changed after it was made";
+            return {.copied = true,
+                    .problem = true,
+                    .words = "not deleted: the copy was replaced or changed after it was made"};
         case FileOutcome::KeptAsChanged:
-            return "not deleted: the file changed after it was copied";
-        case FileOutcome::NotDeleted:
-            return "not deleted: " + record.reason;
+            return {.copied = true,
+                    .problem = true,
+                    .words = "not deleted: the file changed after it was copied"};
+        case FileOutcome::DeleteFailed:
+            return {.copied = true, .problem = true, .words = "not deleted: ", .withReason = true};
     }
-    return {};
+    // Only a value outside the enumeration comes here.
+    return {.copied = false, .problem = true, .words = "unknown outcome"};
+}
+
+// The bracketed words after a line, or nothing for a file that went through.
+std::string ReasonOf(const FileRecord& record) {
+    const Meaning meaning = MeaningOf(record.outcome);
+    std::string reason(meaning.words);
+    if (meaning.withReason) {
+        reason += record.reason;
+    }
+    return reason;
 }
 
 // The code points that show nothing, or change how the text around them is laid out, though
@@ -149,32 +197,11 @@ std::string VisibleFolder(const std::string& folderPath) {
 }  // namespace
 
 bool IsProblem(FileOutcome outcome) {
-    return outcome != FileOutcome::Copied && outcome != FileOutcome::CopiedAndDeleted;
+    return MeaningOf(outcome).problem;
 }
 
 bool WasCopied(FileOutcome outcome) {
-    switch (outcome) {
-        case FileOutcome::Copied:
-        case FileOutcome::CopiedAndDeleted:
-        case FileOutcome::KeptForSharedNewName:
-        case FileOutcome::KeptAfterListingFailure:
-        case FileOutcome::KeptAsCopyReplaced:
-        case FileOutcome::KeptAsChanged:
-        case FileOutcome::NotDeleted:
-            return true;
-        case FileOutcome::UnknownCar:
-        case FileOutcome::NewNameTaken:
-        case FileOutcome::NewNameRefused:
-        case FileOutcome::TargetIsTheOriginal:
-        case FileOutcome::TargetIsAnotherOriginal:
-        case FileOutcome::TargetIsReadOnly:
-        case FileOutcome::TargetIsNotAFile:
-        case FileOutcome::TargetUnknownAfterListingFailure:
-        case FileOutcome::CopyFailed:
-        case FileOutcome::CopyNotFlushed:
-            return false;
-    }
-    return false;
+    return MeaningOf(outcome).copied;
 }
 
 std::string LineOf(const FileRecord& record, char separator) {

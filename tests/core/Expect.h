@@ -58,8 +58,8 @@ inline const char* NameOf(FileOutcome outcome) {
             return "KeptAsCopyReplaced";
         case FileOutcome::KeptAsChanged:
             return "KeptAsChanged";
-        case FileOutcome::NotDeleted:
-            return "NotDeleted";
+        case FileOutcome::DeleteFailed:
+            return "DeleteFailed";
     }
     return "an outcome without a name";
 }

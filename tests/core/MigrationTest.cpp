@@ -313,7 +313,7 @@ TEST_F(MigrationTest, FailedDeleteIsShownAndNotCounted) {
     const RecordingView view = run(true);
     EXPECT_EQ(view.records,
               (std::vector<FileRecord>{{kOld + "LX4_a.set", kSetups + "LX4_a.set",
-                                        FileOutcome::NotDeleted, "Access is denied."}}));
+                                        FileOutcome::DeleteFailed, "Access is denied."}}));
     EXPECT_EQ(view.summaries, OneReport({.updated = 1, .deleted = 0}));
     EXPECT_EQ(fs.file(kOld + "LX4_a.set"), "mine");
 }

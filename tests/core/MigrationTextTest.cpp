@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         LineCase{"keptAsChanged", Record(FileOutcome::KeptAsChanged),
                  kArrow + " [not deleted: the file changed after it was copied]", true},
-        LineCase{"notDeleted", Record(FileOutcome::NotDeleted, "Access is denied."),
+        LineCase{"notDeleted", Record(FileOutcome::DeleteFailed, "Access is denied."),
                  kArrow + " [not deleted: Access is denied.]", true},
         LineCase{
             "controlCharactersShown",

@@ -217,7 +217,7 @@ TEST_F(NativeMigrationTest, CopyOfAReadOnlyOriginalIsRefreshedByTheNextRun) {
     EXPECT_EQ(run(false).outcomes(), std::vector{FileOutcome::Copied});
 #ifdef _WIN32
     // Windows deletes no read-only file; Linux asks for the right to change the folder only.
-    const FileOutcome withAutoDelete = FileOutcome::NotDeleted;
+    const FileOutcome withAutoDelete = FileOutcome::DeleteFailed;
 #else
     const FileOutcome withAutoDelete = FileOutcome::CopiedAndDeleted;
 #endif

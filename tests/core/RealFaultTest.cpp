@@ -103,9 +103,9 @@ TEST_F(RealFaultTest, ReadOnlyOldFolderGivesCopiesAndKeepsEveryOriginal) {
     const RecordingView view = run(true);
 
     EXPECT_EQ(sorted(view.records, &FileRecord::oldPath),
-              (std::vector{record("RA_b.col", colours / "RAC_b.col", FileOutcome::NotDeleted,
+              (std::vector{record("RA_b.col", colours / "RAC_b.col", FileOutcome::DeleteFailed,
                                   "Read-only file system"),
-                           record("XR GT_a.set", setups / "XRG_a.set", FileOutcome::NotDeleted,
+                           record("XR GT_a.set", setups / "XRG_a.set", FileOutcome::DeleteFailed,
                                   "Read-only file system")}));
     EXPECT_EQ(view.summaries, OneReport({.updated = 2, .deleted = 0}));
     EXPECT_EQ(read(old / "XR GT_a.set"), "a");

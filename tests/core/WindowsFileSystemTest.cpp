@@ -88,7 +88,7 @@ TEST_F(WindowsFileSystemTest, ReadOnlyOriginalIsKeptAndTheLineSaysWhy) {
     EXPECT_EQ(read(old / "LX4_a.set"), "mine");
     EXPECT_EQ(read(setups / "LX4_a.set"), "mine");
     EXPECT_EQ(view.outcomes(),
-              (std::vector{FileOutcome::NotDeleted, FileOutcome::CopiedAndDeleted}));
+              (std::vector{FileOutcome::DeleteFailed, FileOutcome::CopiedAndDeleted}));
     EXPECT_EQ(view.summaries, OneReport({.updated = 2, .deleted = 1}));
     EXPECT_EQ(::GetFileAttributesW((setups / "LX4_a.set").c_str()) & FILE_ATTRIBUTE_READONLY,
               static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
