@@ -165,16 +165,6 @@ QStringList FileList::lines() const {
     return m_model->lines();
 }
 
-QStringList FileList::problemLines() const {
-    QStringList problems;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (m_model->isProblem(row)) {
-            problems.append(m_model->lines()[row]);
-        }
-    }
-    return problems;
-}
-
 bool FileList::isProblem(int row) const {
     return m_model->isProblem(row);
 }

@@ -30,8 +30,6 @@ public:
 
     /// The lines the list shows (not counting changes of an update still open).
     QStringList lines() const;
-    /// The lines of files that did not go through, in list order.
-    QStringList problemLines() const;
     /// True when the row's line is the line of a file that did not go through.
     bool isProblem(int row) const;
 

@@ -231,15 +231,23 @@ void TFrmMain::beginListUpdate() {
 
 void TFrmMain::clearList() {
     ListFiles->clear();
+    m_problemLines.clear();
 }
 
 void TFrmMain::appendRecord(const FileRecord& record) {
-    ListFiles->append(QString::fromStdString(LineOf(record, m_fileSystem.separator())),
-                      IsProblem(record.outcome));
+    appendLine(QString::fromStdString(LineOf(record, m_fileSystem.separator())),
+               IsProblem(record.outcome));
 }
 
 void TFrmMain::appendListingStopped(const std::string& reason) {
-    ListFiles->append(QString::fromStdString(ListingStoppedLine(reason)), true);
+    appendLine(QString::fromStdString(ListingStoppedLine(reason)), true);
+}
+
+void TFrmMain::appendLine(const QString& line, bool problem) {
+    ListFiles->append(line, problem);
+    if (problem) {
+        m_problemLines.append(line);
+    }
 }
 
 void TFrmMain::endListUpdate() {
@@ -268,7 +276,7 @@ bool TFrmMain::keepGoing(const RunProgress& progress) {
 
 void TFrmMain::showReport(const RunSummary& summary) {
     m_dialogs->showInformation(this, QString::fromStdString(ReportOf(summary)),
-                               ListFiles->problemLines().join(QLatin1Char('\n')));
+                               m_problemLines.join(QLatin1Char('\n')));
 }
 
 void TFrmMain::showError(const std::string& text) {

@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QStringList>
 #include <QWidget>
 #include <chrono>
 #include <memory>
@@ -67,6 +68,8 @@ protected:
 
 private:
     void layOut();
+    /// Adds a line to the list, and to the report's details when it tells of a problem.
+    void appendLine(const QString& line, bool problem);
     void saveList();
     void showAbout();
     template <typename Handler>
@@ -79,6 +82,8 @@ private:
     QElapsedTimer m_runClock;
     QElapsedTimer m_sinceProgressShown;
     std::unique_ptr<ProgressBox> m_progressBox;
+    // The run's lines of files that did not go through, for the report's details.
+    QStringList m_problemLines;
     // True from Fix until the run's report is closed.
     bool m_running = false;
     bool m_rootChangedDuringRun = false;

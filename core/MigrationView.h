@@ -39,8 +39,9 @@ public:
     /// The file list redraws with its present lines.
     virtual void endListUpdate() = 0;
 
-    /// Told before each file. Returns false when the user asked the run to stop; the run then
-    /// copies no further file (it is not asked while deleting).
+    /// Told before each file is copied, and before each original is deleted. Returns false when
+    /// the user asked the run to stop; the run then copies no further file. While deleting the
+    /// answer is not heeded: every copy is on disk by then, and deleting goes on to the end.
     virtual bool keepGoing(const RunProgress& progress) = 0;
 
     /// Shows the report in a modal information box and returns once the user has closed it.
