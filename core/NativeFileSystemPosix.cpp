@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <map>
 #include <stdexcept>
@@ -93,20 +92,11 @@ private:
     int m_fd;
 };
 
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-constexpr int kNameAttempts = 8;
-
-// A name in the target's folder that no other copy of this process uses. It begins with a dot,
-// so that a leftover of a crashed run is hidden and easy to tell from a setup.
+// A name in the target's folder that no other copy of this process uses.
 std::string TemporaryNameBeside(const std::string& targetPath) {
-    static std::atomic<unsigned long> counter{0};
     // Asked once: the process never forks, and a second run replaces ten thousand files.
     static const auto process = static_cast<unsigned long>(::getpid());
-    return FolderOf(targetPath) + TemporaryName(process, counter++);
+    return ::TemporaryNameBeside(targetPath, "/", process);
 }
 
 // Writes all of the source into the target with plain reads and writes; the error number of a
@@ -204,8 +194,7 @@ int WriteNewFile(int source, mode_t mode, const std::string& path, FileVersion& 
 int Replace(int source, mode_t mode, const std::string& targetPath, FileVersion& copy) {
     std::string temporaryPath;
     int error = EEXIST;
-    // A name left by an earlier process with the same id is passed by for the next one.
-    for (int attempt = 0; attempt < kNameAttempts && error == EEXIST; ++attempt) {
+    for (int attempt = 0; attempt < kTemporaryNameAttempts && error == EEXIST; ++attempt) {
         temporaryPath = TemporaryNameBeside(targetPath);
         error = WriteNewFile(source, mode, temporaryPath, copy);
     }
@@ -534,11 +523,11 @@ void NativeFileSystem::removeLeftovers(const std::string& folderPath) {
     if (folder == nullptr) {
         return;
     }
+    const auto hasEnded = [](unsigned long process) {
+        return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+    };
     while (const dirent* entry = ::readdir(folder)) {
-        const auto maker = MakerOfTemporary(entry->d_name);
-        // A process that is gone cannot finish its copy; one that still runs may.
-        if (!maker || static_cast<pid_t>(*maker) == ::getpid() ||
-            ::kill(static_cast<pid_t>(*maker), 0) == 0 || errno != ESRCH) {
+        if (!IsLeftover(entry->d_name, static_cast<unsigned long>(::getpid()), hasEnded)) {
             continue;
         }
         struct stat status {};
@@ -553,7 +542,7 @@ void NativeFileSystem::removeLeftovers(const std::string& folderPath) {
 bool NativeFileSystem::foldsCase(const std::string& folderPath) {
     // A hidden file of ours in small letters: does its name in capitals find it? Where no file
     // can be made, no copy can either, and the answer changes nothing.
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         const std::string name = TemporaryNameBeside(folderPath + "x");
         const Descriptor probe(
             ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -106,24 +105,17 @@ void RemoveOwnFile(const std::wstring& path) {
     ::DeleteFileW(path.c_str());
 }
 
-std::wstring FolderOf(const std::wstring& path) {
-    const auto separator = path.find_last_of(L"\\/:");
-    return separator == std::wstring::npos ? std::wstring() : path.substr(0, separator + 1);
-}
-
 // A name in the target's folder that no other copy of this process uses.
 std::wstring TemporaryNameBeside(const std::wstring& targetPath) {
-    static std::atomic<unsigned long> counter{0};
-    return FolderOf(targetPath) + Wide(TemporaryName(::GetCurrentProcessId(), counter++));
+    return Wide(::TemporaryNameBeside(Narrow(targetPath), "\\/:", ::GetCurrentProcessId()));
 }
 
 // Copies the source into a new temporary file beside the target, named in `temporary`. A failed
 // copy removes what it made. Returns 0 or the error code.
 DWORD CopyBeside(const std::wstring& source, const std::wstring& target, std::wstring& temporary) {
-    // A name left by an earlier process with the same id is passed by for the next one.
-    constexpr int kAttempts = 8;
     DWORD error = ERROR_FILE_EXISTS;
-    for (int attempt = 0; attempt < kAttempts && error == ERROR_FILE_EXISTS; ++attempt) {
+    for (int attempt = 0; attempt < kTemporaryNameAttempts && error == ERROR_FILE_EXISTS;
+         ++attempt) {
         temporary = TemporaryNameBeside(target);
         if (::CopyFileW(source.c_str(), temporary.c_str(), TRUE)) {
             return 0;
@@ -527,15 +519,14 @@ Outcome NativeFileSystem::deleteOriginal(const std::string& path, const FileVers
 void NativeFileSystem::removeLeftovers(const std::string& folderPath) {
     const std::wstring folder = Wide(folderPath);
     WIN32_FIND_DATAW entry{};
-    const HANDLE find = ::FindFirstFileExW((folder + L".parvane-*.tmp").c_str(), FindExInfoBasic,
-                                           &entry, FindExSearchNameMatch, nullptr, 0);
+    const HANDLE find =
+        ::FindFirstFileExW((folder + Wide(std::string(kTemporaryNamePattern))).c_str(),
+                           FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0);
     if (find == INVALID_HANDLE_VALUE) {
         return;
     }
     do {
-        const auto maker = MakerOfTemporary(Narrow(entry.cFileName));
-        // A process that is gone cannot finish its copy; one that still runs may.
-        if (maker && *maker != ::GetCurrentProcessId() && HasEnded(*maker) &&
+        if (IsLeftover(Narrow(entry.cFileName), ::GetCurrentProcessId(), HasEnded) &&
             (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
             RemoveOwnFile(folder + entry.cFileName);
         }

@@ -2,6 +2,7 @@
 #include "TemporaryNames.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 
 namespace {
@@ -36,4 +37,20 @@ std::optional<unsigned long> MakerOfTemporary(std::string_view name) {
         return std::nullopt;
     }
     return process;
+}
+
+std::string TemporaryNameBeside(std::string_view targetPath, std::string_view separators,
+                                unsigned long process) {
+    static std::atomic<unsigned long> counter{0};
+    const auto separator = targetPath.find_last_of(separators);
+    const std::string_view folder = separator == std::string_view::npos
+                                        ? std::string_view()
+                                        : targetPath.substr(0, separator + 1);
+    return std::string(folder) + TemporaryName(process, counter++);
+}
+
+bool IsLeftover(std::string_view name, unsigned long ownProcess,
+                const std::function<bool(unsigned long)>& hasEnded) {
+    const auto maker = MakerOfTemporary(name);
+    return maker && *maker != ownProcess && hasEnded(*maker);
 }

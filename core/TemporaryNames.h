@@ -1,16 +1,35 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 // A copy that replaces a file is built under a temporary name beside it. The name begins with a
 // dot, so that a leftover of a killed run is hidden and easy to tell from a setup, and it names
-// the process that made it, so that a later run can tell whether that process is gone.
+// the process that made it, so that a later run can tell whether that process is gone. The same
+// rules on every system.
+
+/// How many fresh names a copy tries before it gives up: a name left by an earlier process with
+/// the same id is passed by for the next one.
+constexpr int kTemporaryNameAttempts = 8;
+
+/// The pattern every temporary name matches, for listing them: ".parvane-*.tmp".
+constexpr std::string_view kTemporaryNamePattern = ".parvane-*.tmp";
 
 /// Returns ".parvane-<process>-<number>.tmp".
 std::string TemporaryName(unsigned long process, unsigned long number);
 
+/// Returns a temporary name in the folder of `targetPath` (the text up to its last separator,
+/// any of `separators`) that no other call in this process returns.
+std::string TemporaryNameBeside(std::string_view targetPath, std::string_view separators,
+                                unsigned long process);
+
 /// Returns the process that made a temporary file of that form, or nothing for any other name.
 std::optional<unsigned long> MakerOfTemporary(std::string_view name);
+
+/// True for a temporary file that a killed run left: its maker is not this process and has
+/// ended (`hasEnded` asks the system). A process that still runs may still finish its copy.
+bool IsLeftover(std::string_view name, unsigned long ownProcess,
+                const std::function<bool(unsigned long)>& hasEnded);

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+// The names of the temporary files a replacing copy makes, and which of them a run may delete.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "TemporaryNames.h"
+
+namespace {
+
+struct MakerCase {
+    const char* label;
+    friend void PrintTo(const MakerCase& c, std::ostream* out) { *out << c.label; }
+    std::string name;
+    std::optional<unsigned long> maker;
+};
+
+class MakerOfTemporaryTest : public testing::TestWithParam<MakerCase> {};
+
+TEST_P(MakerOfTemporaryTest, NamesTheProcessOfOurNamesOnly) {
+    EXPECT_EQ(MakerOfTemporary(GetParam().name), GetParam().maker);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TemporaryNames, MakerOfTemporaryTest,
+    testing::Values(MakerCase{"ours", ".parvane-4242-7.tmp", 4242UL},
+                    MakerCase{"madeByTemporaryName", TemporaryName(17, 3), 17UL},
+                    MakerCase{"setup", "XRT_race.set", std::nullopt},
+                    MakerCase{"noDot", "parvane-4242-7.tmp", std::nullopt},
+                    MakerCase{"otherEnding", ".parvane-4242-7.set", std::nullopt},
+                    MakerCase{"noNumber", ".parvane-4242-.tmp", std::nullopt},
+                    MakerCase{"noProcess", ".parvane--7.tmp", std::nullopt},
+                    MakerCase{"letters", ".parvane-42a-7.tmp", std::nullopt},
+                    MakerCase{"noDash", ".parvane-42427.tmp", std::nullopt},
+                    MakerCase{"twoDashes", ".parvane-42-4-7.tmp", std::nullopt},
+                    MakerCase{"tooBig", ".parvane-99999999999999999999999-7.tmp", std::nullopt},
+                    MakerCase{"bare", ".parvane-.tmp", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+struct LeftoverCase {
+    const char* label;
+    friend void PrintTo(const LeftoverCase& c, std::ostream* out) { *out << c.label; }
+    std::string name;
+    bool makerHasEnded;
+    bool leftover;
+};
+
+class LeftoverTest : public testing::TestWithParam<LeftoverCase> {};
+
+TEST_P(LeftoverTest, OnlyAnEndedOtherProcessLeavesOne) {
+    const auto& c = GetParam();
+    EXPECT_EQ(IsLeftover(c.name, 100, [&c](unsigned long) { return c.makerHasEnded; }), c.leftover);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TemporaryNames, LeftoverTest,
+    testing::Values(LeftoverCase{"endedProcess", ".parvane-200-1.tmp", true, true},
+                    LeftoverCase{"runningProcess", ".parvane-200-1.tmp", false, false},
+                    LeftoverCase{"thisProcess", ".parvane-100-1.tmp", true, false},
+                    LeftoverCase{"notOurs", "XRT_race.set", true, false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(TemporaryNames, BesideTheTargetAndNeverTheSameTwice) {
+    const std::string first = TemporaryNameBeside("/sim/data/setups/XRT_a.set", "/", 9);
+    const std::string second = TemporaryNameBeside("/sim/data/setups/XRT_a.set", "/", 9);
+    EXPECT_TRUE(first.starts_with("/sim/data/setups/.parvane-9-"));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(MakerOfTemporary(first.substr(first.rfind('/') + 1)), 9UL);
+    // On Windows either slash ends the folder, and so does a drive's colon.
+    EXPECT_TRUE(TemporaryNameBeside("C:\\sim\\XRT_a.set", "\\/:", 9).starts_with("C:\\sim\\.par"));
+    EXPECT_TRUE(TemporaryNameBeside("C:XRT_a.set", "\\/:", 9).starts_with("C:.parvane-9-"));
+    // A backslash is part of a Linux name.
+    EXPECT_TRUE(TemporaryNameBeside("/s/a\\b.set", "/", 9).starts_with("/s/.parvane-9-"));
+}
+
+}  // namespace
