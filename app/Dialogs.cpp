@@ -254,15 +254,16 @@ public:
         }
     }
 
-    void show(int done, int total, const QString& currentFile, bool canCancel) override {
+    void show(int done, int total, const QString& currentFile, RunPhase phase) override {
+        const bool copying = phase == RunPhase::Copying;
         if (!m_box.isVisible()) {
             m_box.show();
         }
-        m_box.setCancelButtonText(canCancel ? QStringLiteral("Cancel") : QString());
+        m_box.setCancelButtonText(copying ? QStringLiteral("Cancel") : QString());
         m_box.setMaximum(total);
         m_box.setValue(done);
-        m_box.setLabelText((canCancel ? QStringLiteral("Copying file %1 of %2:\n%3")
-                                      : QStringLiteral("Deleting originals, %1 of %2:\n%3"))
+        m_box.setLabelText((copying ? QStringLiteral("Copying file %1 of %2:\n%3")
+                                    : QStringLiteral("Deleting originals, %1 of %2:\n%3"))
                                .arg(done + 1)
                                .arg(total)
                                .arg(currentFile));

@@ -8,15 +8,22 @@
 
 class QWidget;
 
-/// The modal box that shows how far a long run has come, with Cancel. It lives while the run
-/// lasts and keeps the window painted.
+/// What a run is doing while its progress box shows.
+enum class RunPhase {
+    /// Copying files; Cancel stops the run before the next one.
+    Copying,
+    /// Deleting the originals of flushed copies; the run can no longer stop.
+    Deleting,
+};
+
+/// The modal box that shows how far a long run has come, with Cancel while the run copies. It
+/// lives while the run lasts and keeps the window painted.
 class ProgressBox {
 public:
     virtual ~ProgressBox() = default;
-    /// Shows the files done of the files found and the file taken next, and handles the events
-    /// that waited meanwhile (paints; the other windows take no input). While `canCancel` is
-    /// false, Cancel is not offered.
-    virtual void show(int done, int total, const QString& currentFile, bool canCancel) = 0;
+    /// Shows the phase, how many of its files are done and the file taken next, and handles the
+    /// events that waited meanwhile (paints; the other windows take no input).
+    virtual void show(int done, int total, const QString& currentFile, RunPhase phase) = 0;
     /// True once the user pressed Cancel.
     virtual bool cancelled() const = 0;
 };

@@ -203,9 +203,9 @@ void TFrmMain::BtnFixClick(QObject*) {
     BtnFix->setEnabled(false);
     reportingFailures([this, fixWasEnabled] {
         m_runClock.start();
-        // However the run ends, its progress box goes with it, and Fix comes back.
+        // However the run ends, Fix comes back. The progress box goes with the list update,
+        // which the run ends however it ends.
         const auto endRun = qScopeGuard([this, fixWasEnabled] {
-            m_progressBox.reset();
             m_running = false;
             if (m_rootChangedDuringRun) {
                 EditDromikRootPathPropertiesChange(EditDromikRootPath);
@@ -268,7 +268,7 @@ bool TFrmMain::keepGoing(const RunProgress& progress) {
     if (!m_sinceProgressShown.isValid() || m_sinceProgressShown.elapsed() >= kShowEveryMs) {
         m_progressBox->show(static_cast<int>(progress.done), static_cast<int>(progress.total),
                             QString::fromStdString(std::string(progress.currentName)),
-                            !progress.deleting);
+                            progress.deleting ? RunPhase::Deleting : RunPhase::Copying);
         m_sinceProgressShown.start();
     }
     return !m_progressBox->cancelled();

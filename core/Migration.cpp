@@ -193,25 +193,12 @@ public:
                                  std::ranges::count_if(m_entries, &Entry::awaitsDelete)),
                              .deleting = true};
         for (Entry& entry : m_entries) {
-            if (!std::exchange(entry.awaitsDelete, false)) {
-                continue;
+            if (std::exchange(entry.awaitsDelete, false)) {
+                progress.currentName = nameOf(entry);
+                view.keepGoing(progress);
+                ++progress.done;
+                settleOriginal(entry);
             }
-            progress.currentName = nameOf(entry);
-            view.keepGoing(progress);
-            ++progress.done;
-            // Without the whole listing, another file of the old folder may have the same new
-            // name, and a later run would replace this original's only copy with it.
-            if (!m_listingComplete) {
-                entry.outcome = FileOutcome::KeptAfterListingFailure;
-                continue;
-            }
-            // Another run or program may have put a copy of its own, not yet on disk, there.
-            const auto copyNow = m_fileSystem.versionOf(entry.newPath);
-            if (!copyNow || !IsSameCopy(*copyNow, entry.copy)) {
-                entry.outcome = FileOutcome::KeptAsCopyReplaced;
-                continue;
-            }
-            deleteOriginal(entry);
         }
     }
 
@@ -354,6 +341,23 @@ private:
             }
         }
         return *m_oldFiles;
+    }
+
+    // Deletes the original of a flushed copy, or says why it stays.
+    void settleOriginal(Entry& entry) {
+        // Without the whole listing, another file of the old folder may have the same new name,
+        // and a later run would replace this original's only copy with it.
+        if (!m_listingComplete) {
+            entry.outcome = FileOutcome::KeptAfterListingFailure;
+            return;
+        }
+        // Another run or program may have put a copy of its own, not yet on disk, there.
+        const auto copyNow = m_fileSystem.versionOf(entry.newPath);
+        if (!copyNow || !IsSameCopy(*copyNow, entry.copy)) {
+            entry.outcome = FileOutcome::KeptAsCopyReplaced;
+            return;
+        }
+        deleteOriginal(entry);
     }
 
     void deleteOriginal(Entry& entry) {

@@ -60,7 +60,7 @@ QAbstractButton* DetailsButton(const QMessageBox& box) {
 
 // Shows a real progress box at the first of ten files; returns its window.
 QWidget* ShowFirstFile(ProgressBox& progress) {
-    progress.show(0, 10, "XR GT_a.set", true);
+    progress.show(0, 10, "XR GT_a.set", RunPhase::Copying);
     return QApplication::activeModalWidget();
 }
 
@@ -364,7 +364,7 @@ void DialogsTest::keyHeldBeforeTheProgressBoxOpenedDoesNotCancel() {
     QWidget* cancel = QApplication::focusWidget();
     QVERIFY(cancel != nullptr && cancel->window() == box);
     SendRepeats(cancel, Qt::Key_Return);
-    progress->show(1, 10, "XR GT_b.set", true);
+    progress->show(1, 10, "XR GT_b.set", RunPhase::Copying);
     QVERIFY(!progress->cancelled());
     QTest::keyClick(cancel, Qt::Key_Return);
     QVERIFY(progress->cancelled());

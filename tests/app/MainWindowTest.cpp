@@ -583,7 +583,7 @@ void MainWindowTest::longRunShowsProgressAndCancelKeepsTheRest() {
     QCOMPARE(m_dialogs->progressBoxesOpened, 1);
     QCOMPARE(m_dialogs->progressShown.size(), std::size_t{1});
     QCOMPARE(m_dialogs->progressShown[0].total, 3);
-    QVERIFY(m_dialogs->progressShown[0].canCancel);
+    QCOMPARE(m_dialogs->progressShown[0].phase, RunPhase::Copying);
     QCOMPARE(m_window->ListFiles->lines(), QStringList());
     QCOMPARE(m_dialogs->information,
              std::vector<QString>{"Files updated: 0\nFiles deleted: 0\nFiles not looked at (the "

@@ -59,8 +59,8 @@ public:
     class FakeProgressBox final : public ProgressBox {
     public:
         explicit FakeProgressBox(FakeDialogs& dialogs) : m_dialogs(dialogs) {}
-        void show(int done, int total, const QString& currentFile, bool canCancel) override {
-            m_dialogs.progressShown.push_back({done, total, currentFile, canCancel});
+        void show(int done, int total, const QString& currentFile, RunPhase phase) override {
+            m_dialogs.progressShown.push_back({done, total, currentFile, phase});
             if (m_dialogs.whileProgressShows) {
                 m_dialogs.whileProgressShows();
             }
@@ -81,7 +81,7 @@ public:
         int done;
         int total;
         QString currentFile;
-        bool canCancel;
+        RunPhase phase;
     };
 
     std::vector<QString> information;
