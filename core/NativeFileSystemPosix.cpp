@@ -92,11 +92,10 @@ private:
     int m_fd;
 };
 
-// A name in the target's folder that no other copy of this process uses.
+// A name in the target's folder that no other copy of this process uses. The process id is
+// asked each time: a child forked after a first copy must not name its files after its parent.
 std::string TemporaryNameBeside(const std::string& targetPath) {
-    // Asked once: the process never forks, and a second run replaces ten thousand files.
-    static const auto process = static_cast<unsigned long>(::getpid());
-    return ::TemporaryNameBeside(targetPath, "/", process);
+    return ::TemporaryNameBeside(targetPath, "/", static_cast<unsigned long>(::getpid()));
 }
 
 // Writes all of the source into the target with plain reads and writes; the error number of a
