@@ -68,16 +68,18 @@ CopyResult CopyThrough(System& system, const std::string& sourcePath, const std:
         return failed(failure);
     }
     result.copy = existing->version;
-    switch (mayReplace(*existing)) {
-        case AtTarget::Refuse:
+    const AtTarget decision = mayReplace(*existing);
+    result.refusal = decision.refusal;
+    switch (decision.action) {
+        case AtTarget::Action::Refuse:
             result.kind = CopyResult::Kind::Refused;
             return result;
-        case AtTarget::KeepIfSame:
+        case AtTarget::Action::KeepIfSame:
             result.kind = existing->isFile && system.holdsSameBytes(*original, targetPath)
                               ? CopyResult::Kind::AlreadyThere
                               : CopyResult::Kind::Refused;
             return result;
-        case AtTarget::Replace:
+        case AtTarget::Action::Replace:
             break;
     }
     Replaced replaced = system.replace(*original, targetPath);

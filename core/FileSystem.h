@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "MigrationRecord.h"
+
 /// The outcome of a file operation: success, or the file system's own text for what went wrong.
 class Outcome {
 public:
@@ -66,15 +68,25 @@ struct ExistingFile {
     bool readOnly = false;
 };
 
-/// What a copy may do with a file that already stands at its target.
-enum class AtTarget {
-    /// Leave it alone: the copy fails.
-    Refuse,
-    /// Replace it with a fresh copy.
-    Replace,
-    /// Keep it as the copy when the disk holds exactly the original's bytes there (nothing to
-    /// write); leave it alone otherwise.
-    KeepIfSame,
+/// What a copy may do with a file that already stands at its target, and what the copy comes to
+/// when it leaves that file alone.
+struct AtTarget {
+    enum class Action {
+        /// Leave it alone: the copy is refused.
+        Refuse,
+        /// Replace it with a fresh copy.
+        Replace,
+        /// Keep it as the copy when the disk holds exactly the original's bytes there (nothing to
+        /// write); leave it alone, refused, otherwise.
+        KeepIfSame,
+    };
+    static AtTarget Replace() { return {Action::Replace, FileOutcome::Copied}; }
+    static AtTarget KeepIfSame(FileOutcome refusal) { return {Action::KeepIfSame, refusal}; }
+    static AtTarget Refuse(FileOutcome refusal) { return {Action::Refuse, refusal}; }
+
+    Action action;
+    /// What the copy came to if it leaves the file alone.
+    FileOutcome refusal;
 };
 
 /// Asked by a copy before it touches a file that stands at its target.
@@ -87,13 +99,15 @@ struct CopyResult {
         Written,
         /// The file at the target already held the original's bytes and was kept as the copy.
         AlreadyThere,
-        /// The replace check refused the file at the target.
+        /// The file at the target was left alone; `refusal` says why.
         Refused,
         /// The file system failed; `reason` says why.
         Failed,
     };
     Kind kind = Kind::Failed;
     std::string reason = {};
+    /// Why the copy left the file at the target alone, as the replace check said.
+    FileOutcome refusal = FileOutcome::Copied;
     /// The version of the original that the copy holds.
     FileVersion original = {};
     /// The copy at the target as the copy left it; the file found there when it was refused.

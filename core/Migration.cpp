@@ -84,8 +84,6 @@ struct Entry {
     // The version of the original that the copy holds, and the copy as it was made.
     FileVersion original;
     FileVersion copy;
-    // Why the copy would not replace the file at the new path, when it would not.
-    std::optional<FileOutcome> refusal;
     // Copied with auto-delete on, and the original not yet settled: its delete waits until the
     // copies are flushed. Its outcome says Copied meanwhile, which is what a run that ends
     // before the delete leaves.
@@ -258,13 +256,13 @@ private:
         }
         m_oldPath.assign(m_folders.old).append(nameOf(entry));
         const ReplaceCheck mayReplace = [this, &entry](const ExistingFile& existing) {
-            entry.refusal = refusalToReplace(entry, existing);
-            if (entry.refusal) {
-                return AtTarget::Refuse;
+            if (const auto refusal = refusalToReplace(entry, existing)) {
+                return AtTarget::Refuse(*refusal);
             }
             // A read-only file is the user's, unless it already is this very setup: a copy of a
             // read-only original keeps its permissions, and the next run finds it so.
-            return existing.readOnly ? AtTarget::KeepIfSame : AtTarget::Replace;
+            return existing.readOnly ? AtTarget::KeepIfSame(FileOutcome::TargetIsReadOnly)
+                                     : AtTarget::Replace();
         };
         const CopyResult copied = m_fileSystem.copyFile(m_oldPath, entry.newPath, mayReplace);
         entry.original = copied.original;
@@ -280,8 +278,7 @@ private:
                 entry.awaitsDelete = m_autoDelete && entry.outcome == FileOutcome::Copied;
                 return;
             case CopyResult::Kind::Refused:
-                // Without a refusal of the run's own, it was a read-only file of other bytes.
-                entry.outcome = entry.refusal.value_or(FileOutcome::TargetIsReadOnly);
+                entry.outcome = copied.refusal;
                 if (entry.outcome == FileOutcome::NewNameTaken) {
                     // The name is this run's already, in a spelling the file system takes for
                     // the same; the other file keeps its original too.

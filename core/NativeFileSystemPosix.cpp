@@ -21,6 +21,7 @@
 #include "NativeFileSystem.h"
 #include "TemporaryNames.h"
 #include "Text.h"
+#include "UniqueResource.h"
 
 namespace {
 
@@ -70,27 +71,12 @@ private:
     std::string m_failure;
 };
 
-// Closes a descriptor when the copy leaves, however it leaves.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    Descriptor(Descriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return m_fd; }
-    bool isOpen() const { return m_fd >= 0; }
-    /// Closes now, so that a late write error reported by close is not lost.
-    bool close() { return ::close(std::exchange(m_fd, -1)) == 0; }
-
-private:
-    int m_fd;
+struct DescriptorTraits {
+    using Value = int;
+    static int None() { return -1; }
+    static bool Release(int fd) { return ::close(fd) == 0; }
 };
+using Descriptor = UniqueResource<DescriptorTraits>;
 
 // A name in the target's folder that no other copy of this process uses. The process id is
 // asked each time: a child forked after a first copy must not name its files after its parent.
@@ -192,11 +178,12 @@ int WriteNewFile(int source, mode_t mode, const std::string& path, FileVersion& 
 // the target and renamed over it. Returns 0 or the error number.
 int Replace(int source, mode_t mode, const std::string& targetPath, FileVersion& copy) {
     std::string temporaryPath;
-    int error = EEXIST;
-    for (int attempt = 0; attempt < kTemporaryNameAttempts && error == EEXIST; ++attempt) {
-        temporaryPath = TemporaryNameBeside(targetPath);
-        error = WriteNewFile(source, mode, temporaryPath, copy);
-    }
+    int error = TryFreshNames(
+        [&] {
+            temporaryPath = TemporaryNameBeside(targetPath);
+            return WriteNewFile(source, mode, temporaryPath, copy);
+        },
+        EEXIST);
     if (error == 0 && ::rename(temporaryPath.c_str(), targetPath.c_str()) != 0) {
         error = errno;
         ::unlink(temporaryPath.c_str());
@@ -541,22 +528,23 @@ void NativeFileSystem::removeLeftovers(const std::string& folderPath) {
 bool NativeFileSystem::foldsCase(const std::string& folderPath) {
     // A hidden file of ours in small letters: does its name in capitals find it? Where no file
     // can be made, no copy can either, and the answer changes nothing.
-    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        const std::string name = TemporaryNameBeside(folderPath + "x");
-        const Descriptor probe(
-            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-        if (probe.isOpen()) {
+    bool folds = false;
+    TryFreshNames(
+        [&] {
+            const std::string name = TemporaryNameBeside(folderPath + "x");
+            const Descriptor probe(
+                ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+            if (!probe.isOpen()) {
+                return errno;
+            }
             const std::string capitals = folderPath + UpperCase(name.substr(folderPath.size()));
             struct stat status {};
-            const bool folds = ::stat(capitals.c_str(), &status) == 0;
+            folds = ::stat(capitals.c_str(), &status) == 0;
             ::unlink(name.c_str());
-            return folds;
-        }
-        if (errno != EEXIST) {
-            break;
-        }
-    }
-    return false;
+            return 0;
+        },
+        EEXIST);
+    return folds;
 }
 
 std::string NativeFileSystem::pathKey(const std::string& path) const {

@@ -15,6 +15,7 @@
 #include "NativeFileSystem.h"
 #include "TemporaryNames.h"
 #include "Text.h"
+#include "UniqueResource.h"
 
 namespace {
 
@@ -113,41 +114,28 @@ std::wstring TemporaryNameBeside(const std::wstring& targetPath) {
 // Copies the source into a new temporary file beside the target, named in `temporary`. A failed
 // copy removes what it made. Returns 0 or the error code.
 DWORD CopyBeside(const std::wstring& source, const std::wstring& target, std::wstring& temporary) {
-    DWORD error = ERROR_FILE_EXISTS;
-    for (int attempt = 0; attempt < kTemporaryNameAttempts && error == ERROR_FILE_EXISTS;
-         ++attempt) {
-        temporary = TemporaryNameBeside(target);
-        if (::CopyFileW(source.c_str(), temporary.c_str(), TRUE)) {
-            return 0;
-        }
-        error = ::GetLastError() == ERROR_ALREADY_EXISTS ? ERROR_FILE_EXISTS : ::GetLastError();
-    }
-    if (error != ERROR_FILE_EXISTS) {
+    const DWORD error = TryFreshNames(
+        [&]() -> DWORD {
+            temporary = TemporaryNameBeside(target);
+            if (::CopyFileW(source.c_str(), temporary.c_str(), TRUE)) {
+                return 0;
+            }
+            const DWORD failure = ::GetLastError();
+            return failure == ERROR_ALREADY_EXISTS ? ERROR_FILE_EXISTS : failure;
+        },
+        static_cast<DWORD>(ERROR_FILE_EXISTS));
+    if (error != 0 && error != ERROR_FILE_EXISTS) {
         RemoveOwnFile(temporary);
     }
     return error;
 }
 
-// Closes a handle when it goes, however it goes.
-class Handle {
-public:
-    explicit Handle(HANDLE handle) : m_handle(handle) {}
-    ~Handle() {
-        if (isOpen()) {
-            ::CloseHandle(m_handle);
-        }
-    }
-    Handle(Handle&& other) noexcept
-        : m_handle(std::exchange(other.m_handle, INVALID_HANDLE_VALUE)) {}
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-
-    HANDLE get() const { return m_handle; }
-    bool isOpen() const { return m_handle != INVALID_HANDLE_VALUE; }
-
-private:
-    HANDLE m_handle;
+struct HandleTraits {
+    using Value = HANDLE;
+    static HANDLE None() { return INVALID_HANDLE_VALUE; }
+    static bool Release(HANDLE handle) { return ::CloseHandle(handle) != 0; }
 };
+using Handle = UniqueResource<HandleTraits>;
 
 // Opens a file or folder, following links, only to ask about it; others may go on using it.
 Handle OpenToAsk(const std::wstring& path) {

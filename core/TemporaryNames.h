@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,17 @@
 /// How many fresh names a copy tries before it gives up: a name left by an earlier process with
 /// the same id is passed by for the next one.
 constexpr int kTemporaryNameAttempts = 8;
+
+/// Calls `make`, which makes a file under a fresh temporary name, until it answers anything but
+/// `nameTaken` or `kTemporaryNameAttempts` names were tried; returns its last answer.
+template <typename Answer, std::invocable Make>
+Answer TryFreshNames(Make make, Answer nameTaken) {
+    Answer answer = nameTaken;
+    for (int attempt = 0; attempt < kTemporaryNameAttempts && answer == nameTaken; ++attempt) {
+        answer = make();
+    }
+    return answer;
+}
 
 /// The pattern every temporary name matches, for listing them: ".parvane-*.tmp".
 constexpr std::string_view kTemporaryNamePattern = ".parvane-*.tmp";
