@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+namespace parvane {
+
 namespace {
 
 constexpr int kEllipsisWidth = 18;
@@ -37,3 +39,5 @@ void ButtonEdit::resizeEvent(QResizeEvent* event) {
     m_ellipsis->setGeometry(width() - frame - kEllipsisWidth, frame, kEllipsisWidth,
                             height() - 2 * frame);
 }
+
+}  // namespace parvane

@@ -5,6 +5,8 @@
 
 class QToolButton;
 
+namespace parvane {
+
 /// A one-line text field with an ellipsis button at its right end (button index 0). A click on
 /// the button, or Ctrl+Enter in the field, raises `buttonClicked(0)`.
 class ButtonEdit final : public QLineEdit {
@@ -25,3 +27,5 @@ protected:
 private:
     QToolButton* m_ellipsis;
 };
+
+}  // namespace parvane

@@ -25,6 +25,8 @@
 
 #include "FolderBrowserDialog.h"
 
+namespace parvane {
+
 namespace {
 
 constexpr int kMinimumBoxWidth = 240;
@@ -219,8 +221,11 @@ std::optional<QString> StandardDialogs::askFileToSave(QWidget* parent, const QSt
     static const wchar_t kFilter[] = L"Text files (*.txt)\0*.txt\0All files\0*.*\0";
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner =
-        parent != nullptr ? reinterpret_cast<HWND>(parent->window()->winId()) : nullptr;
+    // A window's id is its handle, an integer only by type.
+    dialog.hwndOwner = parent != nullptr
+                           ? reinterpret_cast<HWND>(  // NOLINT(performance-no-int-to-ptr)
+                                 parent->window()->winId())
+                           : nullptr;
     dialog.lpstrFilter = kFilter;
     dialog.lpstrFile = path.data();
     dialog.nMaxFile = static_cast<DWORD>(path.size());
@@ -282,3 +287,5 @@ private:
 std::unique_ptr<ProgressBox> StandardDialogs::openProgress(QWidget* parent) {
     return std::make_unique<StandardProgressBox>(parent);
 }
+
+}  // namespace parvane

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace parvane {
+
 /// What a run is doing while its progress box shows.
 enum class RunPhase {
     /// Copying files; Cancel stops the run before the next one.
@@ -82,3 +84,5 @@ void PrepareBox(QWidget& box, bool followResizes);
 /// changed for it.
 void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                     const QString& text, const QString& details = {});
+
+}  // namespace parvane

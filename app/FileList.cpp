@@ -15,6 +15,8 @@
 #include <QStyledItemDelegate>
 #include <utility>
 
+namespace parvane {
+
 // The lines, and which of them belong to files that did not go through.
 class FileListModel final : public QAbstractListModel {
 public:
@@ -242,3 +244,5 @@ void FileList::resizeEvent(QResizeEvent* event) {
         scheduleDelayedItemsLayout();
     }
 }
+
+}  // namespace parvane

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <vector>
 
+namespace parvane {
+
 class FileListModel;
 
 /// A read-only list of text lines that never highlights one. Rows are 13 pixels high and as wide
@@ -56,3 +58,5 @@ private:
     std::vector<bool> m_pendingProblems;
     bool m_updating = false;
 };
+
+}  // namespace parvane

@@ -3,6 +3,8 @@
 
 #include "Dialogs.h"
 
+namespace parvane {
+
 FolderBrowser::FolderBrowser(Dialogs& dialogs, QWidget* parent)
     : QObject(parent), m_dialogs(dialogs), m_parent(parent) {}
 
@@ -14,3 +16,5 @@ bool FolderBrowser::Execute() {
     Path = *chosen;
     return true;
 }
+
+}  // namespace parvane

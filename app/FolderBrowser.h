@@ -4,8 +4,11 @@
 #include <QObject>
 #include <QString>
 
-class Dialogs;
 class QWidget;
+
+namespace parvane {
+
+class Dialogs;
 
 /// The folder browser as a component of the window: its caption and the remembered folder,
 /// which a confirmed browse replaces with the chosen folder. The browser itself is shown through
@@ -28,3 +31,5 @@ private:
     Dialogs& m_dialogs;
     QWidget* m_parent;
 };
+
+}  // namespace parvane

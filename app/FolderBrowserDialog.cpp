@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <vector>
 
+namespace parvane {
+
 namespace {
 
 // Folders with their full path as the information tip.
@@ -201,3 +203,5 @@ void FolderBrowserDialog::showSelectedPath() {
     m_pathLine->setText(m_pathLine->fontMetrics().elidedText(path, Qt::ElideMiddle, room));
     m_pathLine->setToolTip(path);
 }
+
+}  // namespace parvane

@@ -9,6 +9,8 @@ class QFileSystemModel;
 class QLineEdit;
 class QTreeView;
 
+namespace parvane {
+
 /// The modal folder browser: the label "Current Folder", a read-only line with the selected
 /// folder's path, buttons that go to the places users start from (Desktop and Documents on
 /// Windows, the home folder and the root elsewhere), a tree of folders from the drives on Windows
@@ -42,3 +44,5 @@ private:
     QLineEdit* m_pathLine;
     std::array<QMetaObject::Connection, 2> m_following;
 };
+
+}  // namespace parvane

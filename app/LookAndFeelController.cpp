@@ -4,6 +4,10 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+namespace parvane {
+
 LookAndFeelController::LookAndFeelController(QObject* parent) : QObject(parent) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
+
+}  // namespace parvane

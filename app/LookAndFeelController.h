@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+namespace parvane {
+
 /// Puts the flat Fusion look in force for the whole application, the same on every platform.
 class LookAndFeelController final : public QObject {
     Q_OBJECT
@@ -10,3 +12,5 @@ class LookAndFeelController final : public QObject {
 public:
     explicit LookAndFeelController(QObject* parent);
 };
+
+}  // namespace parvane

@@ -26,6 +26,8 @@
 #include "Text.h"
 #include "Version.h"
 
+namespace parvane {
+
 namespace {
 
 constexpr QSize kStartSize{426, 293};
@@ -80,7 +82,7 @@ void Describe(QWidget* widget, const QString& name, const QString& description) 
 // some other window; it is the program's window.
 QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* object) {
     auto* window = qobject_cast<TFrmMain*>(object);
-    if (className != QLatin1String("TFrmMain") || window == nullptr) {
+    if (className != QLatin1String(TFrmMain::staticMetaObject.className()) || window == nullptr) {
         return nullptr;
     }
     return new QAccessibleWidget(window, QAccessible::Window);
@@ -332,3 +334,5 @@ void TFrmMain::layOut() {
     ChkAutoDelete->setGeometry(5, h - 92, atLeastZero(w - 16), 21);
     ListFiles->setGeometry(5, 19, atLeastZero(w - 16), atLeastZero(h - 117));
 }
+
+}  // namespace parvane

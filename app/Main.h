@@ -10,6 +10,12 @@
 
 #include "MigrationView.h"
 
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+
+namespace parvane {
+
 class ButtonEdit;
 class Dialogs;
 class FileList;
@@ -17,9 +23,6 @@ class FileSystem;
 class FolderBrowser;
 class LookAndFeelController;
 class ProgressBox;
-class QCheckBox;
-class QGroupBox;
-class QPushButton;
 
 /// The main window: the root-folder field with Fix beside it, the list of copied files and the
 /// auto-delete check box. It is the view the migration run reports to.
@@ -29,6 +32,7 @@ class TFrmMain final : public QWidget, public MigrationView {
 public:
     TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWidget* parent = nullptr);
     ~TFrmMain() override;
+    Q_DISABLE_COPY_MOVE(TFrmMain)
 
     QGroupBox* cxGroupBox1;
     ButtonEdit* EditDromikRootPath;
@@ -88,3 +92,5 @@ private:
     bool m_running = false;
     bool m_rootChangedDuringRun = false;
 };
+
+}  // namespace parvane

@@ -2,5 +2,5 @@
 #include "Startup.h"
 
 int main(int argc, char** argv) {
-    return RunParvane(argc, argv);
+    return parvane::RunParvane(argc, argv);
 }

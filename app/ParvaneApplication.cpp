@@ -3,6 +3,8 @@
 
 #include "Dialogs.h"
 
+namespace parvane {
+
 QString FailureText(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
@@ -35,3 +37,5 @@ bool ParvaneApplication::notify(QObject* receiver, QEvent* event) {
         return false;
     }
 }
+
+}  // namespace parvane

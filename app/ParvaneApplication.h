@@ -6,6 +6,8 @@
 #include <exception>
 #include <memory>
 
+namespace parvane {
+
 class Dialogs;
 
 /// The text the failure box shows for an error.
@@ -19,6 +21,7 @@ class ParvaneApplication final : public QApplication {
 public:
     ParvaneApplication(int& argc, char** argv);
     ~ParvaneApplication() override;
+    Q_DISABLE_COPY_MOVE(ParvaneApplication)
 
     /// Shows failures through these dialogs, over this window; nothing restores the boxes of
     /// the application's own, without a parent window.
@@ -31,3 +34,5 @@ private:
     Dialogs* m_dialogs;
     QPointer<QWidget> m_window;
 };
+
+}  // namespace parvane

@@ -13,6 +13,8 @@
 #include "NativeFileSystem.h"
 #include "ParvaneApplication.h"
 
+namespace parvane {
+
 namespace {
 
 // The toolkit's first complaint while it started, kept for the one line that says why it could
@@ -68,3 +70,5 @@ int RunParvane(int argc, char** argv, const std::function<void(TFrmMain&)>& when
     }
     return 0;
 }
+
+}  // namespace parvane

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+namespace parvane {
+
 class TFrmMain;
 
 /// The whole program, given its command line: the application object, the main window and the
@@ -11,3 +13,5 @@ class TFrmMain;
 /// Where no window can be opened (no display), prints one line on standard error. `whenShown`, if
 /// given, is called once the window has been asked to show. Returns 0 in every case.
 int RunParvane(int argc, char** argv, const std::function<void(TFrmMain&)>& whenShown = {});
+
+}  // namespace parvane

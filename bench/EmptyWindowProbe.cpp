@@ -5,6 +5,8 @@
 
 #include "ShownSignal.h"
 
+using namespace parvane;
+
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QWidget window;

@@ -17,6 +17,8 @@
 #include "Main.h"
 #include "NativeFileSystem.h"
 
+using namespace parvane;
+
 namespace {
 
 // The resident memory of this process in KiB.

@@ -59,6 +59,8 @@
 #include "MigrationView.h"
 #include "NativeFileSystem.h"
 
+using namespace parvane;
+
 namespace {
 
 namespace fs = std::filesystem;

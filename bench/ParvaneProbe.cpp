@@ -4,6 +4,8 @@
 #include "ShownSignal.h"
 #include "Startup.h"
 
+using namespace parvane;
+
 int main(int argc, char** argv) {
     return RunParvane(argc, argv, [](TFrmMain& window) { QuitWhenPainted(window); });
 }

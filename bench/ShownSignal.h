@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <cstdio>
 
+namespace parvane {
+
 // Start-up probes call this on their window. Once its first paint is done, which includes its
 // children and the text they draw, the probe says so on its output and quits, so that the timing
 // program sees the moment the window is on screen.
@@ -34,3 +36,5 @@ inline void QuitWhenPainted(QWidget& window) {
     };
     window.installEventFilter(new FirstPaint(&window));
 }
+
+}  // namespace parvane

@@ -6,6 +6,8 @@
 
 #include "ShownSignal.h"
 
+using namespace parvane;
+
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QLabel window(QStringLiteral("Files updated: 0"));

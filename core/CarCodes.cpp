@@ -7,6 +7,8 @@
 
 #include "Text.h"
 
+namespace parvane {
+
 namespace {
 
 // The simulator's cars: long name (as old file names begin) and code (as new ones begin).
@@ -41,3 +43,5 @@ std::string GetCarCode(std::string_view carName) {
     }
     return {};
 }
+
+}  // namespace parvane

@@ -8,6 +8,8 @@
 
 #include "FileSystem.h"
 
+namespace parvane {
+
 /// What creating a copy at a target where nothing may stand came to.
 struct Created {
     Outcome outcome;
@@ -90,3 +92,5 @@ CopyResult CopyThrough(System& system, const std::string& sourcePath, const std:
     result.copy = replaced.copy;
     return result;
 }
+
+}  // namespace parvane

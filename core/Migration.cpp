@@ -15,6 +15,8 @@
 #include "MigrationView.h"
 #include "Text.h"
 
+namespace parvane {
+
 namespace {
 
 struct Folders {
@@ -451,3 +453,5 @@ void RunMigration(MigrationView& view, FileSystem& fileSystem) {
     listing.reset();
     view.showReport(summary);
 }
+
+}  // namespace parvane

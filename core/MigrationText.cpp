@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+namespace parvane {
+
 namespace {
 
 // What an outcome means: whether the file reached its new path, whether its line shows a
@@ -118,32 +120,46 @@ bool IsHidden(char32_t codePoint) {
            });
 }
 
+// How many bytes a UTF-8 character with this first byte has; 0 for a byte no character starts
+// with, or that starts only overlong forms of two bytes.
+std::size_t Utf8LengthOf(unsigned char lead) {
+    if (lead < 0x80) {
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        return 3;
+    }
+    return lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+}
+
+// False for what UTF-8 must not encode: longer forms than needed, surrogates, and what lies
+// beyond Unicode.
+bool IsEncodable(char32_t codePoint, std::size_t length) {
+    const bool overlong =
+        (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
+    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    return !overlong && !surrogate && codePoint <= 0x10FFFF;
+}
+
 // The length of the valid UTF-8 character at the start of `text` and its code point, or a length
 // of 0 where the bytes are no valid UTF-8 (overlong forms and surrogates included).
 std::pair<std::size_t, char32_t> DecodeUtf8(std::string_view text) {
     const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) {
-        return {1, lead};
-    }
-    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                               : lead >= 0xE0 && lead <= 0xEF ? 3
-                               : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                              : 0;
+    const std::size_t length = Utf8LengthOf(byte(0));
     if (length == 0 || text.size() < length) {
         return {0, 0};
     }
-    char32_t codePoint = lead & (0x7F >> length);
+    char32_t codePoint = length == 1 ? byte(0) : byte(0) & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {
         if ((byte(i) & 0xC0) != 0x80) {
             return {0, 0};
         }
         codePoint = (codePoint << 6) | (byte(i) & 0x3F);
     }
-    const bool overlong =
-        (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
-    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    if (overlong || surrogate || codePoint > 0x10FFFF) {
+    if (!IsEncodable(codePoint, length)) {
         return {0, 0};
     }
     return {length, codePoint};
@@ -153,6 +169,39 @@ void AppendHex(std::string& text, std::uint32_t value, int digits) {
     constexpr std::string_view kDigits = "0123456789abcdef";
     for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
         text += kDigits[(value >> shift) & 15];
+    }
+}
+
+// Writes out a byte that is no character of a name: a control character, or a byte that is not
+// UTF-8.
+void AppendByteWrittenOut(std::string& shown, unsigned char byte) {
+    switch (byte) {
+        case '\n':
+            shown += "\\n";
+            return;
+        case '\t':
+            shown += "\\t";
+            return;
+        case '\r':
+            shown += "\\r";
+            return;
+        default:
+            shown += "\\x";
+            AppendHex(shown, byte, 2);
+    }
+}
+
+// Appends one valid character of a name (its bytes in `character`), written out where it would
+// hide itself or mislead.
+void AppendCharacter(std::string& shown, std::string_view character, char32_t codePoint,
+                     char separator) {
+    if (IsHidden(codePoint)) {
+        shown += codePoint > 0xFFFF ? "\\U" : "\\u";
+        AppendHex(shown, codePoint, codePoint > 0xFFFF ? 8 : 4);
+    } else if (codePoint == '\\' && separator != '\\') {
+        shown += "\\\\";
+    } else {
+        shown.append(character);
     }
 }
 
@@ -166,25 +215,12 @@ std::string Visible(std::string_view path, char separator) {
     while (!path.empty()) {
         const auto [length, codePoint] = DecodeUtf8(path);
         if (length == 0 || codePoint < 32 || codePoint == 127) {
-            const auto byte = static_cast<unsigned char>(path.front());
-            if (byte == '\n' || byte == '\t' || byte == '\r') {
-                shown.append(1, '\\').append(1, byte == '\n' ? 'n' : byte == '\t' ? 't' : 'r');
-            } else {
-                shown += "\\x";
-                AppendHex(shown, byte, 2);
-            }
+            AppendByteWrittenOut(shown, static_cast<unsigned char>(path.front()));
             path.remove_prefix(1);
-            continue;
-        }
-        if (IsHidden(codePoint)) {
-            shown += codePoint > 0xFFFF ? "\\U" : "\\u";
-            AppendHex(shown, codePoint, codePoint > 0xFFFF ? 8 : 4);
-        } else if (codePoint == '\\' && separator != '\\') {
-            shown += "\\\\";
         } else {
-            shown.append(path.substr(0, length));
+            AppendCharacter(shown, path.substr(0, length), codePoint, separator);
+            path.remove_prefix(length);
         }
-        path.remove_prefix(length);
     }
     return shown;
 }
@@ -248,3 +284,5 @@ std::string CannotLockText(const std::string& oldFolderPath, const std::string& 
     return "Could not keep other runs out of " + VisibleFolder(oldFolderPath) + ": " + reason +
            ". Nothing was changed.";
 }
+
+}  // namespace parvane

@@ -23,6 +23,8 @@
 #include "Text.h"
 #include "UniqueResource.h"
 
+namespace parvane {
+
 namespace {
 
 std::string ErrorText(int error) {
@@ -81,33 +83,39 @@ using Descriptor = UniqueResource<DescriptorTraits>;
 // A name in the target's folder that no other copy of this process uses. The process id is
 // asked each time: a child forked after a first copy must not name its files after its parent.
 std::string TemporaryNameBeside(const std::string& targetPath) {
-    return ::TemporaryNameBeside(targetPath, "/", static_cast<unsigned long>(::getpid()));
+    return parvane::TemporaryNameBeside(targetPath, "/", static_cast<unsigned long>(::getpid()));
+}
+
+// Writes all of `size` bytes; the error number of a failure, or 0.
+int WriteAll(int target, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t put = ::write(target, data, size);
+        if (put < 0 && errno != EINTR) {
+            return errno;
+        }
+        if (put > 0) {
+            data += put;
+            size -= static_cast<std::size_t>(put);
+        }
+    }
+    return 0;
 }
 
 // Writes all of the source into the target with plain reads and writes; the error number of a
 // failure, or 0.
 int ReadAndWrite(int source, int target) {
-    std::array<char, 64 * 1024> buffer;
+    constexpr std::size_t kBufferSize = std::size_t{64} * 1024;
+    std::array<char, kBufferSize> buffer{};
     for (;;) {
         const ssize_t got = ::read(source, buffer.data(), buffer.size());
-        if (got == 0) {
-            return 0;
+        if (got < 0 && errno == EINTR) {
+            continue;
         }
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
+        if (got <= 0) {
+            return got == 0 ? 0 : errno;
         }
-        for (ssize_t written = 0; written < got;) {
-            const ssize_t put = ::write(target, buffer.data() + written, got - written);
-            if (put < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                return errno;
-            }
-            written += put;
+        if (const int error = WriteAll(target, buffer.data(), static_cast<std::size_t>(got))) {
+            return error;
         }
     }
 }
@@ -191,6 +199,23 @@ int Replace(int source, mode_t mode, const std::string& targetPath, FileVersion&
     return error;
 }
 
+// Reads up to `size` bytes from `offset` on, fewer only where the file ends; -1 on an error.
+ssize_t ReadAt(int file, char* into, std::size_t size, off_t offset) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t part =
+            ::pread(file, into + got, size - got, offset + static_cast<off_t>(got));
+        if (part < 0 && errno == EINTR) {
+            continue;
+        }
+        if (part <= 0) {
+            return part < 0 ? -1 : static_cast<ssize_t>(got);
+        }
+        got += static_cast<std::size_t>(part);
+    }
+    return static_cast<ssize_t>(got);
+}
+
 // True when both open files hold the same bytes; read from their starts, whatever their offsets.
 bool SameBytes(int file, int otherFile) {
     struct stat status {};
@@ -200,31 +225,20 @@ bool SameBytes(int file, int otherFile) {
         status.st_size != otherStatus.st_size) {
         return false;
     }
-    std::array<char, 16 * 1024> bytes;
-    std::array<char, 16 * 1024> otherBytes;
-    for (off_t offset = 0;;) {
-        const ssize_t got = ::pread(file, bytes.data(), bytes.size(), offset);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            return got == 0 && offset == status.st_size;
-        }
-        for (ssize_t compared = 0; compared < got;) {
-            const ssize_t otherGot =
-                ::pread(otherFile, otherBytes.data(), static_cast<std::size_t>(got - compared),
-                        offset + compared);
-            if (otherGot < 0 && errno == EINTR) {
-                continue;
-            }
-            if (otherGot <= 0 || !std::equal(otherBytes.begin(), otherBytes.begin() + otherGot,
-                                             bytes.begin() + compared)) {
-                return false;
-            }
-            compared += otherGot;
+    constexpr std::size_t kChunk = std::size_t{16} * 1024;
+    std::array<char, kChunk> bytes{};
+    std::array<char, kChunk> otherBytes{};
+    off_t offset = 0;
+    for (; offset < status.st_size;) {
+        const ssize_t got = ReadAt(file, bytes.data(), kChunk, offset);
+        if (got <= 0 || ReadAt(otherFile, otherBytes.data(), kChunk, offset) != got ||
+            !std::equal(bytes.begin(), bytes.begin() + got, otherBytes.begin())) {
+            return false;
         }
         offset += got;
     }
+    // A file that grew since it was measured is not the same.
+    return ReadAt(file, bytes.data(), 1, offset) == 0;
 }
 
 // Opens a file only to read it, never a pipe's writer's end, nor through a link at its end when
@@ -336,6 +350,7 @@ struct FolderDescriptor final : FolderLock {
 class PosixFlush final : public CopyFlush {
 public:
     explicit PosixFlush(const std::vector<std::string>& folderPaths) {
+        m_folders.reserve(folderPaths.size());
         for (const std::string& path : folderPaths) {
             Folder folder{.path = path, .fd = OpenFolder(path)};
             struct stat status {};
@@ -354,27 +369,21 @@ public:
     std::vector<Outcome> makeDurable(const std::vector<std::string_view>& copyPaths) override {
         std::vector<Outcome> outcomes(copyPaths.size(), Outcome::Success());
         std::vector<const Folder*> folderOf;
+        folderOf.reserve(copyPaths.size());
         for (const std::string_view path : copyPaths) {
             folderOf.push_back(&folderHolding(path));
         }
         bool syncEverything = false;
         for (const Folder& folder : m_folders) {
-            std::optional<Outcome> shared;
-            if (!folder.failure.empty()) {
-                shared = Outcome::Failure(folder.failure);
-            } else if (folder.flushEachCopy) {
+            if (folder.failure.empty() && folder.flushEachCopy) {
                 flushEachCopy(folder, copyPaths, folderOf, outcomes);
                 syncEverything = true;
-            } else if (const Folder* first = firstOnSameSystem(folder); first == &folder) {
-                shared = ::syncfs(folder.fd.get()) == 0 ? Outcome::Success() : LastError();
-                m_systemOutcome.insert_or_assign(folder.device, *shared);
-            } else {
-                shared = m_systemOutcome.at(first->device);
+                continue;
             }
-            if (shared && !shared->succeeded()) {
+            if (const Outcome shared = flushSystemOf(folder); !shared.succeeded()) {
                 for (std::size_t i = 0; i < copyPaths.size(); ++i) {
                     if (folderOf[i] == &folder) {
-                        outcomes[i] = *shared;
+                        outcomes[i] = shared;
                     }
                 }
             }
@@ -402,6 +411,20 @@ private:
             throw std::logic_error("a copy outside the folders to flush: " + std::string(copyPath));
         }
         return *folder;
+    }
+
+    // Flushes the file system of the folder, once per run and file system: the first folder on it
+    // flushes, the others learn what that came to.
+    Outcome flushSystemOf(const Folder& folder) {
+        if (!folder.failure.empty()) {
+            return Outcome::Failure(folder.failure);
+        }
+        if (const Folder* first = firstOnSameSystem(folder); first != &folder) {
+            return m_systemOutcome.at(first->device);
+        }
+        Outcome flushed = ::syncfs(folder.fd.get()) == 0 ? Outcome::Success() : LastError();
+        m_systemOutcome.insert_or_assign(folder.device, flushed);
+        return flushed;
     }
 
     const Folder* firstOnSameSystem(const Folder& folder) const {
@@ -550,3 +573,5 @@ bool NativeFileSystem::foldsCase(const std::string& folderPath) {
 std::string NativeFileSystem::pathKey(const std::string& path) const {
     return path;
 }
+
+}  // namespace parvane

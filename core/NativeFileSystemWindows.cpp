@@ -17,6 +17,8 @@
 #include "Text.h"
 #include "UniqueResource.h"
 
+namespace parvane {
+
 namespace {
 
 std::wstring Wide(const std::string& utf8) {
@@ -108,7 +110,7 @@ void RemoveOwnFile(const std::wstring& path) {
 
 // A name in the target's folder that no other copy of this process uses.
 std::wstring TemporaryNameBeside(const std::wstring& targetPath) {
-    return Wide(::TemporaryNameBeside(Narrow(targetPath), "\\/:", ::GetCurrentProcessId()));
+    return Wide(parvane::TemporaryNameBeside(Narrow(targetPath), "\\/:", ::GetCurrentProcessId()));
 }
 
 // Copies the source into a new temporary file beside the target, named in `temporary`. A failed
@@ -163,7 +165,7 @@ bool SameBytes(HANDLE file, HANDLE otherFile) {
         !::SetFilePointerEx(otherFile, start, nullptr, FILE_BEGIN)) {
         return false;
     }
-    std::vector<char> bytes(64 * 1024);
+    std::vector<char> bytes(std::size_t{64} * 1024);
     std::vector<char> otherBytes(bytes.size());
     for (;;) {
         DWORD got = 0;
@@ -269,6 +271,7 @@ class WindowsFlush final : public CopyFlush {
 public:
     std::vector<Outcome> makeDurable(const std::vector<std::string_view>& copyPaths) override {
         std::vector<Outcome> outcomes;
+        outcomes.reserve(copyPaths.size());
         for (const std::string_view path : copyPaths) {
             outcomes.push_back(FlushCopy(Wide(std::string(path))));
         }
@@ -531,3 +534,5 @@ std::string NativeFileSystem::pathKey(const std::string& path) const {
     ::CharUpperBuffW(folded.data(), static_cast<DWORD>(folded.size()));
     return Narrow(folded);
 }
+
+}  // namespace parvane

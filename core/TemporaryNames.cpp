@@ -5,6 +5,8 @@
 #include <atomic>
 #include <charconv>
 
+namespace parvane {
+
 namespace {
 
 constexpr std::string_view kPrefix = ".parvane-";
@@ -54,3 +56,5 @@ bool IsLeftover(std::string_view name, unsigned long ownProcess,
     const auto maker = MakerOfTemporary(name);
     return maker && *maker != ownProcess && hasEnded(*maker);
 }
+
+}  // namespace parvane

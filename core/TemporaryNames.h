@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace parvane {
+
 // A copy that replaces a file is built under a temporary name beside it. The name begins with a
 // dot, so that a leftover of a killed run is hidden and easy to tell from a setup, and it names
 // the process that made it, so that a later run can tell whether that process is gone. The same
@@ -45,3 +47,5 @@ std::optional<unsigned long> MakerOfTemporary(std::string_view name);
 /// ended (`hasEnded` asks the system). A process that still runs may still finish its copy.
 bool IsLeftover(std::string_view name, unsigned long ownProcess,
                 const std::function<bool(unsigned long)>& hasEnded);
+
+}  // namespace parvane

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Text.h"
 
+namespace parvane {
+
 namespace {
 
 bool IsTrimmed(char c) {
@@ -122,3 +124,5 @@ std::string FoldCase(std::string_view text) {
     }
     return folded;
 }
+
+}  // namespace parvane

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+namespace parvane {
+
 /// Owns one system resource (a descriptor, a handle) and releases it when it goes, however it
 /// goes. `Traits` gives the resource's type, the value that owns nothing, and how to release it:
 ///     using Value = ...; static Value None(); static bool Release(Value);
@@ -32,3 +34,5 @@ public:
 private:
     Value m_value;
 };
+
+}  // namespace parvane

@@ -15,6 +15,8 @@
 #include "FolderBrowserDialog.h"
 #include "TestSupport.h"
 
+using namespace parvane;
+
 namespace {
 
 // Once the modal window that the caller opens next is up and active, lets `look` note what it

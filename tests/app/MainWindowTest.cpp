@@ -21,6 +21,8 @@
 #include "TestSupport.h"
 #include "Version.h"
 
+using namespace parvane;
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 

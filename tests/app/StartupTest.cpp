@@ -14,6 +14,8 @@
 #include "Main.h"
 #include "Startup.h"
 
+using namespace parvane;
+
 namespace {
 
 struct Finished {

@@ -16,6 +16,8 @@
 #include "NativeFileSystem.h"
 #include "ParvaneApplication.h"
 
+namespace parvane {
+
 // Runs one Qt Test class under the program's own application object.
 #define PARVANE_TEST_MAIN(TestClass)                \
     int main(int argc, char** argv) {               \
@@ -144,3 +146,5 @@ inline QString TestFolderTemplate() {
 inline QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
+
+}  // namespace parvane

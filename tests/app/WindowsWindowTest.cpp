@@ -18,6 +18,8 @@
 #include "Main.h"
 #include "TestSupport.h"
 
+using namespace parvane;
+
 class WindowsWindowTest : public QObject {
     Q_OBJECT
 

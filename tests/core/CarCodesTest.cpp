@@ -3,6 +3,8 @@
 
 #include "CarCodes.h"
 
+using namespace parvane;
+
 namespace {
 
 struct CarCase {

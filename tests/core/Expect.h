@@ -14,6 +14,8 @@
 
 #include "MigrationRecord.h"
 
+namespace parvane {
+
 inline bool operator==(const FileRecord& a, const FileRecord& b) {
     return std::tie(a.oldPath, a.newPath, a.outcome, a.reason) ==
            std::tie(b.oldPath, b.newPath, b.outcome, b.reason);
@@ -90,3 +92,5 @@ inline void PrintTo(const RunSummary& summary, std::ostream* out) {
 inline std::vector<RunSummary> OneReport(RunSummary summary) {
     return {std::move(summary)};
 }
+
+}  // namespace parvane

@@ -24,6 +24,8 @@
 #include "RecordingView.h"
 #include "Text.h"
 
+using namespace parvane;
+
 namespace {
 
 using Step = InMemoryFileSystem::Step;

@@ -23,6 +23,8 @@
 #include "Mounts.h"
 #include "SimulatorFolder.h"
 
+using namespace parvane;
+
 namespace {
 
 // Set while a test cuts the power of the disk under a file system at the run's first delete:

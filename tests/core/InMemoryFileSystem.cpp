@@ -6,6 +6,8 @@
 #include "CopyStrategy.h"
 #include "Text.h"
 
+namespace parvane {
+
 namespace {
 
 class SnapshotListing final : public FolderListing {
@@ -462,3 +464,5 @@ Outcome InMemoryFileSystem::deleteOriginal(const std::string& path, const FileVe
 std::string InMemoryFileSystem::pathKey(const std::string& path) const {
     return m_foldsCase ? UpperCase(path) : path;
 }
+
+}  // namespace parvane

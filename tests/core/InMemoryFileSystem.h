@@ -11,6 +11,8 @@
 
 #include "FileSystem.h"
 
+namespace parvane {
+
 // A file system in memory with Windows-style paths (no trailing separator on stored folders),
 // listing entries in the order they were made, with links, linked folders, folders that fold
 // letter case or keep coarse times, a power cut and faults that tests can set up. It copies
@@ -151,3 +153,5 @@ private:
     int m_deletesMade = 0;
     int m_deletesBeforeDurable = 0;
 };
+
+}  // namespace parvane

@@ -5,6 +5,8 @@
 
 #include "InMemoryFileSystem.h"
 
+namespace parvane {
+
 // The simulator root of the in-memory tests, on a Windows-like file system, and its folders as
 // the run names them.
 inline const std::string kRoot = "C:\\Sim";
@@ -22,3 +24,5 @@ inline void AddRootAndOldFolder(InMemoryFileSystem& fs) {
         fs.addFolder(folder);
     }
 }
+
+}  // namespace parvane

@@ -12,6 +12,8 @@
 #include "MigrationText.h"
 #include "RecordingView.h"
 
+using namespace parvane;
+
 namespace {
 
 // The simulator's root with its old and both new folders.

@@ -8,6 +8,8 @@
 
 #include "MigrationText.h"
 
+using namespace parvane;
+
 namespace {
 
 struct LineCase {

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace parvane {
+
 namespace fs = std::filesystem;
 
 // Stops a file system as a power cut would; older kernel headers lack it.
@@ -155,3 +157,5 @@ public:
 private:
     std::string m_device;
 };
+
+}  // namespace parvane

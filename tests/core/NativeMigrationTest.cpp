@@ -13,6 +13,8 @@
 #include "MigrationText.h"
 #include "SimulatorFolder.h"
 
+using namespace parvane;
+
 namespace {
 
 using NativeMigrationTest = SimulatorFolder;

@@ -27,6 +27,8 @@
 #include "Mounts.h"
 #include "SimulatorFolder.h"
 
+using namespace parvane;
+
 namespace {
 
 // While at zero or above, the number of further readdir calls on the failing folder that

@@ -9,6 +9,8 @@
 
 #include "MigrationView.h"
 
+namespace parvane {
+
 // A view that answers with fixed choices and records what the run shows, as data: the window
 // words it with the one formatter, whose texts MigrationTextTest pins.
 class RecordingView final : public MigrationView {
@@ -94,3 +96,5 @@ private:
     bool m_autoDelete;
     std::optional<std::size_t> m_cancelAfter;
 };
+
+}  // namespace parvane

@@ -17,6 +17,8 @@
 #include "NativeFileSystem.h"
 #include "RecordingView.h"
 
+namespace parvane {
+
 namespace fs = std::filesystem;
 
 /// The UTF-8 text of a path, as the program shows it.
@@ -95,3 +97,5 @@ protected:
     const fs::path setups;
     const fs::path colours;
 };
+
+}  // namespace parvane

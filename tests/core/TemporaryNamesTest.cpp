@@ -7,6 +7,8 @@
 
 #include "TemporaryNames.h"
 
+using namespace parvane;
+
 namespace {
 
 struct MakerCase {

@@ -3,6 +3,8 @@
 
 #include "Text.h"
 
+using namespace parvane;
+
 namespace {
 
 struct TextCase {

@@ -7,6 +7,8 @@
 #include "SimulatorFolder.h"
 #include "Text.h"
 
+using namespace parvane;
+
 namespace {
 
 using WindowsFileSystemTest = SimulatorFolder;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace parvane {
+
 // Byte-wise text rules shared by the migration run and the window. Text is UTF-8; no byte of a
 // multi-byte UTF-8 character is ever an ASCII character, so searching byte by byte is exact.
 
@@ -37,3 +39,5 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 /// comparing names: ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic small letters become
 /// capitals. Every other byte, also one that is not valid UTF-8, is unchanged.
 std::string FoldCase(std::string_view text);
+
+}  // namespace parvane

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+namespace parvane {
+
 class FileSystem;
 class MigrationView;
 
@@ -20,3 +22,5 @@ class MigrationView;
 /// original; its line says why and the report counts it as skipped. The list update ends however
 /// the run ends, also when an exception escapes it; the list then shows what was done.
 void RunMigration(MigrationView& view, FileSystem& fileSystem);
+
+}  // namespace parvane

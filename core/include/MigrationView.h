@@ -7,6 +7,8 @@
 
 #include "MigrationRecord.h"
 
+namespace parvane {
+
 /// Where a run stands, for a progress display.
 struct RunProgress {
     /// Files handled so far, of all the setups and colour schemes the listing gave; while
@@ -49,3 +51,5 @@ public:
     /// Shows the text in a modal error box and returns once the user has closed it.
     virtual void showError(const std::string& text) = 0;
 };
+
+}  // namespace parvane

@@ -12,6 +12,8 @@
 
 #include "MigrationRecord.h"
 
+namespace parvane {
+
 /// The outcome of a file operation: success, or the file system's own text for what went wrong.
 class Outcome {
 public:
@@ -196,3 +198,5 @@ public:
     /// itself where names are case-sensitive, a case-folded form where the file system folds case.
     virtual std::string pathKey(const std::string& path) const = 0;
 };
+
+}  // namespace parvane

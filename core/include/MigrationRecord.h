@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace parvane {
+
 /// What became of one setup or colour scheme of the old folder.
 enum class FileOutcome {
     /// Copied; the original stays, as auto-delete is off (or as the run ended before it came to
@@ -72,3 +74,5 @@ struct RunSummary {
     /// Why the listing of the old folder broke off; empty when it ended normally.
     std::string listingFailure = {};
 };
+
+}  // namespace parvane

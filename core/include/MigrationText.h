@@ -5,6 +5,8 @@
 
 #include "MigrationRecord.h"
 
+namespace parvane {
+
 // Every text the migration run shows, made from its records: the one place that words them.
 
 /// The list line of a file: "old path->new path", followed by " [reason]" when something went
@@ -32,3 +34,5 @@ std::string BusyText(const std::string& oldFolderPath);
 
 /// The error box text for an old folder that could not be locked for the run, and why.
 std::string CannotLockText(const std::string& oldFolderPath, const std::string& reason);
+
+}  // namespace parvane

@@ -6,6 +6,8 @@
 
 #include "FileSystem.h"
 
+namespace parvane {
+
 /// The machine's own file system. On Windows names go through the wide (UTF-16) calls and
 /// letter case is folded when paths are compared; elsewhere names are bytes, passed untouched.
 class NativeFileSystem : public FileSystem {
@@ -35,3 +37,5 @@ private:
     // Whether each file system met so far has coarse times, by its device number.
     std::map<std::uint64_t, bool> m_coarseTimes;
 };
+
+}  // namespace parvane
