@@ -2,14 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "CarCodes.h"
+#include "TableRow.h"
 
 using namespace parvane;
 
 namespace {
 
-struct CarCase {
-    const char* label;
-    friend void PrintTo(const CarCase& c, std::ostream* out) { *out << c.label; }
+struct CarCase : TableRow {
     std::string_view name;
     std::string_view code;
 };
@@ -33,14 +32,14 @@ INSTANTIATE_TEST_SUITE_P(
                     CarCase{"FormulaXr", "FORMULA XR", "FOX"},
                     CarCase{"FormulaV8", "FORMULA V8", "FO8"},
                     CarCase{"BmwSauber", "BMW SAUBER", "BF1"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel());
 
 INSTANTIATE_TEST_SUITE_P(LetterCaseIgnored, CarCodeTest,
                          testing::Values(CarCase{"lowerTurbo", "xr gt turbo", "XRT"},
                                          CarCase{"mixedXrGt", "Xr Gt", "XRG"},
                                          CarCase{"lowerRa", "ra", "RAC"},
                                          CarCase{"mixedBmw", "Bmw Sauber", "BF1"}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         ByLabel());
 
 INSTANTIATE_TEST_SUITE_P(
     WholeNameOnly, CarCodeTest,
@@ -50,6 +49,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CarCase{"codeIsNoName", "XRG", ""}, CarCase{"otherCodeIsNoName", "BF1", ""},
                     CarCase{"longerThanEveryName", "XR GT TURBO RACING", ""},
                     CarCase{"empty", "", ""}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel());
 
 }  // namespace

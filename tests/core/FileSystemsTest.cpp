@@ -22,6 +22,7 @@
 #include "Expect.h"
 #include "Mounts.h"
 #include "SimulatorFolder.h"
+#include "TableRow.h"
 
 using namespace parvane;
 
@@ -152,9 +153,7 @@ bool SyncFileSystemOf(const fs::path& path) {
 }
 
 // A disk whose device fills up while the kernel writes the run's copies back.
-struct WriteBackCase {
-    const char* label;
-    friend void PrintTo(const WriteBackCase& c, std::ostream* out) { *out << c.label; }
+struct WriteBackCase : TableRow {
     std::vector<std::string> make;
     const char* type;
     std::uintmax_t imageSize;
@@ -263,14 +262,12 @@ INSTANTIATE_TEST_SUITE_P(FileSystems, WriteBackErrorTest,
                                                        256 * 1024 * 1024,
                                                        false,
                                                        true}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         ByLabel());
 
 // A disk that takes names differing only in letter case for one name, on a loop device: exFAT
 // through exfat-fuse, as a games disk or USB stick is mounted, and NTFS through lowntfs-3g with
 // ignore_case, as a Windows partition may be.
-struct FoldingDisk {
-    const char* label;
-    friend void PrintTo(const FoldingDisk& c, std::ostream* out) { *out << c.label; }
+struct FoldingDisk : TableRow {
     std::vector<std::string> make;
     std::vector<std::string> mount;
 };
@@ -340,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FoldingDisk{"NtfsIgnoringCase",
                                 {"mkfs.ntfs", "-Q", "-F"},
                                 {"lowntfs-3g", "-o", "ignore_case"}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel());
 
 // FAT through fusefat on an image file, as a Wine prefix might hold one: the file system has no
 // device, so its syncfs reaches nothing, and its program writes into the image file, which an

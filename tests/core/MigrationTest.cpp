@@ -11,6 +11,7 @@
 #include "Migration.h"
 #include "MigrationText.h"
 #include "RecordingView.h"
+#include "TableRow.h"
 
 using namespace parvane;
 
@@ -36,9 +37,7 @@ protected:
     InMemoryFileSystem fs;
 };
 
-struct NameCase {
-    const char* label;
-    friend void PrintTo(const NameCase& c, std::ostream* out) { *out << c.label; }
+struct NameCase : TableRow {
     std::string oldName;
     // Where the copy goes; empty when the entry is passed over.
     std::string newPath;
@@ -87,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"textPassedOver", "LX4_notes.txt", ""},
         NameCase{"noExtensionPassedOver", "readme", ""},
         NameCase{"dotNamePassedOver", ".LX4_race.set", ""}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel());
 
 class RootTextTest : public MigrationTest, public testing::WithParamInterface<std::string> {};
 
@@ -201,9 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Migration, UnknownCarTest,
 // the run tries, or which the run cannot tell.
 enum class Folding { None, System, SetupsFolder, SetupsFolderUnseen };
 
-struct CollisionCase {
-    const char* label;
-    friend void PrintTo(const CollisionCase& c, std::ostream* out) { *out << c.label; }
+struct CollisionCase : TableRow {
     Folding folding;
     std::string first;
     std::string second;
@@ -266,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
         CollisionCase{"newNamesDifferInCaseInAFolderThatDoesNotFold", Folding::None,
                       "XR GT_xrg.set", "xr gt_xr gt.set", false},
         CollisionCase{"sameNameOtherKind", Folding::None, "XR GT_a.set", "xr gt_a.col", false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel());
 
 TEST_F(MigrationTest, FailedCopyKeepsTheOriginalAndSaysWhy) {
     fs.addFile(kOld + "LX4_a.set", "mine");
@@ -441,9 +438,7 @@ INSTANTIATE_TEST_SUITE_P(Migration, FlushFailureTest, testing::Bool(),
                              return info.param ? "AutoDelete" : "KeepOriginals";
                          });
 
-struct ChangeCase {
-    const char* label;
-    friend void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.label; }
+struct ChangeCase : TableRow {
     // What another program does to the original between its copy and its delete.
     std::function<void(InMemoryFileSystem&, const std::string& path)> change;
 };
@@ -480,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(
                                [](InMemoryFileSystem& fs, const std::string& path) {
                                    fs.addFile(path, "as copied, but another file");
                                }}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel());
 
 TEST_F(MigrationTest, CoarseTimesShowARewriteOfTheSameSizeInTheBytes) {
     fs.setCoarseTimes(kOldFolder);
@@ -563,9 +558,7 @@ TEST_F(MigrationTest, SecondRunWhileTheFirstIsBusyChangesNothing) {
     EXPECT_EQ(run(true).outcomes(), std::vector{FileOutcome::CopiedAndDeleted});
 }
 
-struct ReadOnlyCase {
-    const char* label;
-    friend void PrintTo(const ReadOnlyCase& c, std::ostream* out) { *out << c.label; }
+struct ReadOnlyCase : TableRow {
     std::string atTarget;
     FileOutcome outcome;
 };
@@ -592,7 +585,7 @@ INSTANTIATE_TEST_SUITE_P(
     Migration, ReadOnlyTargetTest,
     testing::Values(ReadOnlyCase{"sameBytes", "setup", FileOutcome::CopiedAndDeleted},
                     ReadOnlyCase{"otherBytes", "the user's own", FileOutcome::TargetIsReadOnly}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel());
 
 TEST_F(MigrationTest, PipeAtTheNewPathIsLeftAlone) {
     fs.addPipe(kSetups + "LX4_a.set");
@@ -616,9 +609,7 @@ TEST_F(MigrationTest, ReadOnlyEarlierCopyIsNotReplaced) {
 
 // Old and new folders that are one folder, and old entries that are links to new files: a copy
 // must never land on a file of the old folder, whatever the order of the listing.
-struct SharedFolderCase {
-    const char* label;
-    friend void PrintTo(const SharedFolderCase& c, std::ostream* out) { *out << c.label; }
+struct SharedFolderCase : TableRow {
     bool setupsIsTheOldFolder;
     // Old names, with where a link leads ("" for a plain file), in listing order.
     std::vector<std::pair<std::string, std::string>> entries;
@@ -697,7 +688,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{"xr gt_a.set", ""}, {"RA_x.set", kSetups + "XRG_a.set"}},
             {{kOld + "xr gt_a.set", kSetups + "XRG_a.set", FileOutcome::TargetIsAnotherOriginal},
              {kOld + "RA_x.set", kSetups + "RAC_x.set", FileOutcome::Copied}}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel());
 
 TEST_F(MigrationTest, CancelStopsBeforeTheNextFileAndCountsTheRest) {
     for (const char* name : {"LX4_a.set", "LX4_b.set", "LX4_c.set", "LX4_d.set"}) {

@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "MigrationText.h"
+#include "TableRow.h"
 
 using namespace parvane;
 
 namespace {
 
-struct LineCase {
-    const char* label;
-    friend void PrintTo(const LineCase& c, std::ostream* out) { *out << c.label; }
+struct LineCase : TableRow {
     FileRecord record;
     std::string line;
     bool problem;
@@ -96,13 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
             "/sim/data/settings/LX4_a\\nb\\tc\\x1b.set->/sim/data/setups/LX4_a\\nb\\tc\\x1b.set",
             false,
             '/'}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel());
 
 // Names a prankster, or a broken copy tool, could give a file: each line must show the name as
 // it is, and nothing in a name may change how the rest of its line reads.
-struct ShownNameCase {
-    const char* label;
-    friend void PrintTo(const ShownNameCase& c, std::ostream* out) { *out << c.label; }
+struct ShownNameCase : TableRow {
     std::string name;
     std::string shown;
     char separator = '/';
@@ -149,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShownNameCase{"deleteCharacter", "LX4_\x7f.set", "LX4_\\x7f.set"},
         ShownNameCase{"windowsNameWithFormatCharacter", "LX6_\u202Ex.set", "LX6_\\u202ex.set",
                       '\\'}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel());
 
 TEST(MigrationText, DifferentNamesGiveDifferentLines) {
     const std::vector<std::string> names{
@@ -165,9 +162,7 @@ TEST(MigrationText, DifferentNamesGiveDifferentLines) {
     EXPECT_EQ(lines.size(), names.size());
 }
 
-struct ReportCase {
-    const char* label;
-    friend void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.label; }
+struct ReportCase : TableRow {
     RunSummary summary;
     std::string report;
 };
@@ -199,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                     .listingFailure = "Input/output error"},
                    "Files updated: 1\nFiles deleted: 0\nFiles skipped: 1\nThe listing of the old "
                    "folder stopped early: Input/output error"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel());
 
 TEST(MigrationText, OtherTexts) {
     EXPECT_EQ(ListingStoppedLine("Input/output error"),

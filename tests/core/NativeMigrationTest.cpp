@@ -12,6 +12,7 @@
 #include "Expect.h"
 #include "MigrationText.h"
 #include "SimulatorFolder.h"
+#include "TableRow.h"
 
 using namespace parvane;
 
@@ -46,9 +47,7 @@ TEST_F(NativeMigrationTest, ReplacesACopyOfAnEarlierRunAndLeavesNoTemporaryFile)
     EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX6_a.set"});
 }
 
-struct TargetCase {
-    const char* label;
-    friend void PrintTo(const TargetCase& c, std::ostream* out) { *out << c.label; }
+struct TargetCase : TableRow {
     // Makes something other than a file at the path; false where the system cannot.
     std::function<bool(const fs::path&)> make;
 };
@@ -89,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Native, NativeTargetTest,
                                                         return true;
                                                     }},
                                          TargetCase{"Pipe", MakePipe}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         ByLabel());
 
 TEST_F(NativeMigrationTest, MissingDestinationFolderKeepsOriginal) {
     fs::remove(colours);
@@ -151,9 +150,7 @@ private:
     std::function<void(const fs::path&)> m_change;
 };
 
-struct ChangeCase {
-    const char* label;
-    friend void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.label; }
+struct ChangeCase : TableRow {
     std::function<void(const fs::path&)> change;
 };
 
@@ -188,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    std::ofstream(saved, std::ios::binary) << "newer";
                                    fs::rename(saved, path);
                                }}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel());
 
 TEST_F(NativeMigrationTest, OldFolderThatAnotherRunHoldsIsLeftAlone) {
     write(old / "LX4_a.set", "a");
@@ -350,9 +347,7 @@ TEST_F(NativeMigrationTest, NamesThatAreNotUtf8PassThroughUntouched) {
 
 // Old and new folders that are one folder, and an old entry that links to the only copy of a
 // setup: whichever order the listing gives, no file of the old folder is replaced or lost.
-struct SharedFolderCase {
-    const char* label;
-    friend void PrintTo(const SharedFolderCase& c, std::ostream* out) { *out << c.label; }
+struct SharedFolderCase : TableRow {
     bool setupsIsTheOldFolder;
     // Old names, with the new file a link leads to ("" for a plain file).
     std::vector<std::pair<std::string, std::string>> entries;
@@ -407,7 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
         SharedFolderCase{"oldEntryLinksToTheOnlyCopy",
                          false,
                          {{"XR GT_a.set", "XRG_a.set"}, {"xr gt_a.set", ""}}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel());
 
 // The id of a process that has ended.
 pid_t EndedProcess() {

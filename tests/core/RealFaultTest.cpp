@@ -26,6 +26,7 @@
 #include "Expect.h"
 #include "Mounts.h"
 #include "SimulatorFolder.h"
+#include "TableRow.h"
 
 using namespace parvane;
 
@@ -294,9 +295,7 @@ bool SaveWithFsync(const fs::path& path) {
 }
 
 // What happens between the end of the run and the power cut.
-struct PowerCut {
-    const char* name;
-    friend void PrintTo(const PowerCut& c, std::ostream* out) { *out << c.name; }
+struct PowerCut : TableRow {
     // Another program saves a file of its own right after the run.
     bool anotherProgramSaves;
     std::chrono::milliseconds delay;
@@ -423,6 +422,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PowerCut{"AtOnce", false, std::chrono::milliseconds(0)},
                     PowerCut{"AfterAnotherProgramsFsync", true, std::chrono::milliseconds(0)},
                     PowerCut{"AfterATimedJournalCommit", false, std::chrono::milliseconds(2500)}),
-    [](const testing::TestParamInfo<PowerCut>& info) { return std::string(info.param.name); });
+    ByLabel());
 
 }  // namespace

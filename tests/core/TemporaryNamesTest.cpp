@@ -5,15 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "TableRow.h"
 #include "TemporaryNames.h"
 
 using namespace parvane;
 
 namespace {
 
-struct MakerCase {
-    const char* label;
-    friend void PrintTo(const MakerCase& c, std::ostream* out) { *out << c.label; }
+struct MakerCase : TableRow {
     std::string name;
     std::optional<unsigned long> maker;
 };
@@ -38,11 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                     MakerCase{"twoDashes", ".parvane-42-4-7.tmp", std::nullopt},
                     MakerCase{"tooBig", ".parvane-99999999999999999999999-7.tmp", std::nullopt},
                     MakerCase{"bare", ".parvane-.tmp", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel());
 
-struct LeftoverCase {
-    const char* label;
-    friend void PrintTo(const LeftoverCase& c, std::ostream* out) { *out << c.label; }
+struct LeftoverCase : TableRow {
     std::string name;
     bool makerHasEnded;
     bool leftover;
@@ -61,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LeftoverCase{"runningProcess", ".parvane-200-1.tmp", false, false},
                     LeftoverCase{"thisProcess", ".parvane-100-1.tmp", true, false},
                     LeftoverCase{"notOurs", "XRT_race.set", true, false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel());
 
 TEST(TemporaryNames, BesideTheTargetAndNeverTheSameTwice) {
     const std::string first = TemporaryNameBeside("/sim/data/setups/XRT_a.set", "/", 9);

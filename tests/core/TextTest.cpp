@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "TableRow.h"
 #include "Text.h"
 
 using namespace parvane;
 
 namespace {
 
-struct TextCase {
-    const char* label;
-    friend void PrintTo(const TextCase& c, std::ostream* out) { *out << c.label; }
+struct TextCase : TableRow {
     std::string_view input;
     std::string_view expected;
 };
@@ -28,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"nulByteTrimmed", std::string_view("\0x\0", 3), "x"},
                     // A UTF-8 non-breaking space is two bytes above 127: it stays.
                     TextCase{"nonBreakingSpaceStays", "\xc2\xa0x\xc2\xa0", "\xc2\xa0x\xc2\xa0"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel());
 
 TEST(UpperCase, ChangesOnlyAsciiLettersAndKeepsLength) {
     EXPECT_EQ(UpperCase("xr gt_turbo.set"), "XR GT_TURBO.SET");
@@ -36,9 +35,7 @@ TEST(UpperCase, ChangesOnlyAsciiLettersAndKeepsLength) {
     EXPECT_EQ(UpperCase(""), "");
 }
 
-struct SeparatorCase {
-    const char* label;
-    friend void PrintTo(const SeparatorCase& c, std::ostream* out) { *out << c.label; }
+struct SeparatorCase : TableRow {
     std::string_view folder;
     char separator;
     std::string_view expected;
@@ -61,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SeparatorCase{"singleQuoteCharacter", "\"", '\\', "\""},
                     // A Linux name may hold quotes.
                     SeparatorCase{"linuxKeepsQuotes", "\"/home/sim\"", '/', "\"/home/sim\""}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel());
 
 class TrailingSeparatorTest : public testing::TestWithParam<SeparatorCase> {};
 
@@ -78,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SeparatorCase{"emptyBecomesSeparator", "", '\\', "\\"},
                     SeparatorCase{"slashOnLinux", "/home/sim", '/', "/home/sim/"},
                     SeparatorCase{"slashAlreadyThere", "/home/sim/", '/', "/home/sim/"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel());
 
 class ExtensionTest : public testing::TestWithParam<TextCase> {};
 
@@ -93,11 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"letterCaseKept", "race.SeT", ".SeT"}, TextCase{"noDot", "readme", ""},
                     TextCase{"onlyADot", "race.", "."}, TextCase{"backslashAfterDot", "a.b\\c", ""},
                     TextCase{"colonAfterDot", "a.b:c", ""}, TextCase{"dotFile", ".set", ".set"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel());
 
-struct ReplaceCase {
-    const char* label;
-    friend void PrintTo(const ReplaceCase& c, std::ostream* out) { *out << c.label; }
+struct ReplaceCase : TableRow {
     std::string_view text;
     std::string_view from;
     std::string_view to;
@@ -121,11 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReplaceCase{"emptyFromChangesNothing", "x_y", "", "RAC", "x_y"},
                     ReplaceCase{"toEmpty", "ABC_x.set", "ABC", "", "_x.set"},
                     ReplaceCase{"notFound", "x_y", "RA", "RAC", "x_y"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel());
 
-struct FoldCaseCase {
-    const char* label;
-    friend void PrintTo(const FoldCaseCase& c, std::ostream* out) { *out << c.label; }
+struct FoldCaseCase : TableRow {
     std::string text;
     std::string expected;
 };
@@ -152,6 +145,6 @@ INSTANTIATE_TEST_SUITE_P(
                      "b\xc3",
                      "A\xe9"
                      "B\xc3"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel());
 
 }  // namespace

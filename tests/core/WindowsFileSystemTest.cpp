@@ -5,6 +5,7 @@
 
 #include "Expect.h"
 #include "SimulatorFolder.h"
+#include "TableRow.h"
 #include "Text.h"
 
 using namespace parvane;
@@ -27,12 +28,10 @@ private:
     fs::path m_previous;
 };
 
-struct UnicodeCase {
-    const char* label;
+struct UnicodeCase : TableRow {
     std::string oldName;
     std::string newFolder;
     std::string newName;
-    friend void PrintTo(const UnicodeCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class WindowsUnicodeTest : public SimulatorFolder,
@@ -57,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowsUnicodeTest,
                                          UnicodeCase{"cjk", "FZ50_\xe6\x9d\xb1\xe4\xba\xac.col",
                                                      "colours",
                                                      "FZ5_\xe6\x9d\xb1\xe4\xba\xac.col"}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         ByLabel());
 
 TEST_F(WindowsFileSystemTest, DriveRootIsAFolderAndKeepsItsSeparator) {
     EXPECT_EQ(fileSystem.separator(), '\\');
