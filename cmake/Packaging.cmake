@@ -18,6 +18,10 @@ was copied. Each file gets a line with its old and new path, or the reason it
 was left where it was.]])
 set(CPACK_PACKAGE_CONTACT "The Parvane developers <parvane@users.noreply.github.com>")
 set(CPACK_STRIP_FILES ON)
+# A SHA-256 sum beside each download, in a file of its own.
+set(CPACK_PACKAGE_CHECKSUM SHA256)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/PackageDate.cmake.in PackageDate.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/PackageDate.cmake)
 
 if(WIN32)
     set(CPACK_GENERATOR ZIP NSIS)

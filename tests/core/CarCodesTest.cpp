@@ -8,7 +8,7 @@ using namespace parvane;
 
 namespace {
 
-struct CarCase : TableRow {
+struct CarCase : TableRow<CarCase> {
     std::string_view name;
     std::string_view code;
 };

@@ -153,7 +153,7 @@ bool SyncFileSystemOf(const fs::path& path) {
 }
 
 // A disk whose device fills up while the kernel writes the run's copies back.
-struct WriteBackCase : TableRow {
+struct WriteBackCase : TableRow<WriteBackCase> {
     std::vector<std::string> make;
     const char* type;
     std::uintmax_t imageSize;
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(FileSystems, WriteBackErrorTest,
 // A disk that takes names differing only in letter case for one name, on a loop device: exFAT
 // through exfat-fuse, as a games disk or USB stick is mounted, and NTFS through lowntfs-3g with
 // ignore_case, as a Windows partition may be.
-struct FoldingDisk : TableRow {
+struct FoldingDisk : TableRow<FoldingDisk> {
     std::vector<std::string> make;
     std::vector<std::string> mount;
 };

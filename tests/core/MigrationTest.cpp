@@ -37,7 +37,7 @@ protected:
     InMemoryFileSystem fs;
 };
 
-struct NameCase : TableRow {
+struct NameCase : TableRow<NameCase> {
     std::string oldName;
     // Where the copy goes; empty when the entry is passed over.
     std::string newPath;
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Migration, UnknownCarTest,
 // the run tries, or which the run cannot tell.
 enum class Folding { None, System, SetupsFolder, SetupsFolderUnseen };
 
-struct CollisionCase : TableRow {
+struct CollisionCase : TableRow<CollisionCase> {
     Folding folding;
     std::string first;
     std::string second;
@@ -438,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(Migration, FlushFailureTest, testing::Bool(),
                              return info.param ? "AutoDelete" : "KeepOriginals";
                          });
 
-struct ChangeCase : TableRow {
+struct ChangeCase : TableRow<ChangeCase> {
     // What another program does to the original between its copy and its delete.
     std::function<void(InMemoryFileSystem&, const std::string& path)> change;
 };
@@ -558,7 +558,7 @@ TEST_F(MigrationTest, SecondRunWhileTheFirstIsBusyChangesNothing) {
     EXPECT_EQ(run(true).outcomes(), std::vector{FileOutcome::CopiedAndDeleted});
 }
 
-struct ReadOnlyCase : TableRow {
+struct ReadOnlyCase : TableRow<ReadOnlyCase> {
     std::string atTarget;
     FileOutcome outcome;
 };
@@ -609,7 +609,7 @@ TEST_F(MigrationTest, ReadOnlyEarlierCopyIsNotReplaced) {
 
 // Old and new folders that are one folder, and old entries that are links to new files: a copy
 // must never land on a file of the old folder, whatever the order of the listing.
-struct SharedFolderCase : TableRow {
+struct SharedFolderCase : TableRow<SharedFolderCase> {
     bool setupsIsTheOldFolder;
     // Old names, with where a link leads ("" for a plain file), in listing order.
     std::vector<std::pair<std::string, std::string>> entries;

@@ -13,7 +13,7 @@ using namespace parvane;
 
 namespace {
 
-struct LineCase : TableRow {
+struct LineCase : TableRow<LineCase> {
     FileRecord record;
     std::string line;
     bool problem;
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Names a prankster, or a broken copy tool, could give a file: each line must show the name as
 // it is, and nothing in a name may change how the rest of its line reads.
-struct ShownNameCase : TableRow {
+struct ShownNameCase : TableRow<ShownNameCase> {
     std::string name;
     std::string shown;
     char separator = '/';
@@ -162,7 +162,7 @@ TEST(MigrationText, DifferentNamesGiveDifferentLines) {
     EXPECT_EQ(lines.size(), names.size());
 }
 
-struct ReportCase : TableRow {
+struct ReportCase : TableRow<ReportCase> {
     RunSummary summary;
     std::string report;
 };

@@ -47,7 +47,7 @@ TEST_F(NativeMigrationTest, ReplacesACopyOfAnEarlierRunAndLeavesNoTemporaryFile)
     EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX6_a.set"});
 }
 
-struct TargetCase : TableRow {
+struct TargetCase : TableRow<TargetCase> {
     // Makes something other than a file at the path; false where the system cannot.
     std::function<bool(const fs::path&)> make;
 };
@@ -150,7 +150,7 @@ private:
     std::function<void(const fs::path&)> m_change;
 };
 
-struct ChangeCase : TableRow {
+struct ChangeCase : TableRow<ChangeCase> {
     std::function<void(const fs::path&)> change;
 };
 
@@ -347,7 +347,7 @@ TEST_F(NativeMigrationTest, NamesThatAreNotUtf8PassThroughUntouched) {
 
 // Old and new folders that are one folder, and an old entry that links to the only copy of a
 // setup: whichever order the listing gives, no file of the old folder is replaced or lost.
-struct SharedFolderCase : TableRow {
+struct SharedFolderCase : TableRow<SharedFolderCase> {
     bool setupsIsTheOldFolder;
     // Old names, with the new file a link leads to ("" for a plain file).
     std::vector<std::pair<std::string, std::string>> entries;

@@ -295,7 +295,7 @@ bool SaveWithFsync(const fs::path& path) {
 }
 
 // What happens between the end of the run and the power cut.
-struct PowerCut : TableRow {
+struct PowerCut : TableRow<PowerCut> {
     // Another program saves a file of its own right after the run.
     bool anotherProgramSaves;
     std::chrono::milliseconds delay;

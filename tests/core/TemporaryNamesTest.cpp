@@ -12,7 +12,7 @@ using namespace parvane;
 
 namespace {
 
-struct MakerCase : TableRow {
+struct MakerCase : TableRow<MakerCase> {
     std::string name;
     std::optional<unsigned long> maker;
 };
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MakerCase{"bare", ".parvane-.tmp", std::nullopt}),
     ByLabel());
 
-struct LeftoverCase : TableRow {
+struct LeftoverCase : TableRow<LeftoverCase> {
     std::string name;
     bool makerHasEnded;
     bool leftover;

@@ -8,7 +8,7 @@ using namespace parvane;
 
 namespace {
 
-struct TextCase : TableRow {
+struct TextCase : TableRow<TextCase> {
     std::string_view input;
     std::string_view expected;
 };
@@ -35,7 +35,7 @@ TEST(UpperCase, ChangesOnlyAsciiLettersAndKeepsLength) {
     EXPECT_EQ(UpperCase(""), "");
 }
 
-struct SeparatorCase : TableRow {
+struct SeparatorCase : TableRow<SeparatorCase> {
     std::string_view folder;
     char separator;
     std::string_view expected;
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"colonAfterDot", "a.b:c", ""}, TextCase{"dotFile", ".set", ".set"}),
     ByLabel());
 
-struct ReplaceCase : TableRow {
+struct ReplaceCase : TableRow<ReplaceCase> {
     std::string_view text;
     std::string_view from;
     std::string_view to;
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReplaceCase{"notFound", "x_y", "RA", "RAC", "x_y"}),
     ByLabel());
 
-struct FoldCaseCase : TableRow {
+struct FoldCaseCase : TableRow<FoldCaseCase> {
     std::string text;
     std::string expected;
 };

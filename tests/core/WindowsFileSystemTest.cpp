@@ -28,7 +28,7 @@ private:
     fs::path m_previous;
 };
 
-struct UnicodeCase : TableRow {
+struct UnicodeCase : TableRow<UnicodeCase> {
     std::string oldName;
     std::string newFolder;
     std::string newName;
