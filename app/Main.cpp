@@ -289,8 +289,11 @@ void TFrmMain::showAbout() {
     m_dialogs->showAbout(
         this, QStringLiteral("Parvane %1\n\nCarries saved car setups and colour schemes from "
                              "data/settings to data/setups and data/colours, under the cars' "
-                             "codes.\n\nMIT licence. Built with Qt %2.")
-                  .arg(QLatin1String(kParvaneVersion), QLatin1String(QT_VERSION_STR)));
+                             "codes.\n\nMIT licence. Built with Qt %2, which is under the GNU "
+                             "LGPL version 3. Parvane's source, the Qt source it was built from "
+                             "and how to build it with a changed Qt: %3")
+                  .arg(QLatin1String(kParvaneVersion), QLatin1String(QT_VERSION_STR),
+                       QLatin1String(kParvaneSourceUrl)));
 }
 
 void TFrmMain::saveList() {

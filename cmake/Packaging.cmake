@@ -32,16 +32,16 @@ if(WIN32)
     install(FILES /usr/share/common-licenses/LGPL-3 DESTINATION . RENAME LGPL-3.0.txt)
     install(FILES /usr/share/common-licenses/GPL-3 DESTINATION . RENAME GPL-3.0.txt)
 
-    # A Start-menu entry for the program, and an uninstaller listed under Windows' apps.
-    set(CPACK_PACKAGE_EXECUTABLES Parvane Parvane)
-    set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+    # The installer is our own script (packaging/windows/NSIS.template.in): for the current
+    # user without administrator rights, or for all users; listed under Windows' apps.
+    list(PREPEND CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
     set(CPACK_NSIS_PACKAGE_NAME Parvane)
     set(CPACK_NSIS_DISPLAY_NAME "Parvane ${PROJECT_VERSION}")
-    set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+    set(CPACK_NSIS_URL_INFO_ABOUT "${PROJECT_HOMEPAGE_URL}")
     set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/app/resources/parvane.ico)
     set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/app/resources/parvane.ico)
-    set(CPACK_NSIS_INSTALLED_ICON_NAME Parvane.exe)
     set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+    set(CPACK_PARVANE_LEGAL_COPYRIGHT "Copyright (c) ${PARVANE_COPYRIGHT}")
     # A 64-bit installer for the 64-bit program; it also runs under a Wine without 32-bit parts.
     set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 else()

@@ -68,7 +68,7 @@ private slots:
     void longRunShowsProgressAndCancelKeepsTheRest();
     void shortRunShowsNoProgressBox();
     void nothingStartsARunOrTheBrowserWhileARunIsBusy();
-    void aboutBoxShowsTheVersion();
+    void aboutBoxShowsTheVersionAndWhereTheSourcesAre();
     void controlsHaveAccessibleNamesAndDescriptions_data();
     void controlsHaveAccessibleNamesAndDescriptions();
     void windowReportsItselfAsAWindow();
@@ -698,11 +698,16 @@ void MainWindowTest::veryLongRootPath() {
     QCOMPARE(m_window->ListFiles->lines().size(), 1);
 }
 
-void MainWindowTest::aboutBoxShowsTheVersion() {
+void MainWindowTest::aboutBoxShowsTheVersionAndWhereTheSourcesAre() {
     // Also while the list is empty.
     pickFromListMenu("About Parvane");
     QCOMPARE(m_dialogs->abouts.size(), std::size_t{1});
     QVERIFY2(m_dialogs->abouts[0].startsWith(QString("Parvane ") + kParvaneVersion + "\n"),
+             qPrintable(m_dialogs->abouts[0]));
+    // The statically linked Qt of the Windows program asks for its licence and where the sources
+    // are; the Linux program says the same.
+    QVERIFY2(m_dialogs->abouts[0].contains("LGPL version 3") &&
+                 m_dialogs->abouts[0].contains(kParvaneSourceUrl),
              qPrintable(m_dialogs->abouts[0]));
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QInputMethodEvent>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,6 +34,7 @@ private slots:
     void namesBeyondAnyCodePageRunThroughTheWindow();
     void namesFoldingToOneNewFileKeepBothOriginals();
     void rootCopiedAsPathInQuotesEnablesFixAndRuns();
+    void qtLooksOnlyBesideTheProgram();
 
 private:
     // Opens the window with the real boxes and browser, or with recording ones.
@@ -224,6 +226,18 @@ void WindowsWindowTest::rootCopiedAsPathInQuotesEnablesFixAndRuns() {
              QStringList{Native(sim() + "/data/settings/LX4_race.set") + "->" +
                          Native(sim() + "/data/setups/LX4_race.set")});
     QCOMPARE(m_dialogs->information, std::vector<QString>{"Files updated: 1\nFiles deleted: 1"});
+}
+
+void WindowsWindowTest::qtLooksOnlyBesideTheProgram() {
+    // A static Qt built with a fixed prefix would look for qt.conf, qtlogging.ini and plugins
+    // under the build machine's folder on the user's drive, which any local user may create.
+    const QString programFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath();
+    for (const auto location : {QLibraryInfo::PrefixPath, QLibraryInfo::DataPath,
+                                QLibraryInfo::SettingsPath, QLibraryInfo::PluginsPath}) {
+        const QString path = QDir(QLibraryInfo::path(location)).absolutePath();
+        QVERIFY2(path == programFolder || path.startsWith(programFolder + "/"),
+                 qPrintable(path + " is not in " + programFolder));
+    }
 }
 
 PARVANE_TEST_MAIN(WindowsWindowTest)
