@@ -231,10 +231,10 @@ std::optional<QString> StandardDialogs::askFileToSave(QWidget* parent, const QSt
     const std::wstring title = caption.toStdWString();
     // Names and patterns in pairs, each text ended by a null character, and the list by another.
     const QChar end(u'\0');
-    const std::wstring filter =
-        (TextFilesFilter() + end + QStringLiteral("*.txt") + end +
-         Tr(QT_TRANSLATE_NOOP("parvane::Dialogs", "All files")) + end + QStringLiteral("*.*") + end)
-            .toStdWString();
+    const QString filterText = TextFilesFilter() + end + QStringLiteral("*.txt") + end +
+                               Tr(QT_TRANSLATE_NOOP("parvane::Dialogs", "All files")) + end +
+                               QStringLiteral("*.*") + end;
+    const std::wstring filter = filterText.toStdWString();
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     // A window's id is its handle, an integer only by type.

@@ -59,6 +59,8 @@ MigrationWords TranslatedMigrationWords() {
         &W::keptAsChanged,
         &W::deleteFailed,
         &W::unknownOutcome,
+        &W::isAFolder,
+        &W::notARegularFile,
         &W::listingStopped,
         &W::filesUpdated,
         &W::filesDeleted,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "MigrationText.h"
 
+#include "FileSystem.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -16,8 +18,8 @@ namespace {
 // problem, and the words in brackets after its line (none for a file that went through), in
 // which %1 stands for the system's own reason.
 struct Meaning {
-    bool copied;
-    bool problem;
+    bool copied = false;
+    bool problem = false;
     std::string MigrationWords::*words = nullptr;
 };
 
@@ -83,10 +85,21 @@ std::string Filled(std::string_view sentence, std::initializer_list<std::string_
     return filled;
 }
 
+// The reason a file system gave, in the words' language where it is one the file systems word
+// themselves; the system's own reasons are in the system's language already.
+std::string_view SystemReasonInWords(const std::string& reason, const MigrationWords& words) {
+    if (reason == kIsAFolder) {
+        return words.isAFolder;
+    }
+    return reason == kNotARegularFile ? words.notARegularFile : reason;
+}
+
 // The bracketed words after a line, or nothing for a file that went through.
 std::string ReasonOf(const FileRecord& record, const MigrationWords& words) {
     const Meaning meaning = MeaningOf(record.outcome);
-    return meaning.words == nullptr ? std::string() : Filled(words.*meaning.words, {record.reason});
+    return meaning.words == nullptr
+               ? std::string()
+               : Filled(words.*meaning.words, {SystemReasonInWords(record.reason, words)});
 }
 
 // The code points that show nothing, or change how the text around them is laid out, though

@@ -192,6 +192,14 @@
         <source>Could not keep other runs out of %1: %2. Nothing was changed.</source>
         <translation>%1 konnte nicht für andere Durchläufe gesperrt werden: %2. Es wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>is a folder</source>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ist keine normale Datei</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>

@@ -192,6 +192,14 @@
         <source>Could not keep other runs out of %1: %2. Nothing was changed.</source>
         <translation>No se pudo impedir que otras ejecuciones usen %1: %2. No se ha cambiado nada.</translation>
     </message>
+    <message>
+        <source>is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>

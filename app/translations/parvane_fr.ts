@@ -192,6 +192,14 @@
         <source>Could not keep other runs out of %1: %2. Nothing was changed.</source>
         <translation>Impossible d&apos;empêcher d&apos;autres opérations d&apos;accéder à %1&#xa0;: %2. Rien n&apos;a été modifié.</translation>
     </message>
+    <message>
+        <source>is a folder</source>
+        <translation>est un dossier</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>n&apos;est pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>

@@ -192,6 +192,14 @@
         <source>Could not keep other runs out of %1: %2. Nothing was changed.</source>
         <translation>Impossibile impedire ad altre esecuzioni di usare %1: %2. Non è stato modificato nulla.</translation>
     </message>
+    <message>
+        <source>is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>

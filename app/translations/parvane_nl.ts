@@ -192,6 +192,14 @@
         <source>Could not keep other runs out of %1: %2. Nothing was changed.</source>
         <translation>Kan andere bewerkingen niet uit %1 weren: %2. Er is niets gewijzigd.</translation>
     </message>
+    <message>
+        <source>is a folder</source>
+        <translation>is een map</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>is geen gewoon bestand</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>

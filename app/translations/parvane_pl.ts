@@ -192,6 +192,14 @@
         <source>Could not keep other runs out of %1: %2. Nothing was changed.</source>
         <translation>Nie udało się zablokować dostępu innych operacji do %1: %2. Nic nie zostało zmienione.</translation>
     </message>
+    <message>
+        <source>is a folder</source>
+        <translation>jest folderem</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>

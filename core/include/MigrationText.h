@@ -50,6 +50,9 @@ struct MigrationWords {
     /// %1: the system's reason.
     Sentence deleteFailed = English("not deleted: %1");
     Sentence unknownOutcome = English("unknown outcome");
+    // The file systems' own reasons, which they give in English, where the system has none.
+    Sentence isAFolder = English("is a folder");
+    Sentence notARegularFile = English("not a regular file");
 
     /// The list line after a listing that broke off; %1: the system's reason.
     Sentence listingStopped = English("[listing stopped early: %1]");

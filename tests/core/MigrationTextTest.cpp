@@ -221,6 +221,8 @@ MigrationWords ReorderedWords() {
     words.filesSkipped = "%1 \u00fcbersprungen";
     words.cannotLock = "%2 \u2013 %1 blieb offen";
     words.listingStopped = "[abgebrochen: %1]";
+    words.isAFolder = "ist ein Ordner";
+    words.notARegularFile = "keine normale Datei";
     return words;
 }
 
@@ -228,6 +230,11 @@ TEST(MigrationText, TakesItsWordsFromTheTable) {
     const MigrationWords words = ReorderedWords();
     EXPECT_EQ(LineOf(Record(FileOutcome::CopyFailed, "Disk full"), '\\', words),
               kArrow + " [Kopieren fehlgeschlagen (Disk full)]");
+    // The file systems' own English reasons are said in the words, the system's as they come.
+    EXPECT_EQ(LineOf(Record(FileOutcome::CopyFailed, "is a folder"), '\\', words),
+              kArrow + " [Kopieren fehlgeschlagen (ist ein Ordner)]");
+    EXPECT_EQ(LineOf(Record(FileOutcome::CopyFailed, "not a regular file"), '\\', words),
+              kArrow + " [Kopieren fehlgeschlagen (keine normale Datei)]");
     EXPECT_EQ(ReportOf({.updated = 3, .deleted = 1234, .skipped = 2}, words),
               "3 aktualisiert\n1234 gel\u00f6scht\n2 \u00fcbersprungen");
     EXPECT_EQ(CannotLockText("/sim/data/settings/", "No locks available", words),
