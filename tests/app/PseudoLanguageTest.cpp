@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <functional>
 
 #include "ButtonEdit.h"
 #include "FileList.h"
@@ -81,6 +82,18 @@ void ExpectNone(const QStringList& untranslated) {
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral("; "))));
 }
 
+// Picks the menu's entry with this text.
+void Pick(QMenu& menu, const QString& entry) {
+    for (QAction* action : menu.actions()) {
+        if (action->text() == entry) {
+            menu.setActiveAction(action);
+            QTest::keyClick(&menu, Qt::Key_Return);
+            return;
+        }
+    }
+    QFAIL(qPrintable("no entry " + entry));
+}
+
 }  // namespace
 
 class PseudoLanguageTest final : public QObject {
@@ -99,6 +112,9 @@ private slots:
     void messageBoxCaptionsAreTranslated();
 
 private:
+    // Opens the list's context menu, lets `whileOpen` look at it or pick an entry, and closes it.
+    void openListMenu(const std::function<void(QMenu&)>& whileOpen);
+
     PseudoTranslator m_translator;
     std::unique_ptr<QTemporaryDir> m_top;
     ObservedFileSystem m_fileSystem;
@@ -127,22 +143,32 @@ void PseudoLanguageTest::windowTextsAreTranslated() {
     ExpectNone(Untranslated(*m_window, {QStringLiteral("…")}));
 }
 
-void PseudoLanguageTest::listMenuIsTranslated() {
-    QStringList entries;
-    QTimer::singleShot(0, this, [&entries] {
+void PseudoLanguageTest::openListMenu(const std::function<void(QMenu&)>& whileOpen) {
+    bool opened = false;
+    QTimer::singleShot(0, this, [&whileOpen, &opened] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu != nullptr);
-        for (const QAction* action : menu->actions()) {
-            if (!action->isSeparator()) {
-                entries.append(action->text());
-            }
+        opened = menu != nullptr;
+        if (opened) {
+            whileOpen(*menu);
+            menu->close();
         }
-        menu->close();
     });
     QWidget* viewport = m_window->ListFiles->viewport();
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
                             viewport->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(viewport, &event);
+    QVERIFY(opened);
+}
+
+void PseudoLanguageTest::listMenuIsTranslated() {
+    QStringList entries;
+    openListMenu([&entries](QMenu& menu) {
+        for (const QAction* action : menu.actions()) {
+            if (!action->isSeparator()) {
+                entries.append(action->text());
+            }
+        }
+    });
     QCOMPARE(entries.size(), 3);
     for (const QString& entry : entries) {
         QVERIFY2(IsPseudo(entry), qPrintable(entry));
@@ -171,6 +197,12 @@ void PseudoLanguageTest::runTextsAreTranslated() {
     }
     QVERIFY2(m_dialogs->information.front().contains("[[Files updated: 1]]"),
              qPrintable(m_dialogs->information.front()));
+
+    // The list saved into a folder that is not there.
+    m_dialogs->saveAnswer = m_top->path() + "/missing/list.txt";
+    openListMenu([](QMenu& menu) { Pick(menu, "[[Save list as\u2026]]"); });
+    QCOMPARE(m_dialogs->errors.size(), std::size_t{1});
+    QVERIFY2(IsPseudo(m_dialogs->errors.front()), qPrintable(m_dialogs->errors.front()));
 }
 
 void PseudoLanguageTest::errorBoxIsTranslated() {
@@ -185,16 +217,7 @@ void PseudoLanguageTest::errorBoxIsTranslated() {
 }
 
 void PseudoLanguageTest::aboutTextIsTranslated() {
-    QTimer::singleShot(0, this, [] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu != nullptr);
-        menu->setActiveAction(menu->actions().constLast());
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
-    QWidget* viewport = m_window->ListFiles->viewport();
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                            viewport->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(viewport, &event);
+    openListMenu([](QMenu& menu) { Pick(menu, "[[About Parvane]]"); });
     QCOMPARE(m_dialogs->abouts.size(), std::size_t{1});
     QVERIFY2(IsPseudo(m_dialogs->abouts.front()), qPrintable(m_dialogs->abouts.front()));
     QVERIFY(!m_dialogs->abouts.front().contains("%1"));
