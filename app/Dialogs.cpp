@@ -33,6 +33,15 @@ constexpr int kMinimumBoxWidth = 240;
 // With details, wide enough that the lines behind "Show Details…" keep their paths readable.
 constexpr int kMinimumBoxWidthWithDetails = 520;
 
+QString Tr(const char* text) {
+    return QCoreApplication::translate("parvane::Dialogs", text);
+}
+
+// Qt's file dialog reads the pattern from within the brackets.
+QString TextFilesFilter() {
+    return Tr(QT_TRANSLATE_NOOP("parvane::Dialogs", "Text files (*.txt)"));
+}
+
 }  // namespace
 
 namespace {
@@ -171,11 +180,13 @@ void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& capt
 
 void StandardDialogs::showInformation(QWidget* parent, const QString& text,
                                       const QString& details) {
-    ShowMessageBox(parent, QMessageBox::Information, QStringLiteral("Information"), text, details);
+    ShowMessageBox(parent, QMessageBox::Information,
+                   Tr(QT_TRANSLATE_NOOP("parvane::Dialogs", "Information")), text, details);
 }
 
 void StandardDialogs::showError(QWidget* parent, const QString& text) {
-    ShowMessageBox(parent, QMessageBox::Critical, QStringLiteral("Error"), text);
+    ShowMessageBox(parent, QMessageBox::Critical,
+                   Tr(QT_TRANSLATE_NOOP("parvane::Dialogs", "Error")), text);
 }
 
 void StandardDialogs::showFailure(QWidget* parent, const QString& text) {
@@ -183,8 +194,8 @@ void StandardDialogs::showFailure(QWidget* parent, const QString& text) {
 }
 
 void StandardDialogs::showAbout(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("About Parvane"), text,
-                    QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::NoIcon, Tr(QT_TRANSLATE_NOOP("parvane::Dialogs", "About Parvane")),
+                    text, QMessageBox::NoButton, parent);
     const QIcon icon = QApplication::windowIcon();
     box.setIconPixmap(icon.pixmap(icon.actualSize(QSize(64, 64))));
     RunMessageBox(box, {});
@@ -203,7 +214,7 @@ std::optional<QString> StandardDialogs::browseForFolder(QWidget* parent, const Q
 std::optional<QString> StandardDialogs::askFileToSave(QWidget* parent, const QString& caption,
                                                       const QString& suggested) {
 #if QT_CONFIG(filedialog)
-    QFileDialog dialog(parent, caption, suggested, QStringLiteral("Text files (*.txt)"));
+    QFileDialog dialog(parent, caption, suggested, TextFilesFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     PrepareBox(dialog, false);
@@ -218,7 +229,12 @@ std::optional<QString> StandardDialogs::askFileToSave(QWidget* parent, const QSt
     std::wstring path = suggested.toStdWString();
     path.resize(kLongestPath, L'\0');
     const std::wstring title = caption.toStdWString();
-    static const wchar_t kFilter[] = L"Text files (*.txt)\0*.txt\0All files\0*.*\0";
+    // Names and patterns in pairs, each text ended by a null character, and the list by another.
+    const QChar end(u'\0');
+    const QString filterText = TextFilesFilter() + end + QStringLiteral("*.txt") + end +
+                               Tr(QT_TRANSLATE_NOOP("parvane::Dialogs", "All files")) + end +
+                               QStringLiteral("*.*") + end;
+    const std::wstring filter = filterText.toStdWString();
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     // A window's id is its handle, an integer only by type.
@@ -226,7 +242,7 @@ std::optional<QString> StandardDialogs::askFileToSave(QWidget* parent, const QSt
                            ? reinterpret_cast<HWND>(  // NOLINT(performance-no-int-to-ptr)
                                  parent->window()->winId())
                            : nullptr;
-    dialog.lpstrFilter = kFilter;
+    dialog.lpstrFilter = filter.c_str();
     dialog.lpstrFile = path.data();
     dialog.nMaxFile = static_cast<DWORD>(path.size());
     dialog.lpstrTitle = title.c_str();
@@ -246,7 +262,7 @@ namespace {
 class StandardProgressBox final : public ProgressBox {
 public:
     explicit StandardProgressBox(QWidget* parent) : m_box(parent) {
-        m_box.setWindowTitle(QStringLiteral("Parvane"));
+        m_box.setWindowTitle(Tr(QT_TRANSLATE_NOOP("parvane::Dialogs", "Parvane")));
         m_box.setWindowModality(Qt::ApplicationModal);
         m_box.setAutoClose(false);
         m_box.setAutoReset(false);
@@ -255,7 +271,7 @@ public:
         QObject::connect(&m_box, &QProgressDialog::canceled, [this] { m_cancelled = true; });
         PrepareBox(m_box, true);
         if (auto* bar = m_box.findChild<QProgressBar*>()) {
-            bar->setAccessibleName(QStringLiteral("Progress"));
+            bar->setAccessibleName(Tr(QT_TRANSLATE_NOOP("parvane::Dialogs", "Progress")));
         }
     }
 
@@ -264,14 +280,16 @@ public:
         if (!m_box.isVisible()) {
             m_box.show();
         }
-        m_box.setCancelButtonText(copying ? QStringLiteral("Cancel") : QString());
+        m_box.setCancelButtonText(copying ? Tr(QT_TRANSLATE_NOOP("parvane::Dialogs", "Cancel"))
+                                          : QString());
         m_box.setMaximum(total);
         m_box.setValue(done);
-        m_box.setLabelText((copying ? QStringLiteral("Copying file %1 of %2:\n%3")
-                                    : QStringLiteral("Deleting originals, %1 of %2:\n%3"))
-                               .arg(done + 1)
-                               .arg(total)
-                               .arg(currentFile));
+        m_box.setLabelText(
+            Tr(copying ? QT_TRANSLATE_NOOP("parvane::Dialogs", "Copying file %1 of %2:\n%3")
+                       : QT_TRANSLATE_NOOP("parvane::Dialogs", "Deleting originals, %1 of %2:\n%3"))
+                .arg(done + 1)
+                .arg(total)
+                .arg(currentFile));
         QCoreApplication::processEvents();
     }
 

@@ -55,19 +55,21 @@ QDir::Filters FolderFilter() {
 }
 
 struct Place {
-    QString name;
+    // The English name, which also names the button for tests and tools.
+    const char* name;
     QString path;
 };
 
 // The folders offered above the tree, where users start looking for the simulator.
 std::vector<Place> Places() {
 #ifdef Q_OS_WIN
-    return {{QStringLiteral("Desktop"),
+    return {{QT_TRANSLATE_NOOP("parvane::FolderBrowserDialog", "Desktop"),
              QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)},
-            {QStringLiteral("Documents"),
+            {QT_TRANSLATE_NOOP("parvane::FolderBrowserDialog", "Documents"),
              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}};
 #else
-    return {{QStringLiteral("Home"), QDir::homePath()}, {QStringLiteral("/"), QDir::rootPath()}};
+    return {{QT_TRANSLATE_NOOP("parvane::FolderBrowserDialog", "Home"), QDir::homePath()},
+            {"/", QDir::rootPath()}};
 #endif
 }
 
@@ -79,7 +81,7 @@ FolderBrowserDialog::FolderBrowserDialog(const QString& title, const QString& fo
       m_model(new FolderModel(this)),
       m_tree(new QTreeView(this)),
       m_pathLine(new QLineEdit(this)) {
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Browse for Folder") : title);
+    setWindowTitle(title.isEmpty() ? tr("Browse for Folder") : title);
     setSizeGripEnabled(true);
     resize(340, 400);
 
@@ -87,7 +89,7 @@ FolderBrowserDialog::FolderBrowserDialog(const QString& title, const QString& fo
     m_model->setRootPath(TopOfTree());
 
     m_tree->setObjectName("FolderTree");
-    m_tree->setAccessibleName(QStringLiteral("Folders"));
+    m_tree->setAccessibleName(tr("Folders"));
     m_tree->setModel(m_model);
     m_tree->setRootIndex(m_model->index(TopOfTree()));
     for (int column = 1; column < m_model->columnCount(); ++column) {
@@ -98,7 +100,7 @@ FolderBrowserDialog::FolderBrowserDialog(const QString& title, const QString& fo
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
 
     m_pathLine->setObjectName("PathLine");
-    m_pathLine->setAccessibleName(QStringLiteral("Current Folder"));
+    m_pathLine->setAccessibleName(tr("Current Folder"));
     m_pathLine->setReadOnly(true);
     m_pathLine->setFocusPolicy(Qt::NoFocus);
 
@@ -112,8 +114,8 @@ FolderBrowserDialog::FolderBrowserDialog(const QString& title, const QString& fo
         if (place.path.isEmpty() || !QDir(place.path).exists()) {
             continue;
         }
-        auto* button = new QPushButton(place.name, this);
-        button->setObjectName(QStringLiteral("Place ") + place.name);
+        auto* button = new QPushButton(tr(place.name), this);
+        button->setObjectName(QStringLiteral("Place ") + QLatin1String(place.name));
         button->setAutoDefault(false);
         button->setToolTip(QDir::toNativeSeparators(place.path));
         button->setAccessibleDescription(QDir::toNativeSeparators(place.path));
@@ -123,7 +125,7 @@ FolderBrowserDialog::FolderBrowserDialog(const QString& title, const QString& fo
     places->addStretch();
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Current Folder"), this));
+    layout->addWidget(new QLabel(tr("Current Folder"), this));
     layout->addWidget(m_pathLine);
     layout->addLayout(places);
     layout->addWidget(m_tree, 1);

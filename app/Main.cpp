@@ -24,6 +24,7 @@
 #include "MigrationText.h"
 #include "ParvaneApplication.h"
 #include "Text.h"
+#include "Translations.h"
 #include "Version.h"
 
 namespace parvane {
@@ -91,44 +92,45 @@ QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* ob
 }  // namespace
 
 TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWidget* parent)
-    : QWidget(parent), m_fileSystem(fileSystem), m_dialogs(std::move(dialogs)) {
+    : QWidget(parent),
+      m_fileSystem(fileSystem),
+      m_dialogs(std::move(dialogs)),
+      m_words(TranslatedMigrationWords()) {
     setObjectName(QStringLiteral("FrmMain"));
-    setWindowTitle(QStringLiteral("Dromik Parvane"));
+    setWindowTitle(tr("Dromik Parvane"));
     LAFStyler = Named(new LookAndFeelController(this), "LAFStyler");
     setFont(WindowFont());
 
-    cxGroupBox1 = Named(new QGroupBox(QStringLiteral(" Dromik Root Path "), this), "cxGroupBox1");
+    cxGroupBox1 = Named(new QGroupBox(tr(" Dromik Root Path "), this), "cxGroupBox1");
     EditDromikRootPath = Named(new ButtonEdit(cxGroupBox1), "EditDromikRootPath");
-    BtnFix = Named(new PushButton(QStringLiteral("Fix"), cxGroupBox1), "BtnFix");
+    BtnFix = Named(new PushButton(tr("Fix"), cxGroupBox1), "BtnFix");
     BtnFix->setEnabled(false);
     BtnFix->setAutoDefault(false);
 
-    cxGroupBox2 = Named(new QGroupBox(QStringLiteral(" Files "), this), "cxGroupBox2");
-    ChkAutoDelete = Named(new CheckBox(QStringLiteral("Auto-delete original files"), cxGroupBox2),
-                          "ChkAutoDelete");
+    cxGroupBox2 = Named(new QGroupBox(tr(" Files "), this), "cxGroupBox2");
+    ChkAutoDelete =
+        Named(new CheckBox(tr("Auto-delete original files"), cxGroupBox2), "ChkAutoDelete");
     ListFiles = Named(new FileList(cxGroupBox2), "ListFiles");
     DlgBrowse = Named(new FolderBrowser(*m_dialogs, this), "DlgBrowse");
-    DlgBrowse->Title = QStringLiteral("Browse for your Dromik root dir");
+    DlgBrowse->Title = tr("Browse for your Dromik root dir");
 
     QAccessible::installFactory(MainWindowAccessible);
-    Describe(EditDromikRootPath, QStringLiteral("Dromik root folder"),
-             QStringLiteral("The simulator's root folder. Fix is enabled while it names an "
-                            "existing folder."));
-    Describe(EditDromikRootPath->ellipsisButton(), QStringLiteral("Browse for the root folder"),
-             QStringLiteral("Opens the folder browser; Ctrl+Enter in the field does the same."));
-    EditDromikRootPath->ellipsisButton()->setToolTip(
-        QStringLiteral("Browse for the root folder (Ctrl+Enter)"));
-    Describe(BtnFix, QStringLiteral("Fix"),
-             QStringLiteral("Copies the setups and colour schemes of data/settings into "
-                            "data/setups and data/colours under their new names."));
-    Describe(ChkAutoDelete, QStringLiteral("Auto-delete original files"),
-             QStringLiteral("Deletes each original once its copy is safely on disk."));
+    Describe(EditDromikRootPath, tr("Dromik root folder"),
+             tr("The simulator's root folder. Fix is enabled while it names an existing folder."));
+    Describe(EditDromikRootPath->ellipsisButton(), tr("Browse for the root folder"),
+             tr("Opens the folder browser; Ctrl+Enter in the field does the same."));
+    EditDromikRootPath->ellipsisButton()->setToolTip(tr("Browse for the root folder (Ctrl+Enter)"));
+    Describe(BtnFix, tr("Fix"),
+             tr("Copies the setups and colour schemes of data/settings into data/setups and "
+                "data/colours under their new names."));
+    Describe(ChkAutoDelete, tr("Auto-delete original files"),
+             tr("Deletes each original once its copy is safely on disk."));
     // Without the blanks around the captions, which only space them from the frame.
-    cxGroupBox1->setAccessibleName(QStringLiteral("Dromik Root Path"));
-    cxGroupBox2->setAccessibleName(QStringLiteral("Files"));
-    Describe(ListFiles, QStringLiteral("Files"),
-             QStringLiteral("One line per setup or colour file, old path and new path; the lines "
-                            "of files that did not go through carry a warning and say why."));
+    cxGroupBox1->setAccessibleName(tr("Dromik Root Path"));
+    cxGroupBox2->setAccessibleName(tr("Files"));
+    Describe(ListFiles, tr("Files"),
+             tr("One line per setup or colour file, old path and new path; the lines of files "
+                "that did not go through carry a warning and say why."));
 
     setTabOrder(EditDromikRootPath, BtnFix);
     setTabOrder(BtnFix, ChkAutoDelete);
@@ -237,12 +239,12 @@ void TFrmMain::clearList() {
 }
 
 void TFrmMain::appendRecord(const FileRecord& record) {
-    appendLine(QString::fromStdString(LineOf(record, m_fileSystem.separator())),
+    appendLine(QString::fromStdString(LineOf(record, m_fileSystem.separator(), m_words)),
                IsProblem(record.outcome));
 }
 
 void TFrmMain::appendListingStopped(const std::string& reason) {
-    appendLine(QString::fromStdString(ListingStoppedLine(reason)), true);
+    appendLine(QString::fromStdString(ListingStoppedLine(reason, m_words)), true);
 }
 
 void TFrmMain::appendLine(const QString& line, bool problem) {
@@ -277,7 +279,7 @@ bool TFrmMain::keepGoing(const RunProgress& progress) {
 }
 
 void TFrmMain::showReport(const RunSummary& summary) {
-    m_dialogs->showInformation(this, QString::fromStdString(ReportOf(summary)),
+    m_dialogs->showInformation(this, QString::fromStdString(ReportOf(summary, m_words)),
                                m_problemLines.join(QLatin1Char('\n')));
 }
 
@@ -287,19 +289,18 @@ void TFrmMain::showError(const std::string& text) {
 
 void TFrmMain::showAbout() {
     m_dialogs->showAbout(
-        this, QStringLiteral("Parvane %1\n\nCarries saved car setups and colour schemes from "
-                             "data/settings to data/setups and data/colours, under the cars' "
-                             "codes.\n\nMIT licence. Built with Qt %2, which is under the GNU "
-                             "LGPL version 3. Parvane's source, the Qt source it was built from "
-                             "and how to build it with a changed Qt: %3")
+        this, tr("Parvane %1\n\nCarries saved car setups and colour schemes from data/settings to "
+                 "data/setups and data/colours, under the cars' codes.\n\nMIT licence. Built "
+                 "with Qt %2, which is under the GNU LGPL version 3. Parvane's source, the Qt "
+                 "source it was built from and how to build it with a changed Qt: %3")
                   .arg(QLatin1String(kParvaneVersion), QLatin1String(QT_VERSION_STR),
                        QLatin1String(kParvaneSourceUrl)));
 }
 
 void TFrmMain::saveList() {
     reportingFailures([this] {
-        const auto path = m_dialogs->askFileToSave(this, QStringLiteral("Save list as"),
-                                                   QStringLiteral("parvane-list.txt"));
+        const auto path =
+            m_dialogs->askFileToSave(this, tr("Save list as"), tr("parvane-list.txt"));
         if (!path) {
             return;
         }
@@ -314,7 +315,7 @@ void TFrmMain::saveList() {
                 return;
             }
         }
-        m_dialogs->showError(this, QStringLiteral("Could not save the list to %1: %2")
+        m_dialogs->showError(this, tr("Could not save the list to %1: %2")
                                        .arg(QDir::toNativeSeparators(*path), file.errorString()));
     });
 }

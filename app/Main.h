@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 
+#include "MigrationText.h"
 #include "MigrationView.h"
 
 class QCheckBox;
@@ -63,6 +64,7 @@ public:
     bool keepGoing(const RunProgress& progress) override;
     void showReport(const RunSummary& summary) override;
     void showError(const std::string& text) override;
+    const MigrationWords& words() const override { return m_words; }
 
     /// How long a run goes before its progress box shows; short runs show none.
     void setProgressDelay(std::chrono::milliseconds delay) { m_progressDelay = delay; }
@@ -81,6 +83,8 @@ private:
 
     FileSystem& m_fileSystem;
     std::unique_ptr<Dialogs> m_dialogs;
+    // The run's words in the language the window speaks.
+    MigrationWords m_words;
     std::chrono::milliseconds m_progressDelay{500};
     // Since the run began, and since the progress box last showed news.
     QElapsedTimer m_runClock;

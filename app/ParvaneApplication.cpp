@@ -11,7 +11,8 @@ QString FailureText(const std::exception_ptr& error) {
     } catch (const std::exception& known) {
         return QString::fromUtf8(known.what());
     } catch (...) {
-        return QStringLiteral("An unknown error occurred.");
+        return QCoreApplication::translate("parvane::ParvaneApplication",
+                                           "An unknown error occurred.");
     }
 }
 

@@ -12,6 +12,7 @@
 #include "Main.h"
 #include "NativeFileSystem.h"
 #include "ParvaneApplication.h"
+#include "Translations.h"
 
 namespace parvane {
 
@@ -48,6 +49,7 @@ int RunParvane(int argc, char** argv, const std::function<void(TFrmMain&)>& when
     const QtMessageHandler standardHandler = qInstallMessageHandler(WordStartupFailure);
     ParvaneApplication application(argumentCount, arguments);
     qInstallMessageHandler(standardHandler);
+    InstallTranslations(application);
     application.setWindowIcon(QIcon(QStringLiteral(":/parvane-64.png")));
     application.setDesktopFileName(QStringLiteral("io.github.parvane.Parvane"));
     try {

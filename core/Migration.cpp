@@ -417,15 +417,15 @@ void RunMigration(MigrationView& view, FileSystem& fileSystem) {
 
     auto listing = fileSystem.openFolder(folders.old);
     if (!listing) {
-        view.showError(CannotOpenText(folders.old));
+        view.showError(CannotOpenText(folders.old, view.words()));
         return;
     }
     // Two runs over one folder could each delete originals whose copies the other just replaced
     // with copies not yet on disk.
     const LockResult lock = fileSystem.lockFolder(folders.old);
     if (!lock.lock) {
-        view.showError(lock.busy ? BusyText(folders.old)
-                                 : CannotLockText(folders.old, lock.failure));
+        view.showError(lock.busy ? BusyText(folders.old, view.words())
+                                 : CannotLockText(folders.old, lock.failure, view.words()));
         return;
     }
     fileSystem.removeLeftovers(folders.setups);

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "MigrationText.h"
 
+#include "FileSystem.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 
@@ -12,93 +15,91 @@ namespace parvane {
 namespace {
 
 // What an outcome means: whether the file reached its new path, whether its line shows a
-// problem, and the words in brackets after its line, which the system's own reason follows where
-// `withReason` is set.
+// problem, and the words in brackets after its line (none for a file that went through), in
+// which %1 stands for the system's own reason.
 struct Meaning {
-    bool copied;
-    bool problem;
-    std::string_view words;
-    bool withReason = false;
+    bool copied = false;
+    bool problem = false;
+    std::string MigrationWords::*words = nullptr;
 };
 
 // One row per outcome. The switch has no default, so the compiler names an outcome left out.
 constexpr Meaning MeaningOf(FileOutcome outcome) {
+    using W = MigrationWords;
     switch (outcome) {
         case FileOutcome::Copied:
         case FileOutcome::CopiedAndDeleted:
-            return {.copied = true, .problem = false, .words = {}};
+            return {.copied = true, .problem = false};
         case FileOutcome::UnknownCar:
-            return {.copied = false, .problem = true, .words = "not migrated: unknown car name"};
+            return {.copied = false, .problem = true, .words = &W::unknownCar};
         case FileOutcome::NewNameTaken:
-            return {.copied = false,
-                    .problem = true,
-                    .words = "not migrated: an earlier file of this run has the same new name"};
+            return {.copied = false, .problem = true, .words = &W::newNameTaken};
         case FileOutcome::NewNameRefused:
-            return {.copied = false,
-                    .problem = true,
-                    .words =
-                        "not migrated: an earlier file of this run could not be copied to "
-                        "the same new name"};
+            return {.copied = false, .problem = true, .words = &W::newNameRefused};
         case FileOutcome::TargetIsTheOriginal:
-            return {.copied = false,
-                    .problem = true,
-                    .words = "copy failed: the new path names the old file itself"};
+            return {.copied = false, .problem = true, .words = &W::targetIsTheOriginal};
         case FileOutcome::TargetIsAnotherOriginal:
-            return {.copied = false,
-                    .problem = true,
-                    .words = "copy failed: the new path names another file of the old folder"};
+            return {.copied = false, .problem = true, .words = &W::targetIsAnotherOriginal};
         case FileOutcome::TargetIsReadOnly:
-            return {.copied = false,
-                    .problem = true,
-                    .words = "copy failed: the file at the new path is read-only"};
+            return {.copied = false, .problem = true, .words = &W::targetIsReadOnly};
         case FileOutcome::TargetIsNotAFile:
-            return {.copied = false,
-                    .problem = true,
-                    .words = "copy failed: a folder, pipe or device stands at the new path"};
+            return {.copied = false, .problem = true, .words = &W::targetIsNotAFile};
         case FileOutcome::TargetUnknownAfterListingFailure:
-            return {.copied = false,
-                    .problem = true,
-                    .words =
-                        "copy failed: a file stands at the new path, and the old folder "
-                        "could not be listed to the end"};
+            return {
+                .copied = false, .problem = true, .words = &W::targetUnknownAfterListingFailure};
         case FileOutcome::CopyFailed:
-            return {.copied = false, .problem = true, .words = "copy failed: ", .withReason = true};
+            return {.copied = false, .problem = true, .words = &W::copyFailed};
         case FileOutcome::CopyNotFlushed:
-            return {.copied = false,
-                    .problem = true,
-                    .words = "copy failed: the copy could not be flushed to disk: ",
-                    .withReason = true};
+            return {.copied = false, .problem = true, .words = &W::copyNotFlushed};
         case FileOutcome::KeptForSharedNewName:
-            return {.copied = true,
-                    .problem = true,
-                    .words = "not deleted: another file of the old folder has the same new name"};
+            return {.copied = true, .problem = true, .words = &W::keptForSharedNewName};
         case FileOutcome::KeptAfterListingFailure:
-            return {.copied = true,
-                    .problem = true,
-                    .words = "not deleted: the old folder could not be listed to the end"};
+            return {.copied = true, .problem = true, .words = &W::keptAfterListingFailure};
         case FileOutcome::KeptAsCopyReplaced:
-            return {.copied = true,
-                    .problem = true,
-                    .words = "not deleted: the copy was replaced or changed after it was made"};
+            return {.copied = true, .problem = true, .words = &W::keptAsCopyReplaced};
         case FileOutcome::KeptAsChanged:
-            return {.copied = true,
-                    .problem = true,
-                    .words = "not deleted: the file changed after it was copied"};
+            return {.copied = true, .problem = true, .words = &W::keptAsChanged};
         case FileOutcome::DeleteFailed:
-            return {.copied = true, .problem = true, .words = "not deleted: ", .withReason = true};
+            return {.copied = true, .problem = true, .words = &W::deleteFailed};
     }
     // Only a value outside the enumeration comes here.
-    return {.copied = false, .problem = true, .words = "unknown outcome"};
+    return {.copied = false, .problem = true, .words = &W::unknownOutcome};
+}
+
+// The sentence with %1 to %9 replaced by the texts they stand for, in one pass: a %2 within the
+// text put in for %1 stays as it is.
+std::string Filled(std::string_view sentence, std::initializer_list<std::string_view> texts) {
+    std::string filled;
+    filled.reserve(sentence.size());
+    for (std::size_t i = 0; i < sentence.size(); ++i) {
+        const bool placeholder = sentence[i] == '%' && i + 1 < sentence.size() &&
+                                 sentence[i + 1] >= '1' && sentence[i + 1] <= '9';
+        const auto number = placeholder ? static_cast<std::size_t>(sentence[i + 1] - '1') : 0;
+        if (placeholder && number < texts.size()) {
+            filled.append(*(texts.begin() + number));
+            ++i;
+        } else {
+            filled += sentence[i];
+        }
+    }
+    return filled;
+}
+
+// The reason a file system gave, in the words' language where it is one the file systems word
+// themselves; the system's own reasons are in the system's language already.
+std::string_view SystemReasonInWords(const std::string& reason, const MigrationWords& words) {
+    if (reason == kIsAFolder) {
+        return words.isAFolder;
+    }
+    return reason == kNotARegularFile ? words.notARegularFile : reason;
 }
 
 // The bracketed words after a line, or nothing for a file that went through.
-std::string ReasonOf(const FileRecord& record) {
+std::string ReasonOf(const FileRecord& record, const MigrationWords& words) {
     const Meaning meaning = MeaningOf(record.outcome);
-    std::string reason(meaning.words);
-    if (meaning.withReason) {
-        reason += record.reason;
-    }
-    return reason;
+    return meaning.words == nullptr
+               ? std::string()
+               : Filled(words.*meaning.words, {SystemReasonInWords(record.reason, words)});
 }
 
 // The code points that show nothing, or change how the text around them is laid out, though
@@ -240,49 +241,52 @@ bool WasCopied(FileOutcome outcome) {
     return MeaningOf(outcome).copied;
 }
 
-std::string LineOf(const FileRecord& record, char separator) {
+const MigrationWords& EnglishWords() {
+    static const MigrationWords english;
+    return english;
+}
+
+std::string LineOf(const FileRecord& record, char separator, const MigrationWords& words) {
     std::string line = Visible(record.oldPath, separator);
     if (!record.newPath.empty()) {
         line.append("->").append(Visible(record.newPath, separator));
     }
-    if (const std::string reason = ReasonOf(record); !reason.empty()) {
+    if (const std::string reason = ReasonOf(record, words); !reason.empty()) {
         line.append(" [").append(reason).append("]");
     }
     return line;
 }
 
-std::string ListingStoppedLine(const std::string& reason) {
-    return "[listing stopped early: " + reason + "]";
+std::string ListingStoppedLine(const std::string& reason, const MigrationWords& words) {
+    return Filled(words.listingStopped, {reason});
 }
 
-std::string ReportOf(const RunSummary& summary) {
-    std::string report = "Files updated: " + std::to_string(summary.updated) +
-                         "\nFiles deleted: " + std::to_string(summary.deleted);
+std::string ReportOf(const RunSummary& summary, const MigrationWords& words) {
+    std::string report = Filled(words.filesUpdated, {std::to_string(summary.updated)}) + "\n" +
+                         Filled(words.filesDeleted, {std::to_string(summary.deleted)});
     if (summary.skipped > 0) {
-        report += "\nFiles skipped: " + std::to_string(summary.skipped);
+        report += "\n" + Filled(words.filesSkipped, {std::to_string(summary.skipped)});
     }
     if (summary.notLookedAt > 0) {
-        report +=
-            "\nFiles not looked at (the run was cancelled): " + std::to_string(summary.notLookedAt);
+        report += "\n" + Filled(words.filesNotLookedAt, {std::to_string(summary.notLookedAt)});
     }
     if (!summary.listingFailure.empty()) {
-        report += "\nThe listing of the old folder stopped early: " + summary.listingFailure;
+        report += "\n" + Filled(words.listingStoppedEarly, {summary.listingFailure});
     }
     return report;
 }
 
-std::string CannotOpenText(const std::string& oldFolderPath) {
-    return "Could not open " + VisibleFolder(oldFolderPath) + " for reading.";
+std::string CannotOpenText(const std::string& oldFolderPath, const MigrationWords& words) {
+    return Filled(words.cannotOpen, {VisibleFolder(oldFolderPath)});
 }
 
-std::string BusyText(const std::string& oldFolderPath) {
-    return "Another run of Parvane is working in " + VisibleFolder(oldFolderPath) +
-           " right now. Nothing was changed; press Fix again once it has finished.";
+std::string BusyText(const std::string& oldFolderPath, const MigrationWords& words) {
+    return Filled(words.busy, {VisibleFolder(oldFolderPath)});
 }
 
-std::string CannotLockText(const std::string& oldFolderPath, const std::string& reason) {
-    return "Could not keep other runs out of " + VisibleFolder(oldFolderPath) + ": " + reason +
-           ". Nothing was changed.";
+std::string CannotLockText(const std::string& oldFolderPath, const std::string& reason,
+                           const MigrationWords& words) {
+    return Filled(words.cannotLock, {VisibleFolder(oldFolderPath), reason});
 }
 
 }  // namespace parvane

@@ -276,11 +276,11 @@ struct PosixCopySteps {
             return std::nullopt;
         }
         if (S_ISDIR(status.st_mode)) {
-            failure = Outcome::Failure("is a folder");
+            failure = Outcome::Failure(std::string(kIsAFolder));
             return std::nullopt;
         }
         if (!S_ISREG(status.st_mode)) {
-            failure = Outcome::Failure("not a regular file");
+            failure = Outcome::Failure(std::string(kNotARegularFile));
             return std::nullopt;
         }
         return Original{std::move(file), status.st_mode & 0777, VersionOf(status)};

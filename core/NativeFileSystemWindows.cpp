@@ -334,7 +334,7 @@ struct WindowsCopySteps {
             return std::nullopt;
         }
         if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-            failure = Outcome::Failure("is a folder");
+            failure = Outcome::Failure(std::string(kIsAFolder));
             return std::nullopt;
         }
         Handle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,

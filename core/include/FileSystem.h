@@ -14,6 +14,11 @@
 
 namespace parvane {
 
+/// The reasons the file systems word themselves, for a setup's name that leads to no file the
+/// system would refuse to copy; the run's texts say them in the user's language.
+inline constexpr std::string_view kIsAFolder = "is a folder";
+inline constexpr std::string_view kNotARegularFile = "not a regular file";
+
 /// The outcome of a file operation: success, or the file system's own text for what went wrong.
 class Outcome {
 public:

@@ -9,30 +9,101 @@ namespace parvane {
 
 // Every text the migration run shows, made from its records: the one place that words them.
 
+/// Marks an English text of `MigrationWords` for the translation catalogues; their tool finds
+/// the texts by this name.
+constexpr const char* English(const char* text) {
+    return text;
+}
+
+/// The words of the run's texts, whole sentences in which %1 and %2 stand for what they name.
+/// English by default; the window puts its language's words in their place.
+struct MigrationWords {
+    // Not std::string spelt out: the catalogues' tool would take "std" for the texts' class.
+    using Sentence = std::string;
+
+    // The reasons in brackets after a list line.
+    Sentence unknownCar = English("not migrated: unknown car name");
+    Sentence newNameTaken =
+        English("not migrated: an earlier file of this run has the same new name");
+    Sentence newNameRefused = English(
+        "not migrated: an earlier file of this run could not be copied to the same new name");
+    Sentence targetIsTheOriginal = English("copy failed: the new path names the old file itself");
+    Sentence targetIsAnotherOriginal =
+        English("copy failed: the new path names another file of the old folder");
+    Sentence targetIsReadOnly = English("copy failed: the file at the new path is read-only");
+    Sentence targetIsNotAFile =
+        English("copy failed: a folder, pipe or device stands at the new path");
+    Sentence targetUnknownAfterListingFailure = English(
+        "copy failed: a file stands at the new path, and the old folder could not be "
+        "listed to the end");
+    /// %1: the system's reason.
+    Sentence copyFailed = English("copy failed: %1");
+    /// %1: the system's reason.
+    Sentence copyNotFlushed = English("copy failed: the copy could not be flushed to disk: %1");
+    Sentence keptForSharedNewName =
+        English("not deleted: another file of the old folder has the same new name");
+    Sentence keptAfterListingFailure =
+        English("not deleted: the old folder could not be listed to the end");
+    Sentence keptAsCopyReplaced =
+        English("not deleted: the copy was replaced or changed after it was made");
+    Sentence keptAsChanged = English("not deleted: the file changed after it was copied");
+    /// %1: the system's reason.
+    Sentence deleteFailed = English("not deleted: %1");
+    Sentence unknownOutcome = English("unknown outcome");
+    // The file systems' own reasons, which they give in English, where the system has none.
+    Sentence isAFolder = English("is a folder");
+    Sentence notARegularFile = English("not a regular file");
+
+    /// The list line after a listing that broke off; %1: the system's reason.
+    Sentence listingStopped = English("[listing stopped early: %1]");
+
+    // The report's lines; %1: a count, or the system's reason.
+    Sentence filesUpdated = English("Files updated: %1");
+    Sentence filesDeleted = English("Files deleted: %1");
+    Sentence filesSkipped = English("Files skipped: %1");
+    Sentence filesNotLookedAt = English("Files not looked at (the run was cancelled): %1");
+    Sentence listingStoppedEarly = English("The listing of the old folder stopped early: %1");
+
+    // The error boxes; %1: the old folder, %2: the system's reason.
+    Sentence cannotOpen = English("Could not open %1 for reading.");
+    Sentence busy = English(
+        "Another run of Parvane is working in %1 right now. Nothing was changed; press Fix again "
+        "once it has finished.");
+    Sentence cannotLock = English("Could not keep other runs out of %1: %2. Nothing was changed.");
+};
+
+/// The English words, which every text takes where it is given no others.
+const MigrationWords& EnglishWords();
+
 /// The list line of a file: "old path->new path", followed by " [reason]" when something went
 /// wrong; the old path alone, with its reason, when the file has no new path. Characters that
 /// would break the line, hide themselves or turn the line around are written out as escapes, as
 /// are bytes that are not UTF-8, so that no two paths give the same line; `separator` is the
 /// file system's, and a backslash that is not one is doubled.
-std::string LineOf(const FileRecord& record, char separator);
+std::string LineOf(const FileRecord& record, char separator,
+                   const MigrationWords& words = EnglishWords());
 
 /// The list line that ends a listing of the old folder that broke off.
-std::string ListingStoppedLine(const std::string& reason);
+std::string ListingStoppedLine(const std::string& reason,
+                               const MigrationWords& words = EnglishWords());
 
 /// The report: "Files updated: N\nFiles deleted: N", then lines for skipped files, files the run
 /// did not reach and a listing that broke off, each only when there is something to say.
-std::string ReportOf(const RunSummary& summary);
+std::string ReportOf(const RunSummary& summary, const MigrationWords& words = EnglishWords());
 
 /// The error box texts name the old folder (its path ends with the separator) with the escapes of
 /// the list lines.
 
 /// The error box text for an old folder that cannot be opened.
-std::string CannotOpenText(const std::string& oldFolderPath);
+std::string CannotOpenText(const std::string& oldFolderPath,
+                           const MigrationWords& words = EnglishWords());
 
 /// The error box text for an old folder that another run is busy with.
-std::string BusyText(const std::string& oldFolderPath);
+std::string BusyText(const std::string& oldFolderPath,
+                     const MigrationWords& words = EnglishWords());
 
 /// The error box text for an old folder that could not be locked for the run, and why.
-std::string CannotLockText(const std::string& oldFolderPath, const std::string& reason);
+std::string CannotLockText(const std::string& oldFolderPath, const std::string& reason,
+                           const MigrationWords& words = EnglishWords());
 
 }  // namespace parvane

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "MigrationRecord.h"
+#include "MigrationText.h"
 
 namespace parvane {
 
@@ -50,6 +51,9 @@ public:
     virtual void showReport(const RunSummary& summary) = 0;
     /// Shows the text in a modal error box and returns once the user has closed it.
     virtual void showError(const std::string& text) = 0;
+    /// The words of the list lines, the report and the error boxes: English unless the view
+    /// speaks another language.
+    virtual const MigrationWords& words() const { return EnglishWords(); }
 };
 
 }  // namespace parvane

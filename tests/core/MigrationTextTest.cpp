@@ -212,4 +212,43 @@ TEST(MigrationText, OtherTexts) {
               "Could not open /sim\\u202e/data/settings/ for reading.");
 }
 
+// Words of another language, in which what the sentences name comes in another order.
+MigrationWords ReorderedWords() {
+    MigrationWords words;
+    words.copyFailed = "Kopieren fehlgeschlagen (%1)";
+    words.filesUpdated = "%1 aktualisiert";
+    words.filesDeleted = "%1 gel\u00f6scht";
+    words.filesSkipped = "%1 \u00fcbersprungen";
+    words.cannotLock = "%2 \u2013 %1 blieb offen";
+    words.listingStopped = "[abgebrochen: %1]";
+    words.isAFolder = "ist ein Ordner";
+    words.notARegularFile = "keine normale Datei";
+    return words;
+}
+
+TEST(MigrationText, TakesItsWordsFromTheTable) {
+    const MigrationWords words = ReorderedWords();
+    EXPECT_EQ(LineOf(Record(FileOutcome::CopyFailed, "Disk full"), '\\', words),
+              kArrow + " [Kopieren fehlgeschlagen (Disk full)]");
+    // The file systems' own English reasons are said in the words, the system's as they come.
+    EXPECT_EQ(LineOf(Record(FileOutcome::CopyFailed, "is a folder"), '\\', words),
+              kArrow + " [Kopieren fehlgeschlagen (ist ein Ordner)]");
+    EXPECT_EQ(LineOf(Record(FileOutcome::CopyFailed, "not a regular file"), '\\', words),
+              kArrow + " [Kopieren fehlgeschlagen (keine normale Datei)]");
+    EXPECT_EQ(ReportOf({.updated = 3, .deleted = 1234, .skipped = 2}, words),
+              "3 aktualisiert\n1234 gel\u00f6scht\n2 \u00fcbersprungen");
+    EXPECT_EQ(CannotLockText("/sim/data/settings/", "No locks available", words),
+              "No locks available \u2013 /sim/data/settings/ blieb offen");
+    EXPECT_EQ(ListingStoppedLine("Input/output error", words), "[abgebrochen: Input/output error]");
+}
+
+// What a sentence names is put in as it is: a placeholder within it stays.
+TEST(MigrationText, PlaceholdersWithinWhatIsPutInStay) {
+    EXPECT_EQ(CannotLockText("/sim %2 %1/data/settings/", "lock %1 refused"),
+              "Could not keep other runs out of /sim %2 %1/data/settings/: lock %1 refused. "
+              "Nothing was changed.");
+    EXPECT_EQ(LineOf(Record(FileOutcome::DeleteFailed, "100% busy %1"), '\\'),
+              kArrow + " [not deleted: 100% busy %1]");
+}
+
 }  // namespace

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+#include <array>
+
+namespace parvane {
+
+namespace {
+
+// Where the build puts the compiled catalogues, Parvane's and Qt's, among the resources.
+const QString kCatalogueFolder = QStringLiteral(":/i18n");
+
+bool Install(QCoreApplication& application, const QLocale& language, const QString& name) {
+    auto* translator = new QTranslator(&application);
+    if (translator->load(language, name, QStringLiteral("_"), kCatalogueFolder) &&
+        QCoreApplication::installTranslator(translator)) {
+        return true;
+    }
+    delete translator;
+    return false;
+}
+
+}  // namespace
+
+void InstallTranslations(QCoreApplication& application) {
+    // In the desktop's order: a user who puts English before German reads English.
+    for (const QString& name : QLocale::system().uiLanguages()) {
+        const QLocale language(name);
+        if (language.language() == QLocale::English || language.language() == QLocale::C) {
+            return;
+        }
+        if (Install(application, language, QStringLiteral("parvane"))) {
+            Install(application, language, QStringLiteral("qtbase"));
+            return;
+        }
+    }
+}
+
+MigrationWords TranslatedMigrationWords() {
+    using W = MigrationWords;
+    // Every sentence of the words; their English is the catalogue's key.
+    static constexpr std::array kSentences{
+        &W::unknownCar,
+        &W::newNameTaken,
+        &W::newNameRefused,
+        &W::targetIsTheOriginal,
+        &W::targetIsAnotherOriginal,
+        &W::targetIsReadOnly,
+        &W::targetIsNotAFile,
+        &W::targetUnknownAfterListingFailure,
+        &W::copyFailed,
+        &W::copyNotFlushed,
+        &W::keptForSharedNewName,
+        &W::keptAfterListingFailure,
+        &W::keptAsCopyReplaced,
+        &W::keptAsChanged,
+        &W::deleteFailed,
+        &W::unknownOutcome,
+        &W::isAFolder,
+        &W::notARegularFile,
+        &W::listingStopped,
+        &W::filesUpdated,
+        &W::filesDeleted,
+        &W::filesSkipped,
+        &W::filesNotLookedAt,
+        &W::listingStoppedEarly,
+        &W::cannotOpen,
+        &W::busy,
+        &W::cannotLock,
+    };
+    // A sentence added to the words and left out here would stay English.
+    static_assert(sizeof(MigrationWords) == kSentences.size() * sizeof(std::string));
+    MigrationWords words;
+    for (const auto sentence : kSentences) {
+        words.*sentence =
+            QCoreApplication::translate("parvane::MigrationWords", (words.*sentence).c_str())
+                .toStdString();
+    }
+    return words;
+}
+
+}  // namespace parvane

@@ -1,0 +1,302 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>parvane::Dialogs</name>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Pliki tekstowe (*.txt)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>About Parvane</source>
+        <translation>O programie Parvane</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Wszystkie pliki</translation>
+    </message>
+    <message>
+        <source>Parvane</source>
+        <translation>Parvane</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Postęp</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Copying file %1 of %2:
+%3</source>
+        <translation>Kopiowanie pliku %1 z %2:
+%3</translation>
+    </message>
+    <message>
+        <source>Deleting originals, %1 of %2:
+%3</source>
+        <translation>Usuwanie oryginałów, %1 z %2:
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>parvane::FileList</name>
+    <message>
+        <source>Copy all lines</source>
+        <translation>Kopiuj wszystkie wiersze</translation>
+    </message>
+    <message>
+        <source>Save list as…</source>
+        <translation>Zapisz listę jako…</translation>
+    </message>
+    <message>
+        <source>About Parvane</source>
+        <translation>O programie Parvane</translation>
+    </message>
+</context>
+<context>
+    <name>parvane::FolderBrowserDialog</name>
+    <message>
+        <source>Desktop</source>
+        <translation>Pulpit</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumenty</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Katalog domowy</translation>
+    </message>
+    <message>
+        <source>Browse for Folder</source>
+        <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Foldery</translation>
+    </message>
+    <message>
+        <source>Current Folder</source>
+        <translation>Bieżący folder</translation>
+    </message>
+</context>
+<context>
+    <name>parvane::MigrationWords</name>
+    <message>
+        <source>not migrated: unknown car name</source>
+        <translation>nie przeniesiono: nieznana nazwa samochodu</translation>
+    </message>
+    <message>
+        <source>not migrated: an earlier file of this run has the same new name</source>
+        <translation>nie przeniesiono: wcześniejszy plik tej operacji ma tę samą nową nazwę</translation>
+    </message>
+    <message>
+        <source>not migrated: an earlier file of this run could not be copied to the same new name</source>
+        <translation>nie przeniesiono: nie udało się skopiować wcześniejszego pliku tej operacji pod tę samą nową nazwę</translation>
+    </message>
+    <message>
+        <source>copy failed: the new path names the old file itself</source>
+        <translation>błąd kopiowania: nowa ścieżka wskazuje na sam stary plik</translation>
+    </message>
+    <message>
+        <source>copy failed: the new path names another file of the old folder</source>
+        <translation>błąd kopiowania: nowa ścieżka wskazuje na inny plik starego folderu</translation>
+    </message>
+    <message>
+        <source>copy failed: the file at the new path is read-only</source>
+        <translation>błąd kopiowania: plik pod nową ścieżką jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>copy failed: a folder, pipe or device stands at the new path</source>
+        <translation>błąd kopiowania: pod nową ścieżką jest folder, potok lub urządzenie</translation>
+    </message>
+    <message>
+        <source>copy failed: a file stands at the new path, and the old folder could not be listed to the end</source>
+        <translation>błąd kopiowania: pod nową ścieżką jest już plik, a starego folderu nie udało się odczytać do końca</translation>
+    </message>
+    <message>
+        <source>copy failed: %1</source>
+        <translation>błąd kopiowania: %1</translation>
+    </message>
+    <message>
+        <source>copy failed: the copy could not be flushed to disk: %1</source>
+        <translation>błąd kopiowania: nie udało się zapisać kopii na dysku: %1</translation>
+    </message>
+    <message>
+        <source>not deleted: another file of the old folder has the same new name</source>
+        <translation>nie usunięto: inny plik starego folderu ma tę samą nową nazwę</translation>
+    </message>
+    <message>
+        <source>not deleted: the old folder could not be listed to the end</source>
+        <translation>nie usunięto: nie udało się odczytać starego folderu do końca</translation>
+    </message>
+    <message>
+        <source>not deleted: the copy was replaced or changed after it was made</source>
+        <translation>nie usunięto: kopia została zastąpiona lub zmieniona po utworzeniu</translation>
+    </message>
+    <message>
+        <source>not deleted: the file changed after it was copied</source>
+        <translation>nie usunięto: plik zmienił się po skopiowaniu</translation>
+    </message>
+    <message>
+        <source>not deleted: %1</source>
+        <translation>nie usunięto: %1</translation>
+    </message>
+    <message>
+        <source>unknown outcome</source>
+        <translation>nieznany wynik</translation>
+    </message>
+    <message>
+        <source>[listing stopped early: %1]</source>
+        <translation>[odczyt folderu przerwany: %1]</translation>
+    </message>
+    <message>
+        <source>Files updated: %1</source>
+        <translation>Zaktualizowane pliki: %1</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1</source>
+        <translation>Usunięte pliki: %1</translation>
+    </message>
+    <message>
+        <source>Files skipped: %1</source>
+        <translation>Pominięte pliki: %1</translation>
+    </message>
+    <message>
+        <source>Files not looked at (the run was cancelled): %1</source>
+        <translation>Nieprzetworzone pliki (operację anulowano): %1</translation>
+    </message>
+    <message>
+        <source>The listing of the old folder stopped early: %1</source>
+        <translation>Odczyt starego folderu został przerwany: %1</translation>
+    </message>
+    <message>
+        <source>Could not open %1 for reading.</source>
+        <translation>Nie udało się otworzyć %1 do odczytu.</translation>
+    </message>
+    <message>
+        <source>Another run of Parvane is working in %1 right now. Nothing was changed; press Fix again once it has finished.</source>
+        <translation>Inna operacja Parvane trwa właśnie w %1. Nic nie zostało zmienione; naciśnij ponownie „Napraw”, gdy się zakończy.</translation>
+    </message>
+    <message>
+        <source>Could not keep other runs out of %1: %2. Nothing was changed.</source>
+        <translation>Nie udało się zablokować dostępu innych operacji do %1: %2. Nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>jest folderem</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+</context>
+<context>
+    <name>parvane::ParvaneApplication</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Wystąpił nieznany błąd.</translation>
+    </message>
+</context>
+<context>
+    <name>parvane::TFrmMain</name>
+    <message>
+        <source>Dromik Parvane</source>
+        <translation>Dromik Parvane</translation>
+    </message>
+    <message>
+        <source> Dromik Root Path </source>
+        <translation> Folder główny Dromika </translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Napraw</translation>
+    </message>
+    <message>
+        <source> Files </source>
+        <translation> Pliki </translation>
+    </message>
+    <message>
+        <source>Auto-delete original files</source>
+        <translation>Automatycznie usuwaj oryginały</translation>
+    </message>
+    <message>
+        <source>Browse for your Dromik root dir</source>
+        <translation>Wybierz folder główny Dromika</translation>
+    </message>
+    <message>
+        <source>Dromik root folder</source>
+        <translation>Folder główny Dromika</translation>
+    </message>
+    <message>
+        <source>The simulator&apos;s root folder. Fix is enabled while it names an existing folder.</source>
+        <translation>Folder główny symulatora. Przycisk „Napraw” jest aktywny, gdy pole wskazuje istniejący folder.</translation>
+    </message>
+    <message>
+        <source>Browse for the root folder</source>
+        <translation>Wybierz folder główny</translation>
+    </message>
+    <message>
+        <source>Opens the folder browser; Ctrl+Enter in the field does the same.</source>
+        <translation>Otwiera okno wyboru folderu; Ctrl+Enter w polu działa tak samo.</translation>
+    </message>
+    <message>
+        <source>Browse for the root folder (Ctrl+Enter)</source>
+        <translation>Wybierz folder główny (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>Copies the setups and colour schemes of data/settings into data/setups and data/colours under their new names.</source>
+        <translation>Kopiuje setupy i schematy kolorów z data/settings do data/setups i data/colours pod nowymi nazwami.</translation>
+    </message>
+    <message>
+        <source>Deletes each original once its copy is safely on disk.</source>
+        <translation>Usuwa każdy oryginał, gdy jego kopia jest już bezpiecznie zapisana na dysku.</translation>
+    </message>
+    <message>
+        <source>Dromik Root Path</source>
+        <translation>Folder główny Dromika</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Pliki</translation>
+    </message>
+    <message>
+        <source>One line per setup or colour file, old path and new path; the lines of files that did not go through carry a warning and say why.</source>
+        <translation>Jeden wiersz na każdy plik setupu lub schematu kolorów, ze starą i nową ścieżką; wiersze plików z problemami mają ostrzeżenie i podają przyczynę.</translation>
+    </message>
+    <message>
+        <source>Parvane %1
+
+Carries saved car setups and colour schemes from data/settings to data/setups and data/colours, under the cars&apos; codes.
+
+MIT licence. Built with Qt %2, which is under the GNU LGPL version 3. Parvane&apos;s source, the Qt source it was built from and how to build it with a changed Qt: %3</source>
+        <translation>Parvane %1
+
+Przenosi zapisane setupy i schematy kolorów z data/settings do data/setups i data/colours, pod kodami samochodów.
+
+Licencja MIT. Zbudowano z Qt %2, objętym licencją GNU LGPL w wersji 3. Kod źródłowy Parvane, kod źródłowy Qt, z którego go zbudowano, oraz jak zbudować go ze zmienionym Qt: %3</translation>
+    </message>
+    <message>
+        <source>Save list as</source>
+        <translation>Zapisz listę jako</translation>
+    </message>
+    <message>
+        <source>parvane-list.txt</source>
+        <translation>parvane-list.txt</translation>
+    </message>
+    <message>
+        <source>Could not save the list to %1: %2</source>
+        <translation>Nie udało się zapisać listy do pliku %1: %2</translation>
+    </message>
+</context>
+</TS>
