@@ -213,7 +213,8 @@ void PseudoLanguageTest::errorBoxIsTranslated() {
     const QString error = m_dialogs->errors.front();
     QVERIFY2(IsPseudo(error), qPrintable(error));
     // The folder is put into the sentence, not left as the placeholder.
-    QVERIFY2(error.contains("/Sim/data/settings/ for reading."), qPrintable(error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators("/data/settings/") + " for reading."),
+             qPrintable(error));
 }
 
 void PseudoLanguageTest::aboutTextIsTranslated() {
