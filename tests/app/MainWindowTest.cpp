@@ -498,21 +498,15 @@ QString MainWindowTest::runOver(const QStringList& names) {
 
 void MainWindowTest::pickFromListMenu(const QString& entry) {
     bool picked = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu != nullptr);
-        for (QAction* action : menu->actions()) {
+    QVERIFY(WithListMenu(*m_window->ListFiles, [&entry, &picked](QMenu& menu) {
+        for (QAction* action : menu.actions()) {
             if (action->text() == entry) {
-                menu->setActiveAction(action);
-                QTest::keyClick(menu, Qt::Key_Return);
+                menu.setActiveAction(action);
+                QTest::keyClick(&menu, Qt::Key_Return);
                 picked = true;
             }
         }
-    });
-    QWidget* viewport = m_window->ListFiles->viewport();
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                            viewport->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(viewport, &event);
+    }));
     QVERIFY(picked);
 }
 

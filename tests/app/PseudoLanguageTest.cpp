@@ -144,20 +144,7 @@ void PseudoLanguageTest::windowTextsAreTranslated() {
 }
 
 void PseudoLanguageTest::openListMenu(const std::function<void(QMenu&)>& whileOpen) {
-    bool opened = false;
-    QTimer::singleShot(0, this, [&whileOpen, &opened] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        opened = menu != nullptr;
-        if (opened) {
-            whileOpen(*menu);
-            menu->close();
-        }
-    });
-    QWidget* viewport = m_window->ListFiles->viewport();
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                            viewport->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(viewport, &event);
-    QVERIFY(opened);
+    QVERIFY(WithListMenu(*m_window->ListFiles, whileOpen));
 }
 
 void PseudoLanguageTest::listMenuIsTranslated() {

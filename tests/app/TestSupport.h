@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -13,6 +17,7 @@
 #include <vector>
 
 #include "Dialogs.h"
+#include "FileList.h"
 #include "NativeFileSystem.h"
 #include "ParvaneApplication.h"
 
@@ -121,6 +126,25 @@ public:
     // Thrown by the next folder opened, while set.
     std::exception_ptr failure;
 };
+
+/// Opens the list's context menu as the Menu key does, calls `whileOpen` with it once it shows,
+/// and closes it unless `whileOpen` did; false when no menu opened.
+inline bool WithListMenu(FileList& list, const std::function<void(QMenu&)>& whileOpen) {
+    bool opened = false;
+    QTimer::singleShot(0, &list, [&whileOpen, &opened] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        opened = menu != nullptr;
+        if (opened) {
+            whileOpen(*menu);
+            menu->close();
+        }
+    });
+    QWidget* viewport = list.viewport();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            viewport->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(viewport, &event);
+    return opened;
+}
 
 inline void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
