@@ -2,6 +2,7 @@
 #include "Translations.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <array>
@@ -10,12 +11,10 @@ namespace parvane {
 
 namespace {
 
-// Where the build puts the compiled catalogues, Parvane's and Qt's, among the resources.
-const QString kCatalogueFolder = QStringLiteral(":/i18n");
-
-bool Install(QCoreApplication& application, const QLocale& language, const QString& name) {
+bool Install(QCoreApplication& application, const QLocale& language, const QString& name,
+             const QString& folder) {
     auto* translator = new QTranslator(&application);
-    if (translator->load(language, name, QStringLiteral("_"), kCatalogueFolder) &&
+    if (translator->load(language, name, QStringLiteral("_"), folder) &&
         QCoreApplication::installTranslator(translator)) {
         return true;
     }
@@ -25,6 +24,18 @@ bool Install(QCoreApplication& application, const QLocale& language, const QStri
 
 }  // namespace
 
+QString OwnCatalogueFolder() {
+    return QStringLiteral(":/i18n");
+}
+
+QString QtCatalogueFolder() {
+#ifdef Q_OS_WIN
+    return OwnCatalogueFolder();
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
 void InstallTranslations(QCoreApplication& application) {
     // In the desktop's order: a user who puts English before German reads English.
     for (const QString& name : QLocale::system().uiLanguages()) {
@@ -32,8 +43,8 @@ void InstallTranslations(QCoreApplication& application) {
         if (language.language() == QLocale::English || language.language() == QLocale::C) {
             return;
         }
-        if (Install(application, language, QStringLiteral("parvane"))) {
-            Install(application, language, QStringLiteral("qtbase"));
+        if (Install(application, language, QStringLiteral("parvane"), OwnCatalogueFolder())) {
+            Install(application, language, QStringLiteral("qtbase"), QtCatalogueFolder());
             return;
         }
     }

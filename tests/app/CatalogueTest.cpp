@@ -6,6 +6,7 @@
 #include <QXmlStreamReader>
 
 #include "TestSupport.h"
+#include "Translations.h"
 
 using namespace parvane;
 
@@ -80,8 +81,8 @@ private slots:
     void holdsEveryTextOfTheSources();
     void translatesEveryTextWithItsPlaceholders_data();
     void translatesEveryTextWithItsPlaceholders();
-    void isBuiltInWithQtsOwn_data();
-    void isBuiltInWithQtsOwn();
+    void isBuiltInAndFindsQtsOwn_data();
+    void isBuiltInAndFindsQtsOwn();
 
 private:
     void addLanguages();
@@ -147,16 +148,17 @@ void CatalogueTest::translatesEveryTextWithItsPlaceholders() {
     QCOMPARE(faults, QStringList());
 }
 
-void CatalogueTest::isBuiltInWithQtsOwn_data() {
+void CatalogueTest::isBuiltInAndFindsQtsOwn_data() {
     addLanguages();
 }
 
-// The program carries each catalogue compiled, as it is written, and Qt's own beside it.
-void CatalogueTest::isBuiltInWithQtsOwn() {
+// The program carries each catalogue compiled, as it is written, and finds Qt's own for the
+// language.
+void CatalogueTest::isBuiltInAndFindsQtsOwn() {
     QFETCH(QString, language);
     const Catalogue catalogue = Read(":/catalogues/parvane_" + language + ".ts");
     QTranslator compiled;
-    QVERIFY(compiled.load(":/i18n/parvane_" + language + ".qm"));
+    QVERIFY(compiled.load(OwnCatalogueFolder() + "/parvane_" + language + ".qm"));
     for (auto message = catalogue.messages.cbegin(); message != catalogue.messages.cend();
          ++message) {
         QCOMPARE(compiled.translate(qPrintable(message.key().first),
@@ -164,7 +166,7 @@ void CatalogueTest::isBuiltInWithQtsOwn() {
                  message->translation);
     }
     QTranslator qt;
-    QVERIFY(qt.load(":/i18n/qtbase_" + language + ".qm"));
+    QVERIFY(qt.load(QtCatalogueFolder() + "/qtbase_" + language + ".qm"));
     QVERIFY(!qt.translate("QPlatformTheme", "Cancel").isEmpty());
 }
 

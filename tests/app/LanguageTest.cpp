@@ -32,12 +32,12 @@ void LanguageTest::speaksTheFirstLanguageWithACatalogue() {
         return;
     }
     QTranslator own;
-    QVERIFY(own.load(":/i18n/parvane_" + expected + ".qm"));
+    QVERIFY(own.load(OwnCatalogueFolder() + "/parvane_" + expected + ".qm"));
     QCOMPARE(window.BtnFix->text(), own.translate("parvane::TFrmMain", "Fix"));
     QCOMPARE(report.section('\n', 0, 0),
              own.translate("parvane::MigrationWords", "Files updated: %1").arg(1234));
     QTranslator qt;
-    QVERIFY(qt.load(":/i18n/qtbase_" + expected + ".qm"));
+    QVERIFY(qt.load(QtCatalogueFolder() + "/qtbase_" + expected + ".qm"));
     QCOMPARE(qtCancel, qt.translate("QPlatformTheme", "Cancel"));
 }
 
