@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Another run of Parvane is working in %1 right now. Nothing was changed; press Fix again once it has finished.</source>
-        <translation>Ein anderer Parvane-Durchlauf arbeitet gerade in %1. Es wurde nichts geändert; „Reparieren“ erneut drücken, sobald er fertig ist.</translation>
+        <translation>Ein anderer Parvane-Durchlauf läuft gerade in %1. Es wurde nichts geändert; „Reparieren“ erneut drücken, sobald er fertig ist.</translation>
     </message>
     <message>
         <source>Could not keep other runs out of %1: %2. Nothing was changed.</source>

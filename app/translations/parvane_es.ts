@@ -284,7 +284,7 @@ MIT licence. Built with Qt %2, which is under the GNU LGPL version 3. Parvane&ap
 
 Traslada los setups y esquemas de colores guardados de data/settings a data/setups y data/colours, con el código de cada coche.
 
-Licencia MIT. Creado con Qt %2, que está bajo la GNU LGPL versión 3. El código fuente de Parvane, el código fuente de Qt con el que se creó y cómo crearlo con un Qt modificado: %3</translation>
+Licencia MIT. Compilado con Qt %2, que está bajo la GNU LGPL versión 3. El código fuente de Parvane, el código fuente de Qt con el que se compiló y cómo compilarlo con un Qt modificado: %3</translation>
     </message>
     <message>
         <source>Save list as</source>

@@ -284,7 +284,7 @@ MIT licence. Built with Qt %2, which is under the GNU LGPL version 3. Parvane&ap
 
 Transfère les setups et jeux de couleurs enregistrés de data/settings vers data/setups et data/colours, sous le code de chaque voiture.
 
-Licence MIT. Construit avec Qt %2, sous licence GNU LGPL version 3. Les sources de Parvane, les sources de Qt à partir desquelles il a été construit et comment le construire avec un Qt modifié&#xa0;: %3</translation>
+Licence MIT. Compilé avec Qt %2, qui est sous licence GNU LGPL version 3. Les sources de Parvane, les sources de Qt à partir desquelles il a été compilé et comment le compiler avec un Qt modifié&#xa0;: %3</translation>
     </message>
     <message>
         <source>Save list as</source>

@@ -284,7 +284,7 @@ MIT licence. Built with Qt %2, which is under the GNU LGPL version 3. Parvane&ap
 
 Trasferisce i setup e gli schemi colori salvati da data/settings a data/setups e data/colours, con il codice di ogni auto.
 
-Licenza MIT. Realizzato con Qt %2, distribuito sotto la GNU LGPL versione 3. Il sorgente di Parvane, il sorgente di Qt da cui è stato realizzato e come realizzarlo con un Qt modificato: %3</translation>
+Licenza MIT. Compilato con Qt %2, che è distribuito con licenza GNU LGPL versione 3. Il codice sorgente di Parvane, quello di Qt da cui è stato compilato e come ricompilarlo con un Qt modificato: %3</translation>
     </message>
     <message>
         <source>Save list as</source>

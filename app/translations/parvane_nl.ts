@@ -186,11 +186,11 @@
     </message>
     <message>
         <source>Another run of Parvane is working in %1 right now. Nothing was changed; press Fix again once it has finished.</source>
-        <translation>Een andere bewerking van Parvane is nu bezig in %1. Er is niets gewijzigd; druk opnieuw op “Repareren” zodra die klaar is.</translation>
+        <translation>Er is nu een andere Parvane-bewerking bezig in %1. Er is niets gewijzigd; druk opnieuw op “Repareren” zodra die klaar is.</translation>
     </message>
     <message>
         <source>Could not keep other runs out of %1: %2. Nothing was changed.</source>
-        <translation>Kan andere bewerkingen niet uit %1 weren: %2. Er is niets gewijzigd.</translation>
+        <translation>Kan %1 niet vergrendelen voor andere bewerkingen: %2. Er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>is a folder</source>
@@ -282,9 +282,9 @@ Carries saved car setups and colour schemes from data/settings to data/setups an
 MIT licence. Built with Qt %2, which is under the GNU LGPL version 3. Parvane&apos;s source, the Qt source it was built from and how to build it with a changed Qt: %3</source>
         <translation>Parvane %1
 
-Zet opgeslagen setups en kleurenschema&apos;s over van data/settings naar data/setups en data/colours, onder de autocodes.
+Zet opgeslagen setups en kleurenschema&apos;s over van data/settings naar data/setups en data/colours, onder de code van elke auto.
 
-MIT-licentie. Gebouwd met Qt %2, dat onder de GNU LGPL versie 3 valt. De broncode van Parvane, de Qt-broncode waarmee het gebouwd is en hoe je het met een gewijzigde Qt bouwt: %3</translation>
+MIT-licentie. Gebouwd met Qt %2, dat onder de GNU LGPL versie 3 valt. De broncode van Parvane, de Qt-broncode waarmee het gebouwd is en hoe je het met een gewijzigd Qt bouwt: %3</translation>
     </message>
     <message>
         <source>Save list as</source>

@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Home</source>
-        <translation>Katalog domowy</translation>
+        <translation>Folder domowy</translation>
     </message>
     <message>
         <source>Browse for Folder</source>
@@ -98,11 +98,11 @@
     </message>
     <message>
         <source>not migrated: an earlier file of this run has the same new name</source>
-        <translation>nie przeniesiono: wcześniejszy plik tej operacji ma tę samą nową nazwę</translation>
+        <translation>nie przeniesiono: plik przetworzony wcześniej w tej operacji ma tę samą nową nazwę</translation>
     </message>
     <message>
         <source>not migrated: an earlier file of this run could not be copied to the same new name</source>
-        <translation>nie przeniesiono: nie udało się skopiować wcześniejszego pliku tej operacji pod tę samą nową nazwę</translation>
+        <translation>nie przeniesiono: wcześniej w tej operacji nie udało się skopiować innego pliku pod tę samą nową nazwę</translation>
     </message>
     <message>
         <source>copy failed: the new path names the old file itself</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>copy failed: the new path names another file of the old folder</source>
-        <translation>błąd kopiowania: nowa ścieżka wskazuje na inny plik starego folderu</translation>
+        <translation>błąd kopiowania: nowa ścieżka wskazuje na inny plik w starym folderze</translation>
     </message>
     <message>
         <source>copy failed: the file at the new path is read-only</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>not deleted: another file of the old folder has the same new name</source>
-        <translation>nie usunięto: inny plik starego folderu ma tę samą nową nazwę</translation>
+        <translation>nie usunięto: inny plik w starym folderze ma tę samą nową nazwę</translation>
     </message>
     <message>
         <source>not deleted: the old folder could not be listed to the end</source>
@@ -284,7 +284,7 @@ MIT licence. Built with Qt %2, which is under the GNU LGPL version 3. Parvane&ap
 
 Przenosi zapisane setupy i schematy kolorów z data/settings do data/setups i data/colours, pod kodami samochodów.
 
-Licencja MIT. Zbudowano z Qt %2, objętym licencją GNU LGPL w wersji 3. Kod źródłowy Parvane, kod źródłowy Qt, z którego go zbudowano, oraz jak zbudować go ze zmienionym Qt: %3</translation>
+Licencja MIT. Zbudowano przy użyciu Qt %2, objętego licencją GNU LGPL w wersji 3. Kod źródłowy Parvane, kod źródłowy Qt, z którego go zbudowano, oraz instrukcja budowania ze zmienioną wersją Qt: %3</translation>
     </message>
     <message>
         <source>Save list as</source>

@@ -284,7 +284,7 @@ MIT licence. Built with Qt %2, which is under the GNU LGPL version 3. Parvane&ap
 
 Transfere os setups e esquemas de cores salvos de data/settings para data/setups e data/colours, com o código de cada carro.
 
-Licença MIT. Feito com Qt %2, que está sob a GNU LGPL versão 3. O código-fonte do Parvane, o código-fonte do Qt a partir do qual foi feito e como compilá-lo com um Qt modificado: %3</translation>
+Licença MIT. Compilado com Qt %2, que está sob a GNU LGPL versão 3. O código-fonte do Parvane, o código-fonte do Qt a partir do qual foi compilado e como compilá-lo com um Qt modificado: %3</translation>
     </message>
     <message>
         <source>Save list as</source>
