@@ -19,7 +19,13 @@ struct Created {
     FileVersion copy = {};
 };
 
-/// What replacing the file at a target with a copy came to.
+/// A finished copy under a temporary name beside its target.
+struct Beside {
+    Outcome outcome;
+    std::string temporaryPath = {};
+};
+
+/// What putting a finished copy in the place of its target came to.
 struct Replaced {
     Outcome outcome;
     FileVersion copy = {};
@@ -35,13 +41,22 @@ concept CopySteps = requires(System& system, typename System::Original& original
     { system.existingAt(path, failure) } -> std::same_as<std::optional<ExistingFile>>;
     // Reads what the disk holds, not what memory may still hold of a copy the disk refused.
     { system.holdsSameBytes(original, path) } -> std::same_as<bool>;
-    { system.replace(original, path) } -> std::same_as<Replaced>;
+    // Removes a temporary file it made where the copy fails.
+    { system.writeBeside(original, path) } -> std::same_as<Beside>;
+    // Never deletes: where no trash takes the file, it stays.
+    { system.moveToTrash(path) } -> std::same_as<Outcome>;
+    // Renames the temporary file over the target, or removes it where that fails.
+    { system.swapIn(path, path) } -> std::same_as<Replaced>;
+    { system.discard(path) } -> std::same_as<void>;
 };
 
 /// How every copy reaches its target, the same on every system: open the original and note which
 /// version of it the copy holds; where nothing stands at the target, create it exclusively;
-/// otherwise ask what may become of the file that stands there: swap a finished copy in for it,
-/// or keep it when it already holds the original's bytes.
+/// otherwise ask what may become of the file that stands there. A file that already holds the
+/// original's bytes is kept as the copy, untouched. Any other file is replaced only once a
+/// finished copy waits beside it and the file itself is in the trash (an empty one needs none),
+/// so that at every moment it is at its place or in the trash, and a failed copy leaves it as it
+/// was.
 template <CopySteps System>
 CopyResult CopyThrough(System& system, const std::string& sourcePath, const std::string& targetPath,
                        const ReplaceCheck& mayReplace) {
@@ -72,25 +87,77 @@ CopyResult CopyThrough(System& system, const std::string& sourcePath, const std:
     result.copy = existing->version;
     const AtTarget decision = mayReplace(*existing);
     result.refusal = decision.refusal;
+    const bool alreadyThere = decision.action != AtTarget::Action::Refuse && existing->isFile &&
+                              system.holdsSameBytes(*original, targetPath);
     switch (decision.action) {
         case AtTarget::Action::Refuse:
             result.kind = CopyResult::Kind::Refused;
             return result;
         case AtTarget::Action::KeepIfSame:
-            result.kind = existing->isFile && system.holdsSameBytes(*original, targetPath)
-                              ? CopyResult::Kind::AlreadyThere
-                              : CopyResult::Kind::Refused;
+            result.kind =
+                alreadyThere ? CopyResult::Kind::AlreadyThere : CopyResult::Kind::Refused;
             return result;
         case AtTarget::Action::Replace:
+            if (alreadyThere) {
+                result.kind = CopyResult::Kind::AlreadyThere;
+                return result;
+            }
             break;
     }
-    Replaced replaced = system.replace(*original, targetPath);
+    const Beside beside = system.writeBeside(*original, targetPath);
+    if (!beside.outcome.succeeded()) {
+        return failed(beside.outcome);
+    }
+    // An empty file holds nothing to keep: it is what a copy cut short by a power cut leaves.
+    if (existing->version.size > 0) {
+        if (const Outcome trashed = system.moveToTrash(targetPath); !trashed.succeeded()) {
+            system.discard(beside.temporaryPath);
+            result.kind = CopyResult::Kind::Refused;
+            result.refusal = FileOutcome::TargetNotTrashed;
+            result.reason = trashed.reason();
+            return result;
+        }
+        result.earlierFileTrashed = true;
+    }
+    Replaced replaced = system.swapIn(beside.temporaryPath, targetPath);
     if (!replaced.outcome.succeeded()) {
         return failed(replaced.outcome);
     }
     result.kind = CopyResult::Kind::Written;
     result.copy = replaced.copy;
     return result;
+}
+
+/// The steps a system supplies to `DeleteThrough`.
+template <typename System>
+concept DeleteSteps = requires(System& system, typename System::Original& original,
+                               const std::string& path, Outcome& failure) {
+    // Nothing, with `Outcome::Gone()` in `failure` where nothing stands at the path.
+    { system.openOriginal(path, failure) } -> std::same_as<std::optional<typename System::Original>>;
+    // The version of the file the path leads to, links followed.
+    { original.version } -> std::convertible_to<FileVersion>;
+    { system.hasCoarseTimes(original) } -> std::same_as<bool>;
+    { system.holdsBytesOf(original, path) } -> std::same_as<bool>;
+    // `Outcome::Gone()` where another program removed the file meanwhile.
+    { system.remove(original) } -> std::same_as<Outcome>;
+};
+
+/// How every original is deleted, the same on every system: only while the path still leads to
+/// the very version of the file that was copied and, where the file system's times are too
+/// coarse to tell a rewrite straight after the copy, only while its bytes are still the copy's.
+template <DeleteSteps System>
+Outcome DeleteThrough(System& system, const std::string& path, const FileVersion& expected,
+                      const std::string& copyPath) {
+    Outcome failure = Outcome::Success();
+    auto original = system.openOriginal(path, failure);
+    if (!original) {
+        return failure;
+    }
+    if (FileVersion(original->version) != expected ||
+        (system.hasCoarseTimes(*original) && !system.holdsBytesOf(*original, copyPath))) {
+        return Outcome::ChangedSinceCopied();
+    }
+    return system.remove(*original);
 }
 
 }  // namespace parvane

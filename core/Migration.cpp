@@ -86,6 +86,8 @@ struct Entry {
     // The version of the original that the copy holds, and the copy as it was made.
     FileVersion original;
     FileVersion copy;
+    // The file that stood at the new path went to the trash.
+    bool earlierFileTrashed = false;
     // Copied with auto-delete on, and the original not yet settled: its delete waits until the
     // copies are flushed. Its outcome says Copied meanwhile, which is what a run that ends
     // before the delete leaves.
@@ -103,6 +105,24 @@ struct FileIdHash {
     }
 };
 
+// The names of a new folder's entries with letter case folded, as the run found them before its
+// first copy; nothing when the folder could not be listed to the end.
+std::optional<std::unordered_set<std::string>> FoldedNamesIn(FileSystem& fileSystem,
+                                                              const std::string& folder) {
+    std::unordered_set<std::string> names;
+    const auto listing = fileSystem.openFolder(folder);
+    if (!listing) {
+        return names;
+    }
+    while (const auto name = listing->nextName()) {
+        names.insert(FoldCase(*name));
+    }
+    if (!listing->failure().empty()) {
+        return std::nullopt;
+    }
+    return names;
+}
+
 class Run {
 public:
     Run(FileSystem& fileSystem, const Folders& folders, bool autoDelete)
@@ -111,6 +131,8 @@ public:
           m_autoDelete(autoDelete),
           m_setupsFoldCase(fileSystem.foldsCase(folders.setups)),
           m_coloursFoldCase(fileSystem.foldsCase(folders.colours)),
+          m_setupsAtStart(FoldedNamesIn(fileSystem, folders.setups)),
+          m_coloursAtStart(FoldedNamesIn(fileSystem, folders.colours)),
           // Before the first copy, so that the flush sees every write error of the copies.
           m_flush(fileSystem.prepareFlush({folders.setups, folders.colours})) {}
 
@@ -213,6 +235,7 @@ public:
             record.newPath = entry.newPath;
             record.outcome = entry.outcome;
             record.reason = entry.reason;
+            record.earlierFileTrashed = entry.earlierFileTrashed;
             view.appendRecord(record);
         }
     }
@@ -220,6 +243,7 @@ public:
     RunSummary summary(const std::string& listingFailure) const {
         RunSummary summary{.listingFailure = listingFailure};
         for (const Entry& entry : m_entries) {
+            summary.trashed += entry.earlierFileTrashed ? 1 : 0;
             if (!entry.reached) {
                 summary.notLookedAt += m_cancelled ? 1 : 0;
             } else if (!WasCopied(entry.outcome)) {
@@ -269,6 +293,7 @@ private:
         const CopyResult copied = m_fileSystem.copyFile(m_oldPath, entry.newPath, mayReplace);
         entry.original = copied.original;
         entry.copy = copied.copy;
+        entry.earlierFileTrashed = copied.earlierFileTrashed;
         switch (copied.kind) {
             case CopyResult::Kind::Written:
             case CopyResult::Kind::AlreadyThere:
@@ -281,11 +306,12 @@ private:
                 return;
             case CopyResult::Kind::Refused:
                 entry.outcome = copied.refusal;
+                entry.reason = copied.reason;
                 if (entry.outcome == FileOutcome::NewNameTaken) {
                     // The name is this run's already, in a spelling the file system takes for
                     // the same; the other file keeps its original too.
                     entry.target->state = Target::State::Written;
-                    keepForSharedNewName(*m_written.at(copied.copy.id));
+                    keepWritersOf(entry, copied.copy);
                     return;
                 }
                 break;
@@ -303,6 +329,34 @@ private:
         }
     }
 
+    // Keeps the original of the copy this run made that stands at the entry's new path under
+    // another spelling. Where the file system gives each spelling a file number of its own
+    // (exfat-fuse), the copy is known by its size and time in the same folder instead; every
+    // copy that fits keeps its original, which loses nothing.
+    void keepWritersOf(const Entry& entry, const FileVersion& found) {
+        if (const auto writer = m_written.find(found.id); writer != m_written.end()) {
+            keepForSharedNewName(*writer->second);
+            return;
+        }
+        for (Entry& other : m_entries) {
+            if (&other != &entry && other.folder == entry.folder && MadeCopy(other.outcome) &&
+                other.reached && other.copy.size == found.size &&
+                other.copy.modified == found.modified) {
+                keepForSharedNewName(other);
+            }
+        }
+    }
+
+    // True when no name of the entry's new folder, letter case folded, was the entry's new name
+    // before the run's first copy: the file at the target is then one that this run wrote under
+    // another spelling that the file system takes for the same name, whatever folding rule it
+    // follows. False where the folder could not be listed.
+    bool isNewSinceStart(const Entry& entry) const {
+        const auto& atStart = entry.folder == &m_folders.setups ? m_setupsAtStart : m_coloursAtStart;
+        return atStart &&
+               !atStart->contains(FoldCase(std::string_view(entry.newPath).substr(entry.folder->size())));
+    }
+
     // A copy never replaces a file of the old folder (an old and a new folder that are one
     // folder, or an old entry that links to a new file): that would lose the original's data.
     // Nor a copy this run made for another file (a second spelling of the same new name, where
@@ -317,7 +371,7 @@ private:
             return owner->second == entry.index ? FileOutcome::TargetIsTheOriginal
                                                 : FileOutcome::TargetIsAnotherOriginal;
         }
-        if (m_written.contains(existing.version.id)) {
+        if (m_written.contains(existing.version.id) || isNewSinceStart(entry)) {
             return FileOutcome::NewNameTaken;
         }
         if (!existing.isFile) {
@@ -353,7 +407,9 @@ private:
         // Another run or program may have put a copy of its own, not yet on disk, there.
         const auto copyNow = m_fileSystem.versionOf(entry.newPath);
         if (!copyNow || !IsSameCopy(*copyNow, entry.copy)) {
-            entry.outcome = FileOutcome::KeptAsCopyReplaced;
+            m_oldPath.assign(m_folders.old).append(nameOf(entry));
+            entry.outcome = m_fileSystem.versionOf(m_oldPath) ? FileOutcome::KeptAsCopyReplaced
+                                                               : FileOutcome::KeptAsGone;
             return;
         }
         deleteOriginal(entry);
@@ -369,11 +425,19 @@ private:
         if (deleted.succeeded()) {
             entry.outcome = FileOutcome::CopiedAndDeleted;
             m_linksDeleted.insert(entry.original.id);
-        } else if (deleted.changedSinceCopied()) {
-            entry.outcome = FileOutcome::KeptAsChanged;
-        } else {
-            entry.outcome = FileOutcome::DeleteFailed;
-            entry.reason = deleted.reason();
+            return;
+        }
+        switch (deleted.refusal()) {
+            case Outcome::Refusal::ChangedSinceCopied:
+                entry.outcome = FileOutcome::KeptAsChanged;
+                return;
+            case Outcome::Refusal::Gone:
+                entry.outcome = FileOutcome::KeptAsGone;
+                return;
+            case Outcome::Refusal::None:
+                entry.outcome = FileOutcome::DeleteFailed;
+                entry.reason = deleted.reason();
+                return;
         }
     }
 
@@ -393,6 +457,8 @@ private:
     const bool m_autoDelete;
     const bool m_setupsFoldCase;
     const bool m_coloursFoldCase;
+    const std::optional<std::unordered_set<std::string>> m_setupsAtStart;
+    const std::optional<std::unordered_set<std::string>> m_coloursAtStart;
     std::unique_ptr<CopyFlush> m_flush;
     std::vector<std::string> m_names;
     bool m_listingComplete = true;

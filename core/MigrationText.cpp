@@ -47,6 +47,8 @@ constexpr Meaning MeaningOf(FileOutcome outcome) {
         case FileOutcome::TargetUnknownAfterListingFailure:
             return {
                 .copied = false, .problem = true, .words = &W::targetUnknownAfterListingFailure};
+        case FileOutcome::TargetNotTrashed:
+            return {.copied = false, .problem = true, .words = &W::targetNotTrashed};
         case FileOutcome::CopyFailed:
             return {.copied = false, .problem = true, .words = &W::copyFailed};
         case FileOutcome::CopyNotFlushed:
@@ -59,6 +61,8 @@ constexpr Meaning MeaningOf(FileOutcome outcome) {
             return {.copied = true, .problem = true, .words = &W::keptAsCopyReplaced};
         case FileOutcome::KeptAsChanged:
             return {.copied = true, .problem = true, .words = &W::keptAsChanged};
+        case FileOutcome::KeptAsGone:
+            return {.copied = true, .problem = true, .words = &W::keptAsGone};
         case FileOutcome::DeleteFailed:
             return {.copied = true, .problem = true, .words = &W::deleteFailed};
     }
@@ -254,6 +258,9 @@ std::string LineOf(const FileRecord& record, char separator, const MigrationWord
     if (const std::string reason = ReasonOf(record, words); !reason.empty()) {
         line.append(" [").append(reason).append("]");
     }
+    if (record.earlierFileTrashed) {
+        line.append(" [").append(words.earlierFileTrashed).append("]");
+    }
     return line;
 }
 
@@ -266,6 +273,9 @@ std::string ReportOf(const RunSummary& summary, const MigrationWords& words) {
                          Filled(words.filesDeleted, {std::to_string(summary.deleted)});
     if (summary.skipped > 0) {
         report += "\n" + Filled(words.filesSkipped, {std::to_string(summary.skipped)});
+    }
+    if (summary.trashed > 0) {
+        report += "\n" + Filled(words.filesTrashed, {std::to_string(summary.trashed)});
     }
     if (summary.notLookedAt > 0) {
         report += "\n" + Filled(words.filesNotLookedAt, {std::to_string(summary.notLookedAt)});

@@ -21,6 +21,7 @@
 #include "NativeFileSystem.h"
 #include "TemporaryNames.h"
 #include "Text.h"
+#include "Trash.h"
 #include "UniqueResource.h"
 
 namespace parvane {
@@ -120,9 +121,9 @@ int ReadAndWrite(int source, int target) {
     }
 }
 
-// Writes all of the source into the target; the error number of a failure, or 0. The kernel
-// copies without a trip through this process where it can, which saves a call per file.
-int CopyContents(int source, int target) {
+// Writes all of the source into the target with sendfile, which saves a trip through this
+// process; the error number of a failure, or 0.
+int SendAll(int source, int target) {
     constexpr std::size_t kChunk = 1 << 30;
     bool sentAny = false;
     for (;;) {
@@ -141,6 +142,33 @@ int CopyContents(int source, int target) {
     }
 }
 
+// True for the errors with which copy_file_range says that it cannot copy between these files,
+// before it has written anything.
+bool CannotCopyInKernel(int error) {
+    return error == EXDEV || error == EOPNOTSUPP || error == EPERM || error == EINVAL ||
+           error == ENOSYS;
+}
+
+// Writes all of the source, `size` bytes as it was measured, into the target; the error number
+// of a failure, or 0. copy_file_range clones where the file system can (btrfs, xfs) and copies
+// inside the server on network file systems; where it cannot, sendfile takes over before the
+// first byte is written.
+int CopyContents(int source, int target, off_t size) {
+    constexpr std::size_t kChunk = 1 << 30;
+    bool copiedAny = false;
+    for (;;) {
+        const ssize_t copied = ::copy_file_range(source, nullptr, target, nullptr, kChunk, 0);
+        if (copied > 0) {
+            copiedAny = true;
+        } else if (copied == 0) {
+            // Some file systems answer 0 for files they cannot copy this way at all.
+            return copiedAny || size == 0 ? 0 : SendAll(source, target);
+        } else if (errno != EINTR) {
+            return !copiedAny && CannotCopyInKernel(errno) ? SendAll(source, target) : errno;
+        }
+    }
+}
+
 FileVersion VersionOf(const struct stat& status) {
     const auto nanoseconds = [](const timespec& time) {
         return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
@@ -151,50 +179,44 @@ FileVersion VersionOf(const struct stat& status) {
             .changed = nanoseconds(status.st_ctim)};
 }
 
-// Fills a new file from the source and notes the copy's version; 0 or the error number.
-int FillCopy(int source, int target, FileVersion& copy) {
-    if (const int error = CopyContents(source, target); error != 0) {
+// An original open for its copy, with what the copy takes over from it.
+struct OpenOriginal {
+    Descriptor file;
+    mode_t mode;
+    off_t size;
+    // Setups are listed by date, so a copy keeps the original's modification time.
+    timespec modified;
+    FileVersion version;
+};
+
+// Fills a new file from the original and notes the copy's version; 0 or the error number.
+int FillCopy(const OpenOriginal& original, int target, FileVersion& copy) {
+    if (const int error = CopyContents(original.file.get(), target, original.size); error != 0) {
         return error;
     }
+    const std::array<timespec, 2> times{timespec{.tv_sec = 0, .tv_nsec = UTIME_OMIT},
+                                        original.modified};
     struct stat status {};
-    if (::fstat(target, &status) != 0) {
+    if (::futimens(target, times.data()) != 0 || ::fstat(target, &status) != 0) {
         return errno;
     }
     copy = VersionOf(status);
     return 0;
 }
 
-// Creates `path` exclusively and fills it from `source`; on a failure the new file is removed.
-// Returns 0 or the error number.
-int WriteNewFile(int source, mode_t mode, const std::string& path, FileVersion& copy) {
-    Descriptor target(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+// Creates `path` exclusively and fills it from the original; on a failure the new file is
+// removed. Returns 0 or the error number.
+int WriteNewFile(const OpenOriginal& original, const std::string& path, FileVersion& copy) {
+    Descriptor target(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, original.mode));
     if (!target.isOpen()) {
         return errno;
     }
-    int error = FillCopy(source, target.get(), copy);
+    int error = FillCopy(original, target.get(), copy);
     if (error == 0 && !target.close()) {
         error = errno;
     }
     if (error != 0) {
         ::unlink(path.c_str());
-    }
-    return error;
-}
-
-// Swaps a complete copy of `source` in for the file at the target, in one step, so that a failed
-// copy never leaves the earlier file damaged: the copy is built under a fresh hidden name beside
-// the target and renamed over it. Returns 0 or the error number.
-int Replace(int source, mode_t mode, const std::string& targetPath, FileVersion& copy) {
-    std::string temporaryPath;
-    int error = TryFreshNames(
-        [&] {
-            temporaryPath = TemporaryNameBeside(targetPath);
-            return WriteNewFile(source, mode, temporaryPath, copy);
-        },
-        EEXIST);
-    if (error == 0 && ::rename(temporaryPath.c_str(), targetPath.c_str()) != 0) {
-        error = errno;
-        ::unlink(temporaryPath.c_str());
     }
     return error;
 }
@@ -261,11 +283,9 @@ std::optional<ExistingFile> ExistingAt(const std::string& path) {
 
 // The steps of a copy on this system; the order is CopyThrough's.
 struct PosixCopySteps {
-    struct Original {
-        Descriptor file;
-        mode_t mode;
-        FileVersion version;
-    };
+    using Original = OpenOriginal;
+
+    Trash& trash;
 
     std::optional<Original> open(const std::string& sourcePath, Outcome& failure) {
         // Non-blocking, so that opening a pipe named like a setup cannot hang the run.
@@ -283,16 +303,21 @@ struct PosixCopySteps {
             failure = Outcome::Failure(std::string(kNotARegularFile));
             return std::nullopt;
         }
-        return Original{std::move(file), status.st_mode & 0777, VersionOf(status)};
+        return Original{.file = std::move(file),
+                        .mode = status.st_mode & 0777,
+                        .size = status.st_size,
+                        .modified = status.st_mtim,
+                        .version = VersionOf(status)};
     }
 
-    Created createNew(Original& original, const std::string& targetPath) {
+    static Created createNew(const Original& original, const std::string& targetPath) {
         FileVersion copy;
-        const int error = WriteNewFile(original.file.get(), original.mode, targetPath, copy);
+        const int error = WriteNewFile(original, targetPath, copy);
         return {.outcome = ToOutcome(error), .targetExists = error == EEXIST, .copy = copy};
     }
 
-    std::optional<ExistingFile> existingAt(const std::string& targetPath, Outcome& failure) {
+    static std::optional<ExistingFile> existingAt(const std::string& targetPath,
+                                                  Outcome& failure) {
         auto existing = ExistingAt(targetPath);
         if (!existing) {
             failure = LastError();
@@ -300,7 +325,7 @@ struct PosixCopySteps {
         return existing;
     }
 
-    bool holdsSameBytes(Original& original, const std::string& targetPath) {
+    static bool holdsSameBytes(const Original& original, const std::string& targetPath) {
         // A link at the target is never kept: what it leads to is not this setup's copy.
         const Descriptor target = OpenToRead(targetPath, false);
         if (!target.isOpen()) {
@@ -313,11 +338,36 @@ struct PosixCopySteps {
         return SameBytes(original.file.get(), target.get());
     }
 
-    Replaced replace(Original& original, const std::string& targetPath) {
+    // The copy is built under a fresh hidden name beside the target, so that a failed copy never
+    // leaves the file at the target damaged.
+    static Beside writeBeside(const Original& original, const std::string& targetPath) {
+        std::string temporaryPath;
         FileVersion copy;
-        const int error = Replace(original.file.get(), original.mode, targetPath, copy);
-        return {.outcome = ToOutcome(error), .copy = copy};
+        const int error = TryFreshNames(
+            [&] {
+                temporaryPath = TemporaryNameBeside(targetPath);
+                return WriteNewFile(original, temporaryPath, copy);
+            },
+            EEXIST);
+        return {.outcome = ToOutcome(error), .temporaryPath = std::move(temporaryPath)};
     }
+
+    Outcome moveToTrash(const std::string& targetPath) { return trash.take(targetPath); }
+
+    static Replaced swapIn(const std::string& temporaryPath, const std::string& targetPath) {
+        struct stat status {};
+        if (::rename(temporaryPath.c_str(), targetPath.c_str()) != 0) {
+            const int error = errno;
+            ::unlink(temporaryPath.c_str());
+            return {.outcome = ToOutcome(error)};
+        }
+        if (::stat(targetPath.c_str(), &status) != 0) {
+            return {.outcome = LastError()};
+        }
+        return {.outcome = Outcome::Success(), .copy = VersionOf(status)};
+    }
+
+    static void discard(const std::string& temporaryPath) { ::unlink(temporaryPath.c_str()); }
 
     static Outcome ToOutcome(int error) {
         return error == 0 ? Outcome::Success() : Outcome::Failure(ErrorText(error));
@@ -330,6 +380,52 @@ struct PosixCopySteps {
 constexpr auto kFatMagic = 0x4d44;
 constexpr auto kExfatMagic = 0x2011BAB0;
 constexpr auto kFuseMagic = 0x65735546;
+
+// The steps of deleting an original on this system; the order is DeleteThrough's.
+struct PosixDeleteSteps {
+    struct Original {
+        std::string path;
+        dev_t device;
+        FileVersion version;
+    };
+
+    // Whether each file system met so far keeps coarse times, by its device number.
+    std::map<std::uint64_t, bool>& coarseTimes;
+
+    static std::optional<Original> openOriginal(const std::string& path, Outcome& failure) {
+        struct stat status {};
+        if (::stat(path.c_str(), &status) != 0) {
+            failure = errno == ENOENT ? Outcome::Gone() : LastError();
+            return std::nullopt;
+        }
+        return Original{.path = path, .device = status.st_dev, .version = VersionOf(status)};
+    }
+
+    bool hasCoarseTimes(const Original& original) {
+        auto [coarse, isNew] = coarseTimes.try_emplace(original.device, false);
+        if (isNew) {
+            struct statfs system {};
+            coarse->second = ::statfs(original.path.c_str(), &system) == 0 &&
+                             (system.f_type == kFatMagic || system.f_type == kExfatMagic ||
+                              system.f_type == kFuseMagic);
+        }
+        return coarse->second;
+    }
+
+    static bool holdsBytesOf(const Original& original, const std::string& copyPath) {
+        const Descriptor originalBytes = OpenToRead(original.path);
+        const Descriptor copyBytes = OpenToRead(copyPath);
+        return originalBytes.isOpen() && copyBytes.isOpen() &&
+               SameBytes(originalBytes.get(), copyBytes.get());
+    }
+
+    static Outcome remove(const Original& original) {
+        if (::unlink(original.path.c_str()) == 0) {
+            return Outcome::Success();
+        }
+        return errno == ENOENT ? Outcome::Gone() : LastError();
+    }
+};
 
 Descriptor OpenFolder(const std::string& folderPath) {
     return Descriptor(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -453,6 +549,10 @@ private:
 
 }  // namespace
 
+NativeFileSystem::NativeFileSystem() : m_trash(std::make_unique<Trash>()) {}
+
+NativeFileSystem::~NativeFileSystem() = default;
+
 char NativeFileSystem::separator() const {
     return '/';
 }
@@ -492,7 +592,7 @@ std::optional<FileVersion> NativeFileSystem::versionOf(const std::string& path) 
 
 CopyResult NativeFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath,
                                       const ReplaceCheck& mayReplace) {
-    PosixCopySteps steps;
+    PosixCopySteps steps{*m_trash};
     return CopyThrough(steps, sourcePath, targetPath, mayReplace);
 }
 
@@ -503,28 +603,8 @@ std::unique_ptr<CopyFlush> NativeFileSystem::prepareFlush(
 
 Outcome NativeFileSystem::deleteOriginal(const std::string& path, const FileVersion& expected,
                                          const std::string& copyPath) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        return LastError();
-    }
-    if (VersionOf(status) != expected) {
-        return Outcome::ChangedSinceCopied();
-    }
-    auto [coarse, isNew] = m_coarseTimes.try_emplace(status.st_dev, false);
-    if (isNew) {
-        struct statfs system {};
-        coarse->second = ::statfs(path.c_str(), &system) == 0 &&
-                         (system.f_type == kFatMagic || system.f_type == kExfatMagic ||
-                          system.f_type == kFuseMagic);
-    }
-    if (coarse->second) {
-        const Descriptor original = OpenToRead(path);
-        const Descriptor copy = OpenToRead(copyPath);
-        if (!original.isOpen() || !copy.isOpen() || !SameBytes(original.get(), copy.get())) {
-            return Outcome::ChangedSinceCopied();
-        }
-    }
-    return ::unlink(path.c_str()) == 0 ? Outcome::Success() : LastError();
+    PosixDeleteSteps steps{m_coarseTimes};
+    return DeleteThrough(steps, path, expected, copyPath);
 }
 
 void NativeFileSystem::removeLeftovers(const std::string& folderPath) {

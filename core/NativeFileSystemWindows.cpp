@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "NativeFileSystem.h"
 #include "TemporaryNames.h"
 #include "Text.h"
+#include "Trash.h"
 #include "UniqueResource.h"
 
 namespace parvane {
@@ -384,27 +386,105 @@ struct WindowsCopySteps {
                SameBytes(original.file.get(), target.get());
     }
 
-    // The copy is made aside and swapped in whole, so that a failed copy never damages the file
-    // that stands at the target.
-    Replaced replace(Original& original, const std::string& targetPath) {
-        const std::wstring target = Wide(targetPath);
+    // The copy is made aside, so that a failed copy never damages the file at the target.
+    static Beside writeBeside(const Original& original, const std::string& targetPath) {
         std::wstring temporary;
-        DWORD error = CopyBeside(original.path, target, temporary);
-        if (error == 0 &&
-            !::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-            error = ::GetLastError();
+        const DWORD error = CopyBeside(original.path, Wide(targetPath), temporary);
+        return {.outcome = error == 0 ? Outcome::Success() : Outcome::Failure(ErrorText(error)),
+                .temporaryPath = Narrow(temporary)};
+    }
+
+    Outcome moveToTrash(const std::string& targetPath) { return trash.take(targetPath); }
+
+    static Replaced swapIn(const std::string& temporaryPath, const std::string& targetPath) {
+        const std::wstring temporary = Wide(temporaryPath);
+        const std::wstring target = Wide(targetPath);
+        if (!::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+            const DWORD error = ::GetLastError();
             RemoveOwnFile(temporary);
-        }
-        if (error != 0) {
             return {.outcome = Outcome::Failure(ErrorText(error))};
         }
         FileVersion copy;
         Outcome noted = NoteCopy(target, copy);
         return {.outcome = std::move(noted), .copy = copy};
     }
+
+    static void discard(const std::string& temporaryPath) { RemoveOwnFile(Wide(temporaryPath)); }
+
+    Trash& trash;
+};
+
+// The steps of deleting an original on this system; the order is DeleteThrough's.
+struct WindowsDeleteSteps {
+    struct Original {
+        std::wstring path;
+        // Deletes the original, and keeps writers out between the check and the delete. A link is
+        // opened as itself, so that the link goes and not the file it leads to.
+        Handle handle;
+        FileVersion version;
+    };
+
+    // Whether each volume met so far keeps coarse times, by its serial number.
+    std::map<std::uint64_t, bool>& coarseTimes;
+
+    static std::optional<Original> openOriginal(const std::string& path, Outcome& failure) {
+        std::wstring file = Wide(path);
+        Handle handle(::CreateFileW(file.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        if (!handle.isOpen()) {
+            const DWORD error = ::GetLastError();
+            failure = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+                          ? Outcome::Gone()
+                          : Outcome::Failure(ErrorText(error));
+            return std::nullopt;
+        }
+        auto version = VersionOf(handle.get());
+        const DWORD attributes = ::GetFileAttributesW(file.c_str());
+        if (version && attributes != INVALID_FILE_ATTRIBUTES &&
+            (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+            const Handle linked(::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                              OPEN_EXISTING, 0, nullptr));
+            version = linked.isOpen() ? VersionOf(linked.get()) : std::nullopt;
+        }
+        if (!version) {
+            failure = LastError();
+            return std::nullopt;
+        }
+        return Original{std::move(file), std::move(handle), *version};
+    }
+
+    bool hasCoarseTimes(const Original& original) {
+        auto [coarse, isNew] = coarseTimes.try_emplace(original.version.id.volume, false);
+        if (isNew) {
+            coarse->second = HasCoarseTimes(original.handle.get());
+        }
+        return coarse->second;
+    }
+
+    static bool holdsBytesOf(const Original& original, const std::string& copyPath) {
+        const Handle originalBytes = OpenToRead(original.path);
+        const Handle copyBytes = OpenToRead(Wide(copyPath));
+        return originalBytes.isOpen() && copyBytes.isOpen() &&
+               SameBytes(originalBytes.get(), copyBytes.get());
+    }
+
+    static Outcome remove(const Original& original) {
+        FILE_DISPOSITION_INFO disposition{};
+        disposition.DeleteFile = TRUE;
+        if (!::SetFileInformationByHandle(original.handle.get(), FileDispositionInfo,
+                                          &disposition, sizeof disposition)) {
+            return LastError();
+        }
+        return Outcome::Success();
+    }
 };
 
 }  // namespace
+
+NativeFileSystem::NativeFileSystem() : m_trash(std::make_unique<Trash>()) {}
+
+NativeFileSystem::~NativeFileSystem() = default;
 
 char NativeFileSystem::separator() const {
     return '\\';
@@ -454,7 +534,7 @@ std::optional<FileVersion> NativeFileSystem::versionOf(const std::string& path) 
 
 CopyResult NativeFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath,
                                       const ReplaceCheck& mayReplace) {
-    WindowsCopySteps steps;
+    WindowsCopySteps steps{.trash = *m_trash};
     return CopyThrough(steps, sourcePath, targetPath, mayReplace);
 }
 
@@ -464,47 +544,8 @@ std::unique_ptr<CopyFlush> NativeFileSystem::prepareFlush(const std::vector<std:
 
 Outcome NativeFileSystem::deleteOriginal(const std::string& path, const FileVersion& expected,
                                          const std::string& copyPath) {
-    const std::wstring file = Wide(path);
-    // Deleted through a handle that keeps writers out between the check and the delete. A link
-    // is opened as itself, so that the link goes and not the file it leads to.
-    const Handle original(::CreateFileW(file.c_str(), DELETE | FILE_READ_ATTRIBUTES,
-                                        FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                        FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    if (!original.isOpen()) {
-        return LastError();
-    }
-    auto version = VersionOf(original.get());
-    if (!version) {
-        return LastError();
-    }
-    const DWORD attributes = ::GetFileAttributesW(file.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-        const Handle linked(::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                          OPEN_EXISTING, 0, nullptr));
-        version = linked.isOpen() ? VersionOf(linked.get()) : std::nullopt;
-    }
-    if (!version || *version != expected) {
-        return Outcome::ChangedSinceCopied();
-    }
-    auto [coarse, isNew] = m_coarseTimes.try_emplace(version->id.volume, false);
-    if (isNew) {
-        coarse->second = HasCoarseTimes(original.get());
-    }
-    if (coarse->second) {
-        const Handle originalBytes = OpenToRead(file);
-        const Handle copyBytes = OpenToRead(Wide(copyPath));
-        if (!originalBytes.isOpen() || !copyBytes.isOpen() ||
-            !SameBytes(originalBytes.get(), copyBytes.get())) {
-            return Outcome::ChangedSinceCopied();
-        }
-    }
-    FILE_DISPOSITION_INFO disposition{};
-    disposition.DeleteFile = TRUE;
-    if (!::SetFileInformationByHandle(original.get(), FileDispositionInfo, &disposition,
-                                      sizeof disposition)) {
-        return LastError();
-    }
-    return Outcome::Success();
+    WindowsDeleteSteps steps{m_coarseTimes};
+    return DeleteThrough(steps, path, expected, copyPath);
 }
 
 void NativeFileSystem::removeLeftovers(const std::string& folderPath) {

@@ -22,22 +22,33 @@ inline constexpr std::string_view kNotARegularFile = "not a regular file";
 /// The outcome of a file operation: success, or the file system's own text for what went wrong.
 class Outcome {
 public:
-    static Outcome Success() { return Outcome({}, false); }
-    static Outcome Failure(std::string reason) { return Outcome(std::move(reason), false); }
-    /// A delete refused because the file changed or was replaced after it was copied.
-    static Outcome ChangedSinceCopied() { return Outcome("changed since it was copied", true); }
+    /// Why a delete of an original did not happen, where the file itself is the reason.
+    enum class Refusal {
+        None,
+        /// The file changed or was replaced after it was copied.
+        ChangedSinceCopied,
+        /// Nothing stands at the path any more: another program removed it.
+        Gone,
+    };
+
+    static Outcome Success() { return Outcome({}, Refusal::None); }
+    static Outcome Failure(std::string reason) { return Outcome(std::move(reason), Refusal::None); }
+    static Outcome ChangedSinceCopied() {
+        return Outcome("changed since it was copied", Refusal::ChangedSinceCopied);
+    }
+    static Outcome Gone() { return Outcome("removed by another program", Refusal::Gone); }
 
     bool succeeded() const { return !m_reason.has_value(); }
-    bool changedSinceCopied() const { return m_changed; }
+    Refusal refusal() const { return m_refusal; }
     /// The reason of a failure; empty after a success.
     const std::string& reason() const { return m_reason ? *m_reason : kNone; }
 
 private:
-    Outcome(std::optional<std::string> reason, bool changed)
-        : m_reason(std::move(reason)), m_changed(changed) {}
+    Outcome(std::optional<std::string> reason, Refusal refusal)
+        : m_reason(std::move(reason)), m_refusal(refusal) {}
     inline static const std::string kNone;
     std::optional<std::string> m_reason;
-    bool m_changed;
+    Refusal m_refusal;
 };
 
 /// Which file a path leads to: equal for two paths exactly when they reach the same file, through
@@ -81,7 +92,9 @@ struct AtTarget {
     enum class Action {
         /// Leave it alone: the copy is refused.
         Refuse,
-        /// Replace it with a fresh copy.
+        /// Keep it as the copy when it holds exactly the original's bytes; otherwise move it to
+        /// the trash and put a fresh copy in its place, or leave it alone, refused, where no
+        /// trash takes it.
         Replace,
         /// Keep it as the copy when the disk holds exactly the original's bytes there (nothing to
         /// write); leave it alone, refused, otherwise.
@@ -119,6 +132,9 @@ struct CopyResult {
     FileVersion original = {};
     /// The copy at the target as the copy left it; the file found there when it was refused.
     FileVersion copy = {};
+    /// True when the file that stood at the target went to the trash, also when the copy failed
+    /// after that.
+    bool earlierFileTrashed = false;
 
     bool madeCopy() const { return kind == Kind::Written || kind == Kind::AlreadyThere; }
 };
@@ -190,7 +206,7 @@ public:
     /// and where the file system's times are too coarse to tell a rewrite straight after the copy
     /// (FAT, exFAT, file systems in user space), only while its bytes are those of the copy at
     /// `copyPath`. A file replaced or changed since then stays, and the outcome is
-    /// `ChangedSinceCopied`.
+    /// `ChangedSinceCopied`; where nothing stands at the path any more, it is `Gone`.
     virtual Outcome deleteOriginal(const std::string& path, const FileVersion& expected,
                                    const std::string& copyPath) = 0;
     /// Removes what copies of this program that were killed left in the folder (hidden temporary

@@ -30,6 +30,9 @@ enum class FileOutcome {
     /// Not copied: a file stands at the new path and the listing of the old folder broke off,
     /// so it may be a file of the old folder that the run never saw.
     TargetUnknownAfterListingFailure,
+    /// Not copied: the file at the new path holds other bytes and no trash took it; the reason
+    /// says why.
+    TargetNotTrashed,
     /// Not copied: the file system refused; the reason says why.
     CopyFailed,
     /// Not copied: the copy was made but could not be flushed to disk, so it may be damaged; the
@@ -43,6 +46,8 @@ enum class FileOutcome {
     KeptAsCopyReplaced,
     /// Copied, original kept: it changed or was replaced after it was copied.
     KeptAsChanged,
+    /// Copied, original not deleted: another program removed it after it was copied.
+    KeptAsGone,
     /// Copied, original kept: the file system refused the delete; the reason says why.
     DeleteFailed,
 };
@@ -62,6 +67,8 @@ struct FileRecord {
     FileOutcome outcome = FileOutcome::Copied;
     /// The system's own text for a failure; empty otherwise.
     std::string reason = {};
+    /// The file that stood at the new path went to the trash.
+    bool earlierFileTrashed = false;
 };
 
 /// What a run did, in numbers.
@@ -69,6 +76,8 @@ struct RunSummary {
     std::uint64_t updated = 0;
     std::uint64_t deleted = 0;
     std::uint64_t skipped = 0;
+    /// Files that stood at new paths, held other bytes, and went to the trash.
+    std::uint64_t trashed = 0;
     /// Setups and colour schemes the run did not reach because the user cancelled it.
     std::uint64_t notLookedAt = 0;
     /// Why the listing of the old folder broke off; empty when it ended normally.

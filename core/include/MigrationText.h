@@ -36,6 +36,17 @@ struct MigrationWords {
     Sentence targetUnknownAfterListingFailure = English(
         "copy failed: a file stands at the new path, and the old folder could not be "
         "listed to the end");
+#ifdef _WIN32
+    /// %1: why the Recycle Bin did not take the file.
+    Sentence targetNotTrashed = English(
+        "copy failed: the file at the new path holds other bytes and could not be moved to the "
+        "Recycle Bin: %1");
+#else
+    /// %1: why the trash did not take the file.
+    Sentence targetNotTrashed = English(
+        "copy failed: the file at the new path holds other bytes and could not be moved to the "
+        "trash: %1");
+#endif
     /// %1: the system's reason.
     Sentence copyFailed = English("copy failed: %1");
     /// %1: the system's reason.
@@ -47,9 +58,19 @@ struct MigrationWords {
     Sentence keptAsCopyReplaced =
         English("not deleted: the copy was replaced or changed after it was made");
     Sentence keptAsChanged = English("not deleted: the file changed after it was copied");
+    Sentence keptAsGone =
+        English("not deleted: another program removed the file after it was copied");
     /// %1: the system's reason.
     Sentence deleteFailed = English("not deleted: %1");
     Sentence unknownOutcome = English("unknown outcome");
+#ifdef _WIN32
+    /// In brackets after the line of a copy that replaced a file with other bytes.
+    Sentence earlierFileTrashed =
+        English("the file that stood at the new path is in the Recycle Bin");
+#else
+    /// In brackets after the line of a copy that replaced a file with other bytes.
+    Sentence earlierFileTrashed = English("the file that stood at the new path is in the trash");
+#endif
     // The file systems' own reasons, which they give in English, where the system has none.
     Sentence isAFolder = English("is a folder");
     Sentence notARegularFile = English("not a regular file");
@@ -61,6 +82,11 @@ struct MigrationWords {
     Sentence filesUpdated = English("Files updated: %1");
     Sentence filesDeleted = English("Files deleted: %1");
     Sentence filesSkipped = English("Files skipped: %1");
+#ifdef _WIN32
+    Sentence filesTrashed = English("Files moved to the Recycle Bin: %1");
+#else
+    Sentence filesTrashed = English("Files moved to the trash: %1");
+#endif
     Sentence filesNotLookedAt = English("Files not looked at (the run was cancelled): %1");
     Sentence listingStoppedEarly = English("The listing of the old folder stopped early: %1");
 
@@ -76,7 +102,8 @@ struct MigrationWords {
 const MigrationWords& EnglishWords();
 
 /// The list line of a file: "old path->new path", followed by " [reason]" when something went
-/// wrong; the old path alone, with its reason, when the file has no new path. Characters that
+/// wrong, and by " [the file that stood at the new path is in the trash]" when one went there;
+/// the old path alone, with its reason, when the file has no new path. Characters that
 /// would break the line, hide themselves or turn the line around are written out as escapes, as
 /// are bytes that are not UTF-8, so that no two paths give the same line; `separator` is the
 /// file system's, and a backslash that is not one is doubled.
@@ -87,8 +114,9 @@ std::string LineOf(const FileRecord& record, char separator,
 std::string ListingStoppedLine(const std::string& reason,
                                const MigrationWords& words = EnglishWords());
 
-/// The report: "Files updated: N\nFiles deleted: N", then lines for skipped files, files the run
-/// did not reach and a listing that broke off, each only when there is something to say.
+/// The report: "Files updated: N\nFiles deleted: N", then lines for skipped files, files moved to
+/// the trash, files the run did not reach and a listing that broke off, each only when there is
+/// something to say.
 std::string ReportOf(const RunSummary& summary, const MigrationWords& words = EnglishWords());
 
 /// The error box texts name the old folder (its path ends with the separator) with the escapes of

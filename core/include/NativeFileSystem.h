@@ -3,15 +3,23 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #include "FileSystem.h"
 
 namespace parvane {
 
+class Trash;
+
 /// The machine's own file system. On Windows names go through the wide (UTF-16) calls and
 /// letter case is folded when paths are compared; elsewhere names are bytes, passed untouched.
 class NativeFileSystem : public FileSystem {
 public:
+    NativeFileSystem();
+    ~NativeFileSystem() override;
+    NativeFileSystem(const NativeFileSystem&) = delete;
+    NativeFileSystem& operator=(const NativeFileSystem&) = delete;
+
     char separator() const override;
     bool isFolder(const std::string& path) const override;
     std::unique_ptr<FolderListing> openFolder(const std::string& folderPath) override;
@@ -19,8 +27,11 @@ public:
     LockResult lockFolder(const std::string& folderPath) override;
     std::optional<FileVersion> versionOf(const std::string& path) const override;
     /// Where nothing stands at the target, creates it exclusively and removes it again when the
-    /// copy fails. Where a file stands there, builds the copy aside under a hidden temporary name
-    /// and renames it over the target.
+    /// copy fails. Where a file stands there, keeps it when it holds the original's bytes;
+    /// otherwise builds the copy aside under a hidden temporary name, moves the file to the
+    /// desktop's trash (Linux: freedesktop.org; Windows: the drive's Recycle Bin) and renames the
+    /// copy into its place. On Linux a copy keeps its original's modification time, as
+    /// `CopyFileW` does on Windows, and is cloned where the file system can.
     CopyResult copyFile(const std::string& sourcePath, const std::string& targetPath,
                         const ReplaceCheck& mayReplace) override;
     /// Linux: one syncfs per file system; each copy alone on a file system in user space without
@@ -36,6 +47,8 @@ public:
 private:
     // Whether each file system met so far has coarse times, by its device number.
     std::map<std::uint64_t, bool> m_coarseTimes;
+    // Where files that copies replace go.
+    std::unique_ptr<Trash> m_trash;
 };
 
 }  // namespace parvane

@@ -17,13 +17,13 @@
 namespace parvane {
 
 inline bool operator==(const FileRecord& a, const FileRecord& b) {
-    return std::tie(a.oldPath, a.newPath, a.outcome, a.reason) ==
-           std::tie(b.oldPath, b.newPath, b.outcome, b.reason);
+    return std::tie(a.oldPath, a.newPath, a.outcome, a.reason, a.earlierFileTrashed) ==
+           std::tie(b.oldPath, b.newPath, b.outcome, b.reason, b.earlierFileTrashed);
 }
 
 inline bool operator==(const RunSummary& a, const RunSummary& b) {
-    return std::tie(a.updated, a.deleted, a.skipped, a.notLookedAt, a.listingFailure) ==
-           std::tie(b.updated, b.deleted, b.skipped, b.notLookedAt, b.listingFailure);
+    return std::tie(a.updated, a.deleted, a.skipped, a.trashed, a.notLookedAt, a.listingFailure) ==
+           std::tie(b.updated, b.deleted, b.skipped, b.trashed, b.notLookedAt, b.listingFailure);
 }
 
 inline const char* NameOf(FileOutcome outcome) {
@@ -48,6 +48,8 @@ inline const char* NameOf(FileOutcome outcome) {
             return "TargetIsNotAFile";
         case FileOutcome::TargetUnknownAfterListingFailure:
             return "TargetUnknownAfterListingFailure";
+        case FileOutcome::TargetNotTrashed:
+            return "TargetNotTrashed";
         case FileOutcome::CopyFailed:
             return "CopyFailed";
         case FileOutcome::CopyNotFlushed:
@@ -60,6 +62,8 @@ inline const char* NameOf(FileOutcome outcome) {
             return "KeptAsCopyReplaced";
         case FileOutcome::KeptAsChanged:
             return "KeptAsChanged";
+        case FileOutcome::KeptAsGone:
+            return "KeptAsGone";
         case FileOutcome::DeleteFailed:
             return "DeleteFailed";
     }
@@ -76,12 +80,16 @@ inline void PrintTo(const FileRecord& record, std::ostream* out) {
     if (!record.reason.empty()) {
         *out << ", " << testing::PrintToString(record.reason);
     }
+    if (record.earlierFileTrashed) {
+        *out << ", earlier file trashed";
+    }
     *out << "}";
 }
 
 inline void PrintTo(const RunSummary& summary, std::ostream* out) {
     *out << "{updated " << summary.updated << ", deleted " << summary.deleted << ", skipped "
-         << summary.skipped << ", not looked at " << summary.notLookedAt;
+         << summary.skipped << ", trashed " << summary.trashed << ", not looked at "
+         << summary.notLookedAt;
     if (!summary.listingFailure.empty()) {
         *out << ", listing stopped: " << testing::PrintToString(summary.listingFailure);
     }

@@ -73,6 +73,10 @@ public:
         if (chance(0.2)) {
             m_fs.setCoarseTimes(kOldFolder);
         }
+        if (chance(0.15)) {
+            m_fs.setNoTrash(kSetupsFolder);
+            m_foldersWithoutTrash.insert(kSetups);
+        }
         const int count = pick(0, 14);
         for (int i = 0; i < count; ++i) {
             addEntry(i);
@@ -109,6 +113,8 @@ public:
             switch (step) {
                 case Step::Write:
                     return "injected write failure";
+                case Step::Trash:
+                    return "injected trash failure";
                 case Step::Rename:
                     return "injected rename failure";
                 case Step::WriteBack:
@@ -126,6 +132,7 @@ public:
 
     // Runs the migration; false when the run died in the middle.
     bool run(RecordingView& view) {
+        m_trashedBefore = m_fs.trashed().size();
         try {
             RunMigration(view, m_fs);
             return true;
@@ -135,7 +142,16 @@ public:
         }
     }
 
-    void heal() { m_fs.clearFaults(); }
+    // Takes back the faults, and notes what stands in the new folders before the next run.
+    void heal() {
+        m_fs.clearFaults();
+        m_standingBeforeRun.clear();
+        for (const std::string& folder : {kSetupsFolder, kColoursFolder}) {
+            for (const auto& path : m_fs.filesUnder(folder)) {
+                m_standingBeforeRun[key(path)] = *m_fs.file(path);
+            }
+        }
+    }
 
     // Every original's bytes stand at its old path or, whole, at its new path; an original that
     // another program saved over during the run keeps its newer bytes at the old path. The only
@@ -154,6 +170,22 @@ public:
             if (m_fs.hasEntry(linked.linkPath)) {
                 EXPECT_EQ(m_fs.file(path), linked.bytes) << "replaced: " << path;
             }
+        }
+        // A file that stood at a new path, such as a setup the user tuned there, stays there or
+        // goes to the trash.
+        for (const auto& [newKey, earlier] : m_earlierFiles) {
+            const auto kept = [&](const std::pair<std::string, std::string>& file) {
+                return key(file.first) == newKey && file.second == earlier;
+            };
+            std::vector<std::pair<std::string, std::string>> standing;
+            for (const std::string& folder : {kSetupsFolder, kColoursFolder}) {
+                for (const auto& path : m_fs.filesUnder(folder)) {
+                    standing.emplace_back(path, *m_fs.file(path));
+                }
+            }
+            EXPECT_TRUE(std::ranges::any_of(standing, kept) ||
+                        std::ranges::any_of(m_fs.trashed(), kept))
+                << "lost the earlier file at " << newKey;
         }
     }
 
@@ -216,9 +248,11 @@ public:
         std::uint64_t deleted = 0;
         std::uint64_t skipped = 0;
         std::uint64_t notFlushed = 0;
+        std::uint64_t trashed = 0;
         for (std::size_t i = 0; i < view.records.size(); ++i) {
             const FileRecord& record = view.records[i];
             EXPECT_EQ(record.oldPath, listed[i]);
+            trashed += record.earlierFileTrashed ? 1 : 0;
             notFlushed += record.outcome == FileOutcome::CopyNotFlushed ? 1 : 0;
             if (!WasCopied(record.outcome)) {
                 ++skipped;
@@ -229,6 +263,7 @@ public:
         }
         const auto copies = static_cast<std::uint64_t>(m_fs.copiesMade());
         const auto deletes = static_cast<std::uint64_t>(m_fs.deletesMade());
+        const auto trashedNow = m_fs.trashed().size() - m_trashedBefore;
         if (!finished) {
             // A run may die between a copy and its record.
             EXPECT_LE(copies, updated + 1);
@@ -240,12 +275,14 @@ public:
         // A copy that could not be flushed was made but does not count as made.
         EXPECT_EQ(updated + notFlushed, copies);
         EXPECT_EQ(deleted, deletes);
+        EXPECT_EQ(trashed, trashedNow);
         const std::string listingFailure = listingStopped ? "injected listing failure" : "";
         EXPECT_EQ(view.listingStops,
                   listingStopped ? std::vector{listingFailure} : std::vector<std::string>{});
         EXPECT_EQ(view.summaries, OneReport({.updated = updated,
                                              .deleted = deletes,
                                              .skipped = skipped,
+                                             .trashed = trashed,
                                              .listingFailure = listingFailure}));
     }
 
@@ -263,7 +300,7 @@ public:
             const std::string newKey = entry.newPath.empty() ? "" : key(entry.newPath);
             if (entry.kind == Kind::Setup && !entry.newPath.empty() && sharers[newKey] == 1 &&
                 canReach(entry.newPath) && !m_untouchable.contains(newKey) &&
-                !isProtected(newKey, entry.bytes) &&
+                !isProtected(newKey, entry.bytes) && !staysForWantOfTrash(newKey, entry) &&
                 !(m_oneFolder && entry.newPath.starts_with(kSetups))) {
                 EXPECT_EQ(m_fs.file(entry.newPath), entry.bytes) << "not migrated: " << entry.name;
                 EXPECT_EQ(m_fs.file(kOld + entry.name).has_value(), !autoDelete) << entry.name;
@@ -339,6 +376,18 @@ private:
             m_foldingFolders,
             [&path](const std::string& folder) { return path.starts_with(folder); });
         return folds ? FoldCase(m_fs.pathKey(path)) : m_fs.pathKey(path);
+    }
+
+    // A file with other bytes stood at the new path before the last run, in a folder whose files
+    // no trash takes.
+    bool staysForWantOfTrash(const std::string& newKey, const Entry& entry) const {
+        const auto standing = m_standingBeforeRun.find(newKey);
+        // A copy whose bytes the disk refused holds other bytes there, whatever memory shows.
+        return standing != m_standingBeforeRun.end() && !standing->second.empty() &&
+               (standing->second != entry.bytes || m_damaged.contains(newKey)) &&
+               std::ranges::any_of(m_foldersWithoutTrash, [&entry](const std::string& folder) {
+                   return entry.newPath.starts_with(folder);
+               });
     }
 
     bool canReach(const std::string& newPath) const {
@@ -424,6 +473,7 @@ private:
             const std::string earlier = chance(0.7) ? "earlier copy of " + entry.name : entry.bytes;
             m_fs.addFile(entry.newPath, earlier);
             m_earlierCopies[key(entry.newPath)].insert(earlier);
+            m_earlierFiles[key(entry.newPath)] = earlier;
             if (chance(0.2)) {
                 m_fs.setReadOnly(entry.newPath);
                 m_readOnlyCopies[key(entry.newPath)] = earlier;
@@ -444,6 +494,13 @@ private:
     std::optional<std::size_t> m_listingStop;
     std::vector<Entry> m_entries;
     std::map<std::string, std::set<std::string>> m_earlierCopies;
+    // The file that stood at each new path (key) before the first run.
+    std::map<std::string, std::string> m_earlierFiles;
+    // The new folders, with their separator, whose files no trash takes.
+    std::set<std::string> m_foldersWithoutTrash;
+    std::size_t m_trashedBefore = 0;
+    // The files in the new folders (keys) when the faults were taken back, and their bytes.
+    std::map<std::string, std::string> m_standingBeforeRun;
     // The only copies of setups that old entries link to, by path.
     struct LinkedCopy {
         std::string bytes;

@@ -107,6 +107,14 @@ std::optional<std::string> InMemoryFileSystem::file(const std::string& path) con
     return node->bytes;
 }
 
+std::vector<std::pair<std::string, std::string>> InMemoryFileSystem::trashed() const {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& [path, node] : m_trash) {
+        files.emplace_back(path, node.bytes);
+    }
+    return files;
+}
+
 std::vector<std::string> InMemoryFileSystem::filesUnder(const std::string& folder) const {
     std::vector<std::string> files;
     for (const auto& path : m_creationOrder) {
@@ -269,11 +277,7 @@ std::optional<FileVersion> InMemoryFileSystem::versionOf(const std::string& path
 
 // The steps of a copy here; the order is CopyThrough's, as on the machine's file systems.
 struct InMemoryCopySteps {
-    struct Original {
-        std::string bytes;
-        std::string storedPath;
-        FileVersion version;
-    };
+    using Original = InMemoryFileSystem::CopySource;
 
     InMemoryFileSystem& fs;
 
@@ -331,22 +335,47 @@ struct InMemoryCopySteps {
                !target->lostAtWriteBack && target->bytes == original.bytes;
     }
 
-    Replaced replace(Original& original, const std::string& targetPath) {
+    Beside writeBeside(const Original& original, const std::string& targetPath) {
+        if (auto failure = hook(InMemoryFileSystem::Step::Write, targetPath)) {
+            return {.outcome = Outcome::Failure(std::move(*failure))};
+        }
+        std::string temporaryPath = targetPath + ".parvane.tmp";
+        fs.m_temporaryCopies.insert_or_assign(temporaryPath, original);
+        return {.outcome = Outcome::Success(), .temporaryPath = std::move(temporaryPath)};
+    }
+
+    Outcome moveToTrash(const std::string& targetPath) {
+        if (auto failure = hook(InMemoryFileSystem::Step::Trash, targetPath)) {
+            return Outcome::Failure(std::move(*failure));
+        }
         const std::string at = fs.stored(targetPath);
+        if (fs.m_foldersWithoutTrash.contains(fs.parentOf(at))) {
+            return Outcome::Failure("no trash on this file system can take it");
+        }
+        fs.m_trash.emplace_back(at, *fs.find(at));
+        fs.remove(at);
+        return Outcome::Success();
+    }
+
+    Replaced swapIn(const std::string& temporaryPath, const std::string& targetPath) {
+        const auto temporary = fs.m_temporaryCopies.find(temporaryPath);
+        const Original original = temporary->second;
+        fs.m_temporaryCopies.erase(temporary);
+        const std::string at = fs.stored(targetPath);
+        const InMemoryFileSystem::Node* standing = fs.find(at);
         const InMemoryFileSystem::Node* leadsTo = fs.find(fs.resolved(at));
-        if (fs.find(at)->kind == InMemoryFileSystem::Kind::Folder ||
-            (leadsTo && leadsTo->kind == InMemoryFileSystem::Kind::Folder)) {
+        if ((standing != nullptr && standing->kind == InMemoryFileSystem::Kind::Folder) ||
+            (leadsTo != nullptr && leadsTo->kind == InMemoryFileSystem::Kind::Folder)) {
             return {.outcome = Outcome::Failure("Access is denied.")};
         }
-        for (const auto step :
-             {InMemoryFileSystem::Step::Write, InMemoryFileSystem::Step::Rename}) {
-            if (auto failure = hook(step, targetPath)) {
-                return {.outcome = Outcome::Failure(std::move(*failure))};
-            }
+        if (auto failure = hook(InMemoryFileSystem::Step::Rename, targetPath)) {
+            return {.outcome = Outcome::Failure(std::move(*failure))};
         }
         // Like a rename over it, the copy replaces a link at the target, not what it leads to.
         return {.outcome = Outcome::Success(), .copy = write(original, targetPath, at)};
     }
+
+    void discard(const std::string& temporaryPath) { fs.m_temporaryCopies.erase(temporaryPath); }
 
 private:
     std::optional<std::string> hook(InMemoryFileSystem::Step step, const std::string& path) {
@@ -431,34 +460,67 @@ bool InMemoryFileSystem::foldsCase(const std::string& folderPath) {
     return folder != m_foldingFolders.end() && folder->second;
 }
 
+// The steps of deleting an original here; the order is DeleteThrough's, as on the machine's file
+// systems.
+struct InMemoryDeleteSteps {
+    struct Original {
+        std::string path;
+        std::string storedPath;
+        FileVersion version;
+    };
+
+    InMemoryFileSystem& fs;
+
+    std::optional<Original> openOriginal(const std::string& path, Outcome& failure) {
+        if (const auto planned = fs.m_deleteFailures.find(path);
+            planned != fs.m_deleteFailures.end()) {
+            failure = Outcome::Failure(planned->second);
+            return std::nullopt;
+        }
+        if (fs.m_faultHook) {
+            if (auto hooked = fs.m_faultHook(InMemoryFileSystem::Step::Delete, path)) {
+                failure = Outcome::Failure(std::move(*hooked));
+                return std::nullopt;
+            }
+        }
+        const std::string leadsTo = fs.resolved(path);
+        const InMemoryFileSystem::Node* node = fs.find(leadsTo);
+        if (node == nullptr) {
+            failure = Outcome::Gone();
+            return std::nullopt;
+        }
+        if (node->kind != InMemoryFileSystem::Kind::File) {
+            failure = Outcome::Failure("Access is denied.");
+            return std::nullopt;
+        }
+        return Original{path, leadsTo, fs.versionOfNode(*node)};
+    }
+
+    bool hasCoarseTimes(const Original& original) const {
+        return fs.m_coarseFolders.contains(fs.parentOf(original.storedPath));
+    }
+
+    bool holdsBytesOf(const Original& original, const std::string& copyPath) const {
+        return fs.file(copyPath) == fs.file(original.storedPath);
+    }
+
+    Outcome remove(const Original& original) {
+        if (const auto copy = fs.m_copyOf.find(original.storedPath); copy != fs.m_copyOf.end()) {
+            const InMemoryFileSystem::Node* copied = fs.find(copy->second);
+            if (copied == nullptr || !copied->durable) {
+                ++fs.m_deletesBeforeDurable;
+            }
+        }
+        fs.remove(original.path);
+        ++fs.m_deletesMade;
+        return Outcome::Success();
+    }
+};
+
 Outcome InMemoryFileSystem::deleteOriginal(const std::string& path, const FileVersion& expected,
                                            const std::string& copyPath) {
-    if (const auto failure = m_deleteFailures.find(path); failure != m_deleteFailures.end()) {
-        return Outcome::Failure(failure->second);
-    }
-    if (m_faultHook) {
-        if (auto failure = m_faultHook(Step::Delete, path)) {
-            return Outcome::Failure(std::move(*failure));
-        }
-    }
-    const std::string leadsTo = resolved(path);
-    const Node* node = find(leadsTo);
-    if (node == nullptr || node->kind != Kind::File) {
-        return Outcome::Failure("The system cannot find the file specified.");
-    }
-    if (versionOfNode(*node) != expected ||
-        (m_coarseFolders.contains(parentOf(leadsTo)) && file(copyPath) != node->bytes)) {
-        return Outcome::ChangedSinceCopied();
-    }
-    if (const auto copy = m_copyOf.find(leadsTo); copy != m_copyOf.end()) {
-        const Node* copied = find(copy->second);
-        if (copied == nullptr || !copied->durable) {
-            ++m_deletesBeforeDurable;
-        }
-    }
-    remove(path);
-    ++m_deletesMade;
-    return Outcome::Success();
+    InMemoryDeleteSteps steps{*this};
+    return DeleteThrough(steps, path, expected, copyPath);
 }
 
 std::string InMemoryFileSystem::pathKey(const std::string& path) const {

@@ -44,6 +44,10 @@ public:
     void setFoldsCase(const std::string& folder, bool admitsIt = true);
     /// Changes of files in the folder leave their times as they were, as on FAT.
     void setCoarseTimes(const std::string& folder);
+    /// No trash takes files of the folder, as on a removable drive under Windows.
+    void setNoTrash(const std::string& folder) { m_foldersWithoutTrash.insert(folder); }
+    /// The files moved to the trash so far: where each stood, and its bytes.
+    std::vector<std::pair<std::string, std::string>> trashed() const;
     /// Removes a file, pipe, link or empty folder.
     void removeEntry(const std::string& path);
     /// True when anything stands at the path itself (a link is not followed).
@@ -62,9 +66,10 @@ public:
     void failListingAfter(std::size_t names, const std::string& reason);
 
     /// The steps of the file operations, as the machine's file system takes them: a copy writes
-    /// a new target, or writes a temporary file and renames it over a target that stands; the
-    /// disk takes the written bytes later (write-back); copies are flushed; originals are deleted.
-    enum class Step { Write, Rename, WriteBack, Flush, Delete };
+    /// a new target, or writes a temporary file, moves a target that stands to the trash and
+    /// renames the temporary file into its place; the disk takes the written bytes later
+    /// (write-back); copies are flushed; originals are deleted.
+    enum class Step { Write, Trash, Rename, WriteBack, Flush, Delete };
     /// Asked before each step with the path it acts on (the first folder for a flush); a reason
     /// fails the step, and the hook may also throw or change files. A failed step leaves the
     /// target as it was and no temporary file behind, except write-back: its copy is written,
@@ -98,6 +103,7 @@ public:
 
 private:
     friend struct InMemoryCopySteps;
+    friend struct InMemoryDeleteSteps;
     friend class InMemoryFlush;
     friend class InMemoryLock;
     enum class Kind { File, Folder, Pipe, Link };
@@ -112,6 +118,13 @@ private:
         // there.
         bool durable = true;
         bool lostAtWriteBack = false;
+    };
+
+    // An original open for its copy.
+    struct CopySource {
+        std::string bytes;
+        std::string storedPath;
+        FileVersion version;
     };
 
     void add(const std::string& path, Node node);
@@ -136,6 +149,11 @@ private:
     // Folders that fold case, and whether they say so.
     std::map<std::string, bool> m_foldingFolders;
     std::set<std::string> m_coarseFolders;
+    std::set<std::string> m_foldersWithoutTrash;
+    // What the trash holds: where each file stood, and the file.
+    std::vector<std::pair<std::string, Node>> m_trash;
+    // Finished copies under their temporary names, waiting to be renamed into place.
+    std::map<std::string, CopySource> m_temporaryCopies;
     std::set<std::string> m_lockedFolders;
     // Write-back errors so far, and the reason of the last; a flush hears of those that came
     // after it was prepared.
