@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
@@ -16,6 +17,8 @@
 using namespace parvane;
 
 namespace {
+
+using Step = InMemoryFileSystem::Step;
 
 // The simulator's root with its old and both new folders.
 class MigrationTest : public testing::Test {
@@ -129,12 +132,91 @@ TEST_F(MigrationTest, RootInQuotesAsWindowsCopiesAPathIsTakenWithoutThem) {
     EXPECT_EQ(fs.file(kSetups + "LX4_a.set"), "a");
 }
 
-TEST_F(MigrationTest, FileFromAnEarlierRunIsReplaced) {
-    fs.addFile(kSetups + "XRT_race.set", "earlier copy");
+struct EarlierFileCase : TableRow<EarlierFileCase> {
+    // What stands at the new path before the run.
+    std::string earlier;
+    std::function<void(InMemoryFileSystem&)> arrange;
+    FileRecord record;
+    // What the trash holds afterwards, and what stands at the new path, if anything.
+    std::vector<std::pair<std::string, std::string>> trashed;
+    std::optional<std::string> atNewPath;
+    RunSummary summary;
+};
+
+class EarlierFileTest : public MigrationTest, public testing::WithParamInterface<EarlierFileCase> {};
+
+// A user who kept the originals tunes a setup in the new folder, then presses Fix again: the
+// tuned file goes where the user can restore it, or stays; it is never simply overwritten.
+TEST_P(EarlierFileTest, AtTheNewPathIsKeptOrGoesToTheTrash) {
+    const auto& c = GetParam();
+    const std::string newPath = kSetups + "XRT_race.set";
+    fs.addFile(newPath, c.earlier);
     fs.addFile(kOld + "XR GT TURBO_race.set", "current");
-    run();
-    EXPECT_EQ(fs.file(kSetups + "XRT_race.set"), "current");
+    const FileId earlierId = fs.versionOf(newPath)->id;
+    c.arrange(fs);
+
+    const RecordingView view = run(true);
+
+    EXPECT_EQ(view.records, std::vector{c.record});
+    EXPECT_EQ(fs.trashed(), c.trashed);
+    EXPECT_EQ(fs.file(newPath), c.atNewPath);
+    EXPECT_EQ(view.summaries, OneReport(c.summary));
+    // What is kept as the copy is kept as it was, not written again.
+    if (c.earlier == "current") {
+        EXPECT_EQ(fs.versionOf(newPath)->id, earlierId);
+    }
+    // The original goes only once its copy stands at the new path.
+    EXPECT_EQ(fs.file(kOld + "XR GT TURBO_race.set").has_value(),
+              c.record.outcome != FileOutcome::CopiedAndDeleted);
 }
+
+const std::string kTunedPath = kSetups + "XRT_race.set";
+const std::string kTunedOld = kOld + "XR GT TURBO_race.set";
+
+FileRecord TunedRecord(FileOutcome outcome, std::string reason = {}, bool trashed = false) {
+    return {kTunedOld, kTunedPath, outcome, std::move(reason), trashed};
+}
+
+// Fails the given step of the file operations on every path.
+std::function<void(InMemoryFileSystem&)> Failing(Step failing) {
+    return [failing](InMemoryFileSystem& fs) {
+        fs.setFaultHook([failing](Step step, const std::string&) -> std::optional<std::string> {
+            return step == failing ? std::optional<std::string>("injected") : std::nullopt;
+        });
+    };
+}
+
+const auto kNothing = [](InMemoryFileSystem&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Migration, EarlierFileTest,
+    testing::Values(
+        EarlierFileCase{"otherBytesGoToTheTrash", "tuned", kNothing,
+                        TunedRecord(FileOutcome::CopiedAndDeleted, {}, true),
+                        {{kTunedPath, "tuned"}}, "current",
+                        {.updated = 1, .deleted = 1, .trashed = 1}},
+        EarlierFileCase{"theOriginalsBytesAreKeptAsTheCopy", "current", kNothing,
+                        TunedRecord(FileOutcome::CopiedAndDeleted), {}, "current",
+                        {.updated = 1, .deleted = 1}},
+        EarlierFileCase{"anEmptyFileHoldsNothingToKeep", "", kNothing,
+                        TunedRecord(FileOutcome::CopiedAndDeleted), {}, "current",
+                        {.updated = 1, .deleted = 1}},
+        EarlierFileCase{"withoutATrashNothingIsReplaced", "tuned",
+                        [](InMemoryFileSystem& fs) { fs.setNoTrash(kSetupsFolder); },
+                        TunedRecord(FileOutcome::TargetNotTrashed,
+                                    "no trash on this file system can take it"),
+                        {}, "tuned", {.updated = 0, .deleted = 0, .skipped = 1}},
+        EarlierFileCase{"aTrashThatFailsLeavesItInPlace", "tuned", Failing(Step::Trash),
+                        TunedRecord(FileOutcome::TargetNotTrashed, "injected"), {}, "tuned",
+                        {.updated = 0, .deleted = 0, .skipped = 1}},
+        EarlierFileCase{"aFailedWriteLeavesItInPlace", "tuned", Failing(Step::Write),
+                        TunedRecord(FileOutcome::CopyFailed, "injected"), {}, "tuned",
+                        {.updated = 0, .deleted = 0, .skipped = 1}},
+        EarlierFileCase{"aFailedRenameLeavesItInTheTrash", "tuned", Failing(Step::Rename),
+                        TunedRecord(FileOutcome::CopyFailed, "injected", true),
+                        {{kTunedPath, "tuned"}}, std::nullopt,
+                        {.updated = 0, .deleted = 0, .skipped = 1, .trashed = 1}}),
+    ByLabel());
 
 // A line that an earlier run left in the list.
 const FileRecord kEarlierLine{kOld + "LX6_z.set", kSetups + "LX6_z.set", FileOutcome::Copied};
@@ -376,7 +458,6 @@ TEST_F(MigrationTest, ListingErrorKeepsEveryOriginalAndReplacesNothing) {
                          .listingFailure = "The network name is no longer available."}));
 }
 
-using Step = InMemoryFileSystem::Step;
 
 // Auto-delete over setups and colour schemes with a power cut at the first delete: the first
 // delete already on disk, every copy whose bytes were not yet flushed left empty.
@@ -514,6 +595,29 @@ TEST_F(MigrationTest, CopyReplacedAfterItWasMadeKeepsItsOriginal) {
     EXPECT_EQ(view.summaries, OneReport({.updated = 2, .deleted = 1}));
     fs.cutPower();
     EXPECT_EQ(fs.file(kOld + "LX6_b.set"), "b");
+}
+
+// Another run, through another mount of a shared folder, may delete an original this run has
+// copied: its line says so, and does not claim that the file changed.
+TEST_F(MigrationTest, OriginalRemovedByAnotherProgramIsSaidToBeGone) {
+    fs.addFile(kOld + "LX4_a.set", "a");
+    fs.addFile(kOld + "LX6_b.set", "b");
+    fs.setFaultHook([this](Step step, const std::string& path) -> std::optional<std::string> {
+        if (step == Step::Delete && path == kOld + "LX4_a.set") {
+            fs.removeEntry(path);
+            // And the other run's copy of the next one, the same bytes, replaces this run's.
+            fs.removeEntry(kOld + "LX6_b.set");
+            fs.addFile(kSetups + "LX6_b.set", "b");
+        }
+        return std::nullopt;
+    });
+
+    const RecordingView view = run(true);
+
+    EXPECT_EQ(view.outcomes(), (std::vector{FileOutcome::KeptAsGone, FileOutcome::KeptAsGone}));
+    EXPECT_EQ(view.summaries, OneReport({.updated = 2, .deleted = 0}));
+    EXPECT_EQ(fs.file(kSetups + "LX4_a.set"), "a");
+    EXPECT_EQ(fs.file(kSetups + "LX6_b.set"), "b");
 }
 
 TEST_F(MigrationTest, SecondRunWhileTheFirstIsBusyChangesNothing) {

@@ -31,6 +31,11 @@ TEST_P(LineTextTest, WordsTheRecord) {
 const std::string kOld = "C:\\Sim\\data\\settings\\XR GT_a.set";
 const std::string kNew = "C:\\Sim\\data\\setups\\XRG_a.set";
 const std::string kArrow = kOld + "->" + kNew;
+#ifdef _WIN32
+const std::string kTrash = "the Recycle Bin";
+#else
+const std::string kTrash = "the trash";
+#endif
 
 FileRecord Record(FileOutcome outcome, std::string reason = {}) {
     return {.oldPath = kOld, .newPath = kNew, .outcome = outcome, .reason = std::move(reason)};
@@ -68,6 +73,27 @@ INSTANTIATE_TEST_SUITE_P(
                  kArrow + " [copy failed: a file stands at the new path, and the old folder could "
                           "not be listed to the end]",
                  true},
+        LineCase{"targetNotTrashed",
+                 Record(FileOutcome::TargetNotTrashed, "the drive has no Recycle Bin"),
+                 kArrow + " [copy failed: the file at the new path holds other bytes and could not "
+                          "be moved to " + kTrash + ": the drive has no Recycle Bin]",
+                 true},
+        LineCase{"earlierFileTrashed",
+                 {.oldPath = kOld,
+                  .newPath = kNew,
+                  .outcome = FileOutcome::CopiedAndDeleted,
+                  .reason = {},
+                  .earlierFileTrashed = true},
+                 kArrow + " [the file that stood at the new path is in " + kTrash + "]", false},
+        LineCase{"earlierFileTrashedThenCopyFailed",
+                 {.oldPath = kOld,
+                  .newPath = kNew,
+                  .outcome = FileOutcome::CopyFailed,
+                  .reason = "Access is denied.",
+                  .earlierFileTrashed = true},
+                 kArrow + " [copy failed: Access is denied.] [the file that stood at the new path "
+                          "is in " + kTrash + "]",
+                 true},
         LineCase{"copyFailed", Record(FileOutcome::CopyFailed, "Access is denied."),
                  kArrow + " [copy failed: Access is denied.]", true},
         LineCase{"keptForSharedName", Record(FileOutcome::KeptForSharedNewName),
@@ -84,6 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         LineCase{"keptAsChanged", Record(FileOutcome::KeptAsChanged),
                  kArrow + " [not deleted: the file changed after it was copied]", true},
+        LineCase{"keptAsGone", Record(FileOutcome::KeptAsGone),
+                 kArrow + " [not deleted: another program removed the file after it was copied]",
+                 true},
         LineCase{"notDeleted", Record(FileOutcome::DeleteFailed, "Access is denied."),
                  kArrow + " [not deleted: Access is denied.]", true},
         LineCase{
@@ -182,6 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"skipped",
                    {.updated = 1, .deleted = 0, .skipped = 2},
                    "Files updated: 1\nFiles deleted: 0\nFiles skipped: 2"},
+        ReportCase{"trashed",
+                   {.updated = 3, .deleted = 3, .skipped = 1, .trashed = 2},
+                   "Files updated: 3\nFiles deleted: 3\nFiles skipped: 1\nFiles moved to " +
+                       kTrash + ": 2"},
         ReportCase{"cancelled",
                    {.updated = 2, .deleted = 2, .skipped = 0, .notLookedAt = 7},
                    "Files updated: 2\nFiles deleted: 2\nFiles not looked at (the run was "
