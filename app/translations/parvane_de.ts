@@ -200,6 +200,34 @@
         <source>not a regular file</source>
         <translation>ist keine normale Datei</translation>
     </message>
+    <message>
+        <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
+        <translation>Kopieren fehlgeschlagen: die Datei unter dem neuen Pfad enthält andere Daten und konnte nicht in den Papierkorb verschoben werden: %1</translation>
+    </message>
+    <message>
+        <source>copy failed: the file at the new path holds other bytes and could not be moved to the trash: %1</source>
+        <translation>Kopieren fehlgeschlagen: die Datei unter dem neuen Pfad enthält andere Daten und konnte nicht in den Papierkorb verschoben werden: %1</translation>
+    </message>
+    <message>
+        <source>not deleted: another program removed the file after it was copied</source>
+        <translation>nicht gelöscht: ein anderes Programm hat die Datei nach dem Kopieren entfernt</translation>
+    </message>
+    <message>
+        <source>the file that stood at the new path is in the Recycle Bin</source>
+        <translation>die Datei, die unter dem neuen Pfad lag, ist im Papierkorb</translation>
+    </message>
+    <message>
+        <source>the file that stood at the new path is in the trash</source>
+        <translation>die Datei, die unter dem neuen Pfad lag, ist im Papierkorb</translation>
+    </message>
+    <message>
+        <source>Files moved to the Recycle Bin: %1</source>
+        <translation>In den Papierkorb verschobene Dateien: %1</translation>
+    </message>
+    <message>
+        <source>Files moved to the trash: %1</source>
+        <translation>In den Papierkorb verschobene Dateien: %1</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>

@@ -200,6 +200,34 @@
         <source>not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
+    <message>
+        <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
+        <translation>error al copiar: el archivo de la ruta nueva tiene otro contenido y no se pudo mover a la Papelera de reciclaje: %1</translation>
+    </message>
+    <message>
+        <source>copy failed: the file at the new path holds other bytes and could not be moved to the trash: %1</source>
+        <translation>error al copiar: el archivo de la ruta nueva tiene otro contenido y no se pudo mover a la papelera: %1</translation>
+    </message>
+    <message>
+        <source>not deleted: another program removed the file after it was copied</source>
+        <translation>no eliminado: otro programa eliminó el archivo después de copiarse</translation>
+    </message>
+    <message>
+        <source>the file that stood at the new path is in the Recycle Bin</source>
+        <translation>el archivo que estaba en la ruta nueva está en la Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>the file that stood at the new path is in the trash</source>
+        <translation>el archivo que estaba en la ruta nueva está en la papelera</translation>
+    </message>
+    <message>
+        <source>Files moved to the Recycle Bin: %1</source>
+        <translation>Archivos movidos a la Papelera de reciclaje: %1</translation>
+    </message>
+    <message>
+        <source>Files moved to the trash: %1</source>
+        <translation>Archivos movidos a la papelera: %1</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>

@@ -200,6 +200,34 @@
         <source>not a regular file</source>
         <translation>n&apos;est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
+        <translation>échec de la copie&#xa0;: le fichier présent au nouveau chemin a un autre contenu et n&apos;a pas pu être placé dans la corbeille&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>copy failed: the file at the new path holds other bytes and could not be moved to the trash: %1</source>
+        <translation>échec de la copie&#xa0;: le fichier présent au nouveau chemin a un autre contenu et n&apos;a pas pu être placé dans la corbeille&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>not deleted: another program removed the file after it was copied</source>
+        <translation>non supprimé&#xa0;: un autre programme a supprimé le fichier après la copie</translation>
+    </message>
+    <message>
+        <source>the file that stood at the new path is in the Recycle Bin</source>
+        <translation>le fichier qui se trouvait au nouveau chemin est dans la corbeille</translation>
+    </message>
+    <message>
+        <source>the file that stood at the new path is in the trash</source>
+        <translation>le fichier qui se trouvait au nouveau chemin est dans la corbeille</translation>
+    </message>
+    <message>
+        <source>Files moved to the Recycle Bin: %1</source>
+        <translation>Fichiers placés dans la corbeille&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Files moved to the trash: %1</source>
+        <translation>Fichiers placés dans la corbeille&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>

@@ -200,6 +200,34 @@
         <source>not a regular file</source>
         <translation>non è un file normale</translation>
     </message>
+    <message>
+        <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
+        <translation>copia non riuscita: il file nel nuovo percorso ha un contenuto diverso e non è stato possibile spostarlo nel Cestino: %1</translation>
+    </message>
+    <message>
+        <source>copy failed: the file at the new path holds other bytes and could not be moved to the trash: %1</source>
+        <translation>copia non riuscita: il file nel nuovo percorso ha un contenuto diverso e non è stato possibile spostarlo nel cestino: %1</translation>
+    </message>
+    <message>
+        <source>not deleted: another program removed the file after it was copied</source>
+        <translation>non eliminato: un altro programma ha rimosso il file dopo la copia</translation>
+    </message>
+    <message>
+        <source>the file that stood at the new path is in the Recycle Bin</source>
+        <translation>il file che si trovava nel nuovo percorso è nel Cestino</translation>
+    </message>
+    <message>
+        <source>the file that stood at the new path is in the trash</source>
+        <translation>il file che si trovava nel nuovo percorso è nel cestino</translation>
+    </message>
+    <message>
+        <source>Files moved to the Recycle Bin: %1</source>
+        <translation>File spostati nel Cestino: %1</translation>
+    </message>
+    <message>
+        <source>Files moved to the trash: %1</source>
+        <translation>File spostati nel cestino: %1</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>

@@ -200,6 +200,34 @@
         <source>not a regular file</source>
         <translation>is geen gewoon bestand</translation>
     </message>
+    <message>
+        <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
+        <translation>kopiëren mislukt: het bestand op het nieuwe pad heeft een andere inhoud en kon niet naar de Prullenbak worden verplaatst: %1</translation>
+    </message>
+    <message>
+        <source>copy failed: the file at the new path holds other bytes and could not be moved to the trash: %1</source>
+        <translation>kopiëren mislukt: het bestand op het nieuwe pad heeft een andere inhoud en kon niet naar de prullenbak worden verplaatst: %1</translation>
+    </message>
+    <message>
+        <source>not deleted: another program removed the file after it was copied</source>
+        <translation>niet verwijderd: een ander programma heeft het bestand na het kopiëren verwijderd</translation>
+    </message>
+    <message>
+        <source>the file that stood at the new path is in the Recycle Bin</source>
+        <translation>het bestand dat op het nieuwe pad stond, staat in de Prullenbak</translation>
+    </message>
+    <message>
+        <source>the file that stood at the new path is in the trash</source>
+        <translation>het bestand dat op het nieuwe pad stond, staat in de prullenbak</translation>
+    </message>
+    <message>
+        <source>Files moved to the Recycle Bin: %1</source>
+        <translation>Naar de Prullenbak verplaatste bestanden: %1</translation>
+    </message>
+    <message>
+        <source>Files moved to the trash: %1</source>
+        <translation>Naar de prullenbak verplaatste bestanden: %1</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>

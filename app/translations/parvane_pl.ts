@@ -200,6 +200,34 @@
         <source>not a regular file</source>
         <translation>nie jest zwykłym plikiem</translation>
     </message>
+    <message>
+        <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
+        <translation>błąd kopiowania: plik pod nową ścieżką ma inną zawartość i nie udało się przenieść go do Kosza: %1</translation>
+    </message>
+    <message>
+        <source>copy failed: the file at the new path holds other bytes and could not be moved to the trash: %1</source>
+        <translation>błąd kopiowania: plik pod nową ścieżką ma inną zawartość i nie udało się przenieść go do kosza: %1</translation>
+    </message>
+    <message>
+        <source>not deleted: another program removed the file after it was copied</source>
+        <translation>nie usunięto: inny program usunął plik po skopiowaniu</translation>
+    </message>
+    <message>
+        <source>the file that stood at the new path is in the Recycle Bin</source>
+        <translation>plik, który był pod nową ścieżką, jest w Koszu</translation>
+    </message>
+    <message>
+        <source>the file that stood at the new path is in the trash</source>
+        <translation>plik, który był pod nową ścieżką, jest w koszu</translation>
+    </message>
+    <message>
+        <source>Files moved to the Recycle Bin: %1</source>
+        <translation>Pliki przeniesione do Kosza: %1</translation>
+    </message>
+    <message>
+        <source>Files moved to the trash: %1</source>
+        <translation>Pliki przeniesione do kosza: %1</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>

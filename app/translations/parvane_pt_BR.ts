@@ -200,6 +200,34 @@
         <source>not a regular file</source>
         <translation>não é um arquivo comum</translation>
     </message>
+    <message>
+        <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
+        <translation>falha na cópia: o arquivo no novo caminho tem outro conteúdo e não pôde ser movido para a Lixeira: %1</translation>
+    </message>
+    <message>
+        <source>copy failed: the file at the new path holds other bytes and could not be moved to the trash: %1</source>
+        <translation>falha na cópia: o arquivo no novo caminho tem outro conteúdo e não pôde ser movido para a lixeira: %1</translation>
+    </message>
+    <message>
+        <source>not deleted: another program removed the file after it was copied</source>
+        <translation>não excluído: outro programa removeu o arquivo depois de copiado</translation>
+    </message>
+    <message>
+        <source>the file that stood at the new path is in the Recycle Bin</source>
+        <translation>o arquivo que estava no novo caminho está na Lixeira</translation>
+    </message>
+    <message>
+        <source>the file that stood at the new path is in the trash</source>
+        <translation>o arquivo que estava no novo caminho está na lixeira</translation>
+    </message>
+    <message>
+        <source>Files moved to the Recycle Bin: %1</source>
+        <translation>Arquivos movidos para a Lixeira: %1</translation>
+    </message>
+    <message>
+        <source>Files moved to the trash: %1</source>
+        <translation>Arquivos movidos para a lixeira: %1</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>
