@@ -6,6 +6,7 @@
 #include <unistd.h>
 #endif
 
+#include <chrono>
 #include <functional>
 #include <map>
 
@@ -45,6 +46,60 @@ TEST_F(NativeMigrationTest, ReplacesACopyOfAnEarlierRunAndLeavesNoTemporaryFile)
     run(false);
     EXPECT_EQ(read(setups / "LX6_a.set"), "new");
     EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX6_a.set"});
+}
+
+// A setup that the user tuned at the new path goes to the desktop's trash, from where the file
+// manager restores it; the original's copy takes its place.
+TEST_F(NativeMigrationTest, TunedSetupAtTheNewPathGoesToTheTrash) {
+    write(setups / "LX6_a.set", "tuned in the new simulator");
+    write(old / "LX6_a.set", "as migrated");
+
+    const RecordingView view = run(true);
+
+    EXPECT_EQ(read(setups / "LX6_a.set"), "as migrated");
+    EXPECT_EQ(namesIn(old), std::vector<std::string>{});
+    FileRecord expected = record("LX6_a.set", setups / "LX6_a.set", FileOutcome::CopiedAndDeleted);
+    expected.earlierFileTrashed = true;
+    EXPECT_EQ(view.records, std::vector{expected});
+    EXPECT_EQ(view.summaries, OneReport({.updated = 1, .deleted = 1, .trashed = 1}));
+#ifndef _WIN32
+    EXPECT_EQ(read(homeTrash / "files" / "LX6_a.set"), "tuned in the new simulator");
+    const std::string info = read(homeTrash / "info" / "LX6_a.set.trashinfo");
+    EXPECT_TRUE(info.starts_with("[Trash Info]\nPath=" + Utf8(setups / "LX6_a.set") + "\n"))
+        << info;
+#endif
+}
+
+// A second run with the originals kept finds each copy holding the original's bytes already: it
+// leaves the file as it is, neither written nor touched, and counts it.
+TEST_F(NativeMigrationTest, CopyThatHoldsTheOriginalsBytesIsNotWrittenAgain) {
+    write(old / "LX6_a.set", "setup");
+    run(false);
+    const auto before = fileSystem.versionOf(Utf8(setups / "LX6_a.set"));
+    ASSERT_TRUE(before.has_value());
+
+    const RecordingView again = run(false);
+
+    EXPECT_EQ(fileSystem.versionOf(Utf8(setups / "LX6_a.set")), before);
+    EXPECT_EQ(again.records,
+              std::vector{record("LX6_a.set", setups / "LX6_a.set", FileOutcome::Copied)});
+    EXPECT_EQ(again.summaries, OneReport({.updated = 1, .deleted = 0}));
+    EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX6_a.set"});
+}
+
+// Setups are listed by date in the simulator and the file manager.
+TEST_F(NativeMigrationTest, CopyKeepsTheOriginalsModificationTime) {
+    write(old / "LX6_a.set", "setup");
+    write(old / "LX4_b.set", "new bytes");
+    write(setups / "LX4_b.set", "an earlier copy");
+    const auto lastSeason = fs::file_time_type::clock::now() - std::chrono::hours(24 * 200);
+    fs::last_write_time(old / "LX6_a.set", lastSeason);
+    fs::last_write_time(old / "LX4_b.set", lastSeason);
+
+    run(false);
+
+    EXPECT_EQ(fs::last_write_time(setups / "LX6_a.set"), lastSeason);
+    EXPECT_EQ(fs::last_write_time(setups / "LX4_b.set"), lastSeason);
 }
 
 struct TargetCase : TableRow<TargetCase> {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -32,8 +34,39 @@ inline fs::path PathOf(const std::string& utf8) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
+/// Sets an environment variable for as long as it exists, then puts back what was there.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(std::string name, const std::string& value) : m_name(std::move(name)) {
+        if (const char* previous = std::getenv(m_name.c_str())) {
+            m_previous = previous;
+        }
+        set(value);
+    }
+    ~ScopedEnvironment() { set(m_previous.value_or("")); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    // An empty value unsets the variable.
+    void set(const std::string& value) const {
+#ifdef _WIN32
+        _putenv_s(m_name.c_str(), value.c_str());
+#else
+        if (value.empty()) {
+            unsetenv(m_name.c_str());
+        } else {
+            setenv(m_name.c_str(), value.c_str(), 1);
+        }
+#endif
+    }
+
+    std::string m_name;
+    std::optional<std::string> m_previous;
+};
+
 // A simulator root with data/settings, data/setups and data/colours in a fresh temporary folder,
-// on the machine's own file system.
+// on the machine's own file system. The desktop's trash is a folder of the test's own.
 class SimulatorFolder : public testing::Test {
 protected:
     SimulatorFolder()
@@ -42,7 +75,9 @@ protected:
           root(top / "Sim"),
           old(root / "data" / "settings"),
           setups(root / "data" / "setups"),
-          colours(root / "data" / "colours") {
+          colours(root / "data" / "colours"),
+          homeTrash(top / "home-data" / "Trash"),
+          m_dataHome("XDG_DATA_HOME", Utf8(top / "home-data")) {
         for (const auto& folder : {old, setups, colours}) {
             fs::create_directories(folder);
         }
@@ -96,6 +131,11 @@ protected:
     const fs::path old;
     const fs::path setups;
     const fs::path colours;
+    // Where the files that copies replace go, with their .trashinfo files.
+    const fs::path homeTrash;
+
+private:
+    ScopedEnvironment m_dataHome;
 };
 
 }  // namespace parvane
