@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Times the migration run on real folders against the floor: a bare loop over the same folder
 // that does the same file work with the platform's calls and no name logic at all.
-// Usage: migration_bench [work folder [file counts...]]
-//          the migration table, then the trash's (defaults: ./bench-data, removed at the end;
-//          1000 10000 100000 files)
-//        migration_bench --first-run work folder [file counts...]
-//          only first runs with auto-delete off, against cp (bench/clone-vs-cp runs it on file
-//          systems that clone)
+// Usage: migration_bench [--first-run | --trash] [work folder [file counts...]]
+//          (defaults: ./bench-data, removed at the end; 1000 10000 100000 files)
+//        without an option: the migration table, then the trash table
+//        --first-run: only first runs with auto-delete off, against cp (bench/clone-vs-cp runs
+//          it on file systems that clone)
+//        --trash: only the trash table
 //
 // Every time is the median of 15 passes (5 at 100,000 files or more), the contenders of a row
 // taking turns to go first, each on freshly reset folders.
@@ -585,9 +585,13 @@ void TimeFirstRunRow(const Tree& tree, FileSystem& fileSystem) {
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const bool firstRunOnly = !arguments.empty() && arguments.front() == "--first-run";
-    if (firstRunOnly) {
+    const std::string_view table =
+        !arguments.empty() && arguments.front().starts_with("--") ? arguments.front() : "";
+    if (!table.empty()) {
         arguments.erase(arguments.begin());
+    }
+    if (table != "" && table != "--first-run" && table != "--trash") {
+        Fail("usage: migration_bench [--first-run | --trash] [work folder [file counts...]]");
     }
     const fs::path base =
         fs::absolute(arguments.empty() ? "bench-data" : std::string(arguments.front()));
@@ -598,38 +602,42 @@ int main(int argc, char** argv) {
             counts.push_back(std::stoul(std::string(arguments[i])));
         }
     }
-    // The trash of the run's file system that the product picks for files on the home's file
-    // system: this one, never the user's.
+    // The trash that the product picks for files on this file system: one in the work folder,
+    // never the user's.
     const fs::path dataHome = base / "data-home";
     fs::create_directories(dataHome);
     Check(::setenv("XDG_DATA_HOME", dataHome.c_str(), 1) == 0, "setenv");
     const fs::path trash = dataHome / "Trash";
 
     NativeFileSystem fileSystem;
-    if (firstRunOnly) {
+    if (table == "--first-run") {
         std::printf("%8s %10s %10s %9s %10s %10s %7s %11s %12s %9s\n", "files", "run ms",
                     "floor ms", "run/floor", "nosync ms", "cp ms", "run/cp", "cp auto ms",
                     "run/cp auto", "run us/f");
         for (const std::size_t count : counts) {
             TimeFirstRunRow(Tree(base, count, trash), fileSystem);
         }
-        fs::remove_all(base);
-        return 0;
     }
-    std::printf("%8s %7s %6s %10s %10s %9s %10s %11s %10s %10s %10s %9s\n", "files", "targets",
-                "delete", "run ms", "floor ms", "run/floor", "rewrite ms", "run/rewrite",
-                "nosync ms", "run/nosync", "cp ms", "run us/f");
-    for (const std::size_t count : counts) {
-        const Tree tree(base, count, trash);
-        for (const bool targetsStand : {false, true}) {
-            for (const bool deleteOriginals : {false, true}) {
-                TimeMigrationRow(tree, targetsStand, deleteOriginals, fileSystem);
+    if (table.empty()) {
+        std::printf("%8s %7s %6s %10s %10s %9s %10s %11s %10s %10s %10s %9s\n", "files", "targets",
+                    "delete", "run ms", "floor ms", "run/floor", "rewrite ms", "run/rewrite",
+                    "nosync ms", "run/nosync", "cp ms", "run us/f");
+        for (const std::size_t count : counts) {
+            const Tree tree(base, count, trash);
+            for (const bool targetsStand : {false, true}) {
+                for (const bool deleteOriginals : {false, true}) {
+                    TimeMigrationRow(tree, targetsStand, deleteOriginals, fileSystem);
+                }
             }
         }
+        std::printf("\n");
     }
-    std::printf("\n%8s %10s %10s %10s %15s %17s %10s %11s\n", "changed", "run ms", "stand ms",
-                "extra us/f", "info fsync us/f", "folder fsync us/f", "nofsync ms", "run/nofsync");
-    TimeTrashRow(Tree(base, kChangedFiles, trash, true), fileSystem);
+    if (table.empty() || table == "--trash") {
+        std::printf("%8s %10s %10s %10s %15s %17s %10s %11s\n", "changed", "run ms", "stand ms",
+                    "extra us/f", "info fsync us/f", "folder fsync us/f", "nofsync ms",
+                    "run/nofsync");
+        TimeTrashRow(Tree(base, kChangedFiles, trash, true), fileSystem);
+    }
     fs::remove_all(base);
     return 0;
 }
