@@ -13,6 +13,7 @@
 #include <array>
 #include <cerrno>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -248,19 +249,21 @@ bool SameBytes(int file, int otherFile) {
         return false;
     }
     constexpr std::size_t kChunk = std::size_t{16} * 1024;
-    std::array<char, kChunk> bytes{};
-    std::array<char, kChunk> otherBytes{};
+    // Not zeroed: for a setup of a few kilobytes, zeroing the buffers cost more than comparing.
+    const auto buffers = std::make_unique_for_overwrite<char[]>(2 * kChunk);
+    char* const bytes = buffers.get();
+    char* const otherBytes = bytes + kChunk;
     off_t offset = 0;
     for (; offset < status.st_size;) {
-        const ssize_t got = ReadAt(file, bytes.data(), kChunk, offset);
-        if (got <= 0 || ReadAt(otherFile, otherBytes.data(), kChunk, offset) != got ||
-            !std::equal(bytes.begin(), bytes.begin() + got, otherBytes.begin())) {
+        const ssize_t got = ReadAt(file, bytes, kChunk, offset);
+        if (got <= 0 || ReadAt(otherFile, otherBytes, kChunk, offset) != got ||
+            !std::equal(bytes, bytes + got, otherBytes)) {
             return false;
         }
         offset += got;
     }
     // A file that grew since it was measured is not the same.
-    return ReadAt(file, bytes.data(), 1, offset) == 0;
+    return ReadAt(file, bytes, 1, offset) == 0;
 }
 
 // Opens a file only to read it, never a pipe's writer's end, nor through a link at its end when
