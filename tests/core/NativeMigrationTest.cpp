@@ -242,6 +242,21 @@ INSTANTIATE_TEST_SUITE_P(
                                }}),
     ByLabel());
 
+// Another run through a second mount of a shared folder, which the lock does not reach, deletes
+// the original first.
+TEST_F(NativeMigrationTest, OriginalThatAnotherRunDeletedIsSaidToBeGone) {
+    write(old / "LX4_a.set", "a");
+    ChangingFileSystem otherRun([](const fs::path& path) { fs::remove(path); });
+    RecordingView view(Utf8(root), true);
+
+    RunMigration(view, otherRun);
+
+    EXPECT_EQ(view.records,
+              std::vector{record("LX4_a.set", setups / "LX4_a.set", FileOutcome::KeptAsGone)});
+    EXPECT_EQ(view.summaries, OneReport({.updated = 1, .deleted = 0}));
+    EXPECT_EQ(read(setups / "LX4_a.set"), "a");
+}
+
 TEST_F(NativeMigrationTest, OldFolderThatAnotherRunHoldsIsLeftAlone) {
     write(old / "LX4_a.set", "a");
     // Through another spelling of the same folder, as another window might name it.
