@@ -331,17 +331,19 @@ private:
 
     // Keeps the original of the copy this run made that stands at the entry's new path under
     // another spelling. Where the file system gives each spelling a file number of its own
-    // (exfat-fuse), the copy is known by its size and time in the same folder instead; every
-    // copy that fits keeps its original, which loses nothing.
+    // (exfat-fuse), the copy is known by a name that the folder could take for the entry's, and
+    // by its size; every copy that fits keeps its original, which loses nothing.
     void keepWritersOf(const Entry& entry, const FileVersion& found) {
         if (const auto writer = m_written.find(found.id); writer != m_written.end()) {
             keepForSharedNewName(*writer->second);
             return;
         }
+        const std::string_view name = std::string_view(entry.newPath).substr(entry.folder->size());
         for (Entry& other : m_entries) {
-            if (&other != &entry && other.folder == entry.folder && MadeCopy(other.outcome) &&
-                other.reached && other.copy.size == found.size &&
-                other.copy.modified == found.modified) {
+            if (&other != &entry && other.folder == entry.folder && other.reached &&
+                MadeCopy(other.outcome) && other.copy.size == found.size &&
+                CouldBeOneName(std::string_view(other.newPath).substr(other.folder->size()),
+                               name)) {
                 keepForSharedNewName(other);
             }
         }

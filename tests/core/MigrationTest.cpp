@@ -279,8 +279,9 @@ INSTANTIATE_TEST_SUITE_P(Migration, UnknownCarTest,
 
 // Where letter case does not count: nowhere, in the whole file system (Windows), or only in the
 // setups folder (exFAT, FAT or NTFS mounted on Linux, a case-folding folder), which says so when
-// the run tries, or which the run cannot tell.
-enum class Folding { None, System, SetupsFolder, SetupsFolderUnseen };
+// the run tries, or which the run cannot tell, or which takes the dotless ı for I, beyond
+// Unicode's folding, and gives each spelling a file id of its own (exfat-fuse on such a disk).
+enum class Folding { None, System, SetupsFolder, SetupsFolderUnseen, SetupsFolderDotlessIAsI };
 
 struct CollisionCase : TableRow<CollisionCase> {
     Folding folding;
@@ -292,9 +293,17 @@ struct CollisionCase : TableRow<CollisionCase> {
 class CollisionTest : public MigrationTest, public testing::WithParamInterface<CollisionCase> {
 protected:
     CollisionTest() : MigrationTest(GetParam().folding == Folding::System) {
-        if (GetParam().folding == Folding::SetupsFolder ||
-            GetParam().folding == Folding::SetupsFolderUnseen) {
-            fs.setFoldsCase(kSetupsFolder, GetParam().folding == Folding::SetupsFolder);
+        switch (GetParam().folding) {
+            case Folding::None:
+            case Folding::System:
+                break;
+            case Folding::SetupsFolder:
+            case Folding::SetupsFolderUnseen:
+                fs.setFoldsCase(kSetupsFolder, GetParam().folding == Folding::SetupsFolder);
+                break;
+            case Folding::SetupsFolderDotlessIAsI:
+                fs.setFoldsCase(kSetupsFolder, true, {{"I", "\xc4\xb1"}});
+                break;
         }
     }
 };
@@ -342,6 +351,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "XR GT_xrg.set", "xr gt_xr gt.set", true},
         CollisionCase{"accentsDifferInCaseInAFoldingFolder", Folding::SetupsFolder,
                       "XR GT_\xc3\xa9t\xc3\xa9.set", "XR GT_\xc3\x89t\xc3\x89.set", true},
+        CollisionCase{"lettersOnlyTheFolderTakesForOne", Folding::SetupsFolderDotlessIAsI,
+                      "XR GT_KIRMIZI.set", "xr gt_k\xc4\xb1rm\xc4\xb1z\xc4\xb1.set", true},
         CollisionCase{"newNamesDifferInCaseInAFolderThatDoesNotFold", Folding::None,
                       "XR GT_xrg.set", "xr gt_xr gt.set", false},
         CollisionCase{"sameNameOtherKind", Folding::None, "XR GT_a.set", "xr gt_a.col", false}),
