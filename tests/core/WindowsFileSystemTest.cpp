@@ -199,7 +199,10 @@ public:
     void SetUp() override {
         const fs::path home = fs::temp_directory_path() /
                               ("parvane-trash-" + std::to_string(::GetCurrentProcessId()));
-        fs::create_directories(home);
+        // Made here, as Wine makes them only at its first move, and a test may move nothing.
+        for (const char* part : {"files", "info"}) {
+            fs::create_directories(home / "Trash" / part);
+        }
         const auto unixHome = UnixPathOf(home);
         if (unixHome && ::SetEnvironmentVariableW(L"XDG_DATA_HOME", Wide(*unixHome).c_str())) {
             Folder() = home;
@@ -379,6 +382,13 @@ TEST_P(UntakenPathTest, StaysAndTheOutcomeSaysWhy) {
     EXPECT_EQ(outcome.reason(), c.reason);
     EXPECT_EQ(fs::exists(item), c.standing != Standing::Nothing);
     EXPECT_EQ(trashedFrom(item).size(), 0U);
+    // std::filesystem removes nothing beyond MAX_PATH here, so these go one by one.
+    for (fs::path gone = item; gone != setups; gone = gone.parent_path()) {
+        const std::wstring extended = L"\\\\?\\" + gone.wstring();
+        if (!::DeleteFileW(extended.c_str())) {
+            ::RemoveDirectoryW(extended.c_str());
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Trash, UntakenPathTest,
