@@ -11,6 +11,7 @@
 #include <shellapi.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -23,11 +24,18 @@
 namespace parvane {
 
 struct Trash::Places {
-    /// Why the Recycle Bin of the path's volume cannot take a file, or nothing where it can.
-    std::optional<std::string> refusalAt(const std::wstring& path);
+    /// Why the Recycle Bin of the path's volume cannot take a file of that size, or nothing
+    /// where it can.
+    std::optional<std::string> refusalAt(const std::wstring& path, std::uint64_t size);
 
-    // The answers by the volume's root path.
-    std::map<std::wstring, std::optional<std::string>> refusals;
+    struct Bin {
+        // Why it takes no file at all.
+        std::optional<std::string> refusal;
+        // The most bytes it keeps, where the user chose a size.
+        std::optional<std::uint64_t> capacity;
+    };
+    // The bins by their volume's root path.
+    std::map<std::wstring, Bin> bins;
 };
 
 namespace {
@@ -97,24 +105,23 @@ bool RecyclingForbiddenByPolicy() {
            RegistryNumber(HKEY_LOCAL_MACHINE, key, L"NoRecycleFiles").value_or(0) != 0;
 }
 
-// True where the user chose "Don't move files to the Recycle Bin" for the volume. Its setting is
-// kept by the volume's GUID; a volume without one keeps the setting the bin starts with.
-bool RecyclingTurnedOff(const std::wstring& root) {
+// The registry key of the user's settings for the bin of the volume at `root`, which Windows
+// keeps by the volume's GUID; nothing for a volume without one, whose bin keeps its first
+// settings.
+std::optional<std::wstring> BinSettingsKey(const std::wstring& root) {
     std::array<wchar_t, MAX_PATH> name{};
     if (!::GetVolumeNameForVolumeMountPointW(root.c_str(), name.data(),
                                              static_cast<DWORD>(name.size()))) {
-        return false;
+        return std::nullopt;
     }
     const std::wstring_view volume = name.data();
     const auto open = volume.find(L'{');
     const auto close = volume.find(L'}', open);
     if (open == std::wstring_view::npos || close == std::wstring_view::npos) {
-        return false;
+        return std::nullopt;
     }
-    const std::wstring key =
-        L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\BitBucket\\Volume\\" +
-        std::wstring(volume.substr(open, close - open + 1));
-    return RegistryNumber(HKEY_CURRENT_USER, key, L"NukeOnDelete").value_or(0) != 0;
+    return L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\BitBucket\\Volume\\" +
+           std::wstring(volume.substr(open, close - open + 1));
 }
 
 // Why the Recycle Bin of the volume at `root` cannot take a file, or nothing where it can.
@@ -138,7 +145,10 @@ std::optional<std::string> RecycleBinRefusal(const std::wstring& root) {
     if (RecyclingForbiddenByPolicy()) {
         return none + "a policy of this computer turns it off";
     }
-    if (RecyclingTurnedOff(root)) {
+    // "Don't move files to the Recycle Bin. Remove files immediately when deleted."
+    const auto settings = BinSettingsKey(root);
+    if (settings &&
+        RegistryNumber(HKEY_CURRENT_USER, *settings, L"NukeOnDelete").value_or(0) != 0) {
         return none + "it is turned off for this drive";
     }
     SHQUERYRBINFO bin{};
@@ -149,9 +159,16 @@ std::optional<std::string> RecycleBinRefusal(const std::wstring& root) {
     return std::nullopt;
 }
 
-// The path of the file itself that the shell is to take, checked to name the very file that the
-// caller's path leads to; or nothing, with `problem` saying why it cannot be handed over.
-std::optional<std::wstring> ShellPathOf(const std::wstring& path, Outcome& problem) {
+// The file the shell is to take: the path of the file itself, checked to name the very file
+// that the caller's path leads to, and its size.
+struct ShellFile {
+    std::wstring path;
+    std::uint64_t size;
+};
+
+// The file at `path` as the shell is to take it; or nothing, with `problem` saying why it
+// cannot be handed over.
+std::optional<ShellFile> ShellFileAt(const std::wstring& path, Outcome& problem) {
     BY_HANDLE_FILE_INFORMATION info{};
     const Handle file = OpenItself(path);
     if (!file.isOpen() || !::GetFileInformationByHandle(file.get(), &info)) {
@@ -182,7 +199,9 @@ std::optional<std::wstring> ShellPathOf(const std::wstring& path, Outcome& probl
         problem = Outcome::Failure("the Recycle Bin cannot take a file of this name");
         return std::nullopt;
     }
-    return resolved;
+    return ShellFile{
+        .path = std::move(*resolved),
+        .size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow};
 }
 
 std::optional<std::wstring> VolumeRootOf(const std::wstring& path) {
@@ -228,16 +247,29 @@ Outcome Recycle(const std::wstring& shellPath, const std::wstring& callerPath) {
 
 }  // namespace
 
-std::optional<std::string> Trash::Places::refusalAt(const std::wstring& path) {
+std::optional<std::string> Trash::Places::refusalAt(const std::wstring& path, std::uint64_t size) {
     const auto root = VolumeRootOf(path);
     if (!root) {
         return ErrorText(::GetLastError());
     }
-    auto [refusal, isNew] = refusals.try_emplace(*root);
+    auto [bin, isNew] = bins.try_emplace(*root);
     if (isNew) {
-        refusal->second = RecycleBinRefusal(*root);
+        bin->second.refusal = RecycleBinRefusal(*root);
+        const auto settings = BinSettingsKey(*root);
+        const auto megabytes =
+            settings ? RegistryNumber(HKEY_CURRENT_USER, *settings, L"MaxCapacity") : std::nullopt;
+        if (megabytes) {
+            bin->second.capacity = std::uint64_t{*megabytes} * 1024 * 1024;
+        }
     }
-    return refusal->second;
+    if (bin->second.refusal) {
+        return bin->second.refusal;
+    }
+    // Windows deletes a file larger than the bin for good rather than ask, as told not to.
+    if (bin->second.capacity && size > *bin->second.capacity) {
+        return "the file is larger than the Recycle Bin of its drive may hold";
+    }
+    return std::nullopt;
 }
 
 Trash::Trash() : m_places(std::make_unique<Places>()) {}
@@ -247,18 +279,18 @@ Trash::~Trash() = default;
 Outcome Trash::take(const std::string& path) {
     const std::wstring callerPath = Wide(path);
     Outcome problem = Outcome::Success();
-    const auto shellPath = ShellPathOf(callerPath, problem);
-    if (!shellPath) {
+    const auto shellFile = ShellFileAt(callerPath, problem);
+    if (!shellFile) {
         return problem;
     }
     // The drive the shell is handed decides; the caller's, where it is another, must keep a bin
-    // too, as Wine resolves a drive letter added in the last second through another one.
-    for (const std::wstring* onDrive : {&callerPath, &*shellPath}) {
-        if (auto refusal = m_places->refusalAt(*onDrive)) {
+    // too, as Wine resolves a drive letter added within the last second through another one.
+    for (const std::wstring* onDrive : {&callerPath, &shellFile->path}) {
+        if (auto refusal = m_places->refusalAt(*onDrive, shellFile->size)) {
             return Outcome::Failure(std::move(*refusal));
         }
     }
-    return Recycle(*shellPath, callerPath);
+    return Recycle(shellFile->path, callerPath);
 }
 
 }  // namespace parvane

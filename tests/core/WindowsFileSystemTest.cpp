@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <winioctl.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <cwctype>
@@ -475,11 +476,10 @@ private:
 // A number set in the registry for as long as it lives, then removed again.
 class RegistryNumberSet {
 public:
-    RegistryNumberSet(HKEY root, std::wstring key, std::wstring name)
+    RegistryNumberSet(HKEY root, std::wstring key, std::wstring name, DWORD value)
         : m_root(root), m_key(std::move(key)), m_name(std::move(name)) {
-        const DWORD one = 1;
-        m_set = ::RegSetKeyValueW(m_root, m_key.c_str(), m_name.c_str(), REG_DWORD, &one,
-                                  sizeof one) == ERROR_SUCCESS;
+        m_set = ::RegSetKeyValueW(m_root, m_key.c_str(), m_name.c_str(), REG_DWORD, &value,
+                                  sizeof value) == ERROR_SUCCESS;
     }
     ~RegistryNumberSet() { ::RegDeleteKeyValueW(m_root, m_key.c_str(), m_name.c_str()); }
     RegistryNumberSet(const RegistryNumberSet&) = delete;
@@ -494,30 +494,35 @@ private:
     bool m_set = false;
 };
 
-// Where the Recycle Bin is turned off: for one drive, or for every drive by policy.
-enum class BinSetting { Default, TurnedOffForTheDrive, TurnedOffByPolicy };
+// What the user chose for the Recycle Bin: for one drive, or for every drive by policy.
+enum class BinSetting { Default, TurnedOffForTheDrive, NoRoomForTheFile, TurnedOffByPolicy };
+
+// The key of the user's settings for the bin of the drive at `root`, named by the drive's GUID.
+std::wstring BinSettingsKey(const fs::path& root) {
+    std::array<wchar_t, MAX_PATH> volume{};
+    ::GetVolumeNameForVolumeMountPointW(root.c_str(), volume.data(),
+                                        static_cast<DWORD>(volume.size()));
+    const std::wstring_view name = volume.data();
+    const auto guid = std::min(name.find(L'{'), name.size());
+    return L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\BitBucket\\Volume\\" +
+           std::wstring(name.substr(guid, name.find(L'}') - guid + 1));
+}
 
 std::optional<RegistryNumberSet> Apply(BinSetting setting, const fs::path& root) {
     switch (setting) {
         case BinSetting::Default:
             return std::nullopt;
-        case BinSetting::TurnedOffForTheDrive: {
-            std::array<wchar_t, MAX_PATH> volume{};
-            ::GetVolumeNameForVolumeMountPointW(root.c_str(), volume.data(),
-                                                static_cast<DWORD>(volume.size()));
-            const std::wstring_view name = volume.data();
-            const auto guid = name.find(L'{');
-            return std::make_optional<RegistryNumberSet>(
-                HKEY_CURRENT_USER,
-                L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\BitBucket\\Volume\\" +
-                    std::wstring(name.substr(guid, name.find(L'}') - guid + 1)),
-                L"NukeOnDelete");
-        }
+        case BinSetting::TurnedOffForTheDrive:
+            return std::make_optional<RegistryNumberSet>(HKEY_CURRENT_USER, BinSettingsKey(root),
+                                                         L"NukeOnDelete", 1);
+        case BinSetting::NoRoomForTheFile:
+            return std::make_optional<RegistryNumberSet>(HKEY_CURRENT_USER, BinSettingsKey(root),
+                                                         L"MaxCapacity", 0);
         case BinSetting::TurnedOffByPolicy:
             return std::make_optional<RegistryNumberSet>(
                 HKEY_CURRENT_USER,
                 L"Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer",
-                L"NoRecycleFiles");
+                L"NoRecycleFiles", 1);
     }
     return std::nullopt;
 }
@@ -531,8 +536,9 @@ struct DriveCase : TableRow<DriveCase> {
 
 class TrashDriveTest : public TrashTest, public testing::WithParamInterface<DriveCase> {};
 
-// Windows deletes for good what it cannot recycle, so a file on a drive without a Recycle Bin
-// is never handed over; on a fixed drive with its bin on, the file goes to the bin.
+// Windows deletes for good what it cannot recycle, so a file on a drive without a Recycle Bin,
+// or too large for it, is never handed over; on a fixed drive with its bin on, the file goes to
+// the bin.
 TEST_P(TrashDriveTest, FileStaysWhereTheDriveHasNoRecycleBin) {
     const auto& c = GetParam();
     const fs::path folder = top / "drive";
@@ -569,6 +575,8 @@ INSTANTIATE_TEST_SUITE_P(
         DriveCase{"ramDisk", DRIVE_RAMDISK, BinSetting::Default, kNoBin + "it is a RAM disk"},
         DriveCase{"fixedWithItsBinTurnedOff", DRIVE_FIXED, BinSetting::TurnedOffForTheDrive,
                   kNoBin + "it is turned off for this drive"},
+        DriveCase{"fixedWithNoRoomForTheFile", DRIVE_FIXED, BinSetting::NoRoomForTheFile,
+                  "the file is larger than the Recycle Bin of its drive may hold"},
         DriveCase{"fixedUnderPolicy", DRIVE_FIXED, BinSetting::TurnedOffByPolicy,
                   kNoBin + "a policy of this computer turns it off"}),
     ByLabel());
