@@ -191,10 +191,11 @@ std::optional<std::string> UnixPathOf(const fs::path& path) {
     return unixPath;
 }
 
-// Wine's Recycle Bin is the Linux user's freedesktop.org trash, which Wine finds through
-// XDG_DATA_HOME in the program's own environment, read once, at the first move into it. So every
-// test of this program trashes into one folder of its own, named before the first test runs, and
-// never into the home of the machine.
+// Wine's Recycle Bin is the Linux user's freedesktop.org trash. Wine finds it through
+// XDG_DATA_HOME as the program's own Windows environment holds it, which SetEnvironmentVariableW
+// changes, and reads it once, at the first move. So every test of this program, also a migration
+// that replaces files, trashes into one folder of the program's own, named before the first test
+// runs, and never into the home of the machine.
 class WineTrashHome : public testing::Environment {
 public:
     void SetUp() override {
