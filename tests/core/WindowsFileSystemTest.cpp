@@ -18,6 +18,7 @@
 #include "Trash.h"
 #include "WindowsHandle.h"
 #include "WindowsText.h"
+#include "WineTrash.h"
 
 using namespace parvane;
 
@@ -177,60 +178,6 @@ TEST_F(WindowsFileSystemTest, RemovesTemporaryFilesOfEndedRunsOnly) {
               sorted(std::vector<std::string>{".parvane-notes.tmp", ours, "LX4_a.set"}));
 }
 
-// The Linux path that Wine gives a Windows path, or nothing when not running under Wine.
-std::optional<std::string> UnixPathOf(const fs::path& path) {
-    using UnixFileName = char* (*)(const wchar_t*);
-    const auto unixFileName = reinterpret_cast<UnixFileName>(reinterpret_cast<void (*)()>(
-        ::GetProcAddress(::GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
-    char* name = unixFileName != nullptr ? unixFileName(path.c_str()) : nullptr;
-    if (name == nullptr) {
-        return std::nullopt;
-    }
-    std::string unixPath = name;
-    ::HeapFree(::GetProcessHeap(), 0, name);
-    return unixPath;
-}
-
-// Wine's Recycle Bin is the Linux user's freedesktop.org trash. Wine finds it through
-// XDG_DATA_HOME as the program's own Windows environment holds it, which SetEnvironmentVariableW
-// changes, and reads it once, at the first move. So every test of this program, also a migration
-// that replaces files, trashes into one folder of the program's own, named before the first test
-// runs, and never into the home of the machine.
-class WineTrashHome : public testing::Environment {
-public:
-    void SetUp() override {
-        const fs::path home = fs::temp_directory_path() /
-                              ("parvane-trash-" + std::to_string(::GetCurrentProcessId()));
-        // Made here, as Wine makes them only at its first move, and a test may move nothing.
-        for (const char* part : {"files", "info"}) {
-            fs::create_directories(home / "Trash" / part);
-        }
-        const auto unixHome = UnixPathOf(home);
-        if (unixHome && ::SetEnvironmentVariableW(L"XDG_DATA_HOME", Wide(*unixHome).c_str())) {
-            Folder() = home;
-        }
-    }
-    void TearDown() override {
-        if (Folder().empty()) {
-            return;
-        }
-        // What the trash took keeps its read-only attribute, which would stop its removal.
-        std::error_code ignored;
-        for (const auto& entry : fs::recursive_directory_iterator(Folder(), ignored)) {
-            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ignored);
-        }
-        fs::remove_all(Folder(), ignored);
-    }
-    /// The folder that holds Trash/files and Trash/info; empty when not running under Wine.
-    static fs::path& Folder() {
-        static fs::path folder;
-        return folder;
-    }
-};
-
-[[maybe_unused]] const testing::Environment* const kWineTrashHome =
-    testing::AddGlobalTestEnvironment(new WineTrashHome);
-
 // Replaces each %XX of a trash entry's Path with the byte it stands for.
 std::string PercentDecoded(std::string_view text) {
     std::string bytes;
@@ -261,8 +208,8 @@ protected:
 
     // Every file in the trash whose entry names the file that stood at `original`, sorted by
     // its bytes.
-    static std::vector<TrashedFile> trashedFrom(const fs::path& original) {
-        const fs::path trash = WineTrashHome::Folder() / "Trash";
+    std::vector<TrashedFile> trashedFrom(const fs::path& original) const {
+        const fs::path& trash = homeTrash;
         const std::string origin = "Path=" + UnixPathOf(original).value_or("?");
         std::vector<TrashedFile> files;
         for (const auto& info : fs::directory_iterator(trash / "info")) {
@@ -277,10 +224,9 @@ protected:
         return sorted(files, &TrashedFile::bytes);
     }
     // How many files in the trash hold these bytes.
-    static std::size_t copiesInTrash(const std::string& bytes) {
+    std::size_t copiesInTrash(const std::string& bytes) const {
         std::size_t copies = 0;
-        for (const auto& file :
-             fs::directory_iterator(WineTrashHome::Folder() / "Trash" / "files")) {
+        for (const auto& file : fs::directory_iterator(homeTrash / "files")) {
             copies += read(file.path()) == bytes ? 1 : 0;
         }
         return copies;
