@@ -62,10 +62,12 @@ std::string ParentOf(const std::string& path) {
     return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
 }
 
-// The key of the nearest folder that exists at or above `path`: where a folder would be made.
+// The key of the nearest name that exists at or above `path`: where a folder would be made (or
+// fail to be, where a file stands in the way).
 std::optional<MountKey> KeyOfNearest(std::string path) {
     for (;;) {
-        if (auto key = KeyOf(path, true); key || errno != ENOENT || path == "/") {
+        if (auto key = KeyOf(path, true);
+            key || (errno != ENOENT && errno != ENOTDIR) || path == "/") {
             return key;
         }
         path = ParentOf(path);
