@@ -26,8 +26,6 @@ namespace parvane {
 
 namespace {
 
-constexpr std::string_view kNoTrash = "no trash on this file system can take it";
-
 Outcome LastError() {
     return Outcome::Failure(ErrorText(errno));
 }
@@ -121,8 +119,8 @@ bool StillServes(const TrashFolder& trash, MountKey key, const std::string& fold
 
 // The top of the mount the folder is on: the highest folder above it on the same mount and the
 // same file system, so that a rename from the folder reaches it. Asking the folders themselves
-// stops at a bind mount inside a file system and at a btrfs subvolume, which the mount table
-// does not show.
+// stops where another mount begins, also a bind mount of the same file system, which the device
+// number alone misses, and where a btrfs subvolume begins, which the mount table does not show.
 std::string TopOf(std::string folder, MountKey key) {
     while (folder != "/") {
         std::string parent = ParentOf(folder);
@@ -260,7 +258,9 @@ int WriteInfo(const std::string& infoFolder, const std::string& infoPath, const 
 }
 
 // Renames the file to the target, but never over a file that stands there; returns 0 or the
-// error number. A file system in user space that cannot promise that is left the look before.
+// error number. Where the file system cannot promise that (FUSE programs without it answer
+// EINVAL), a plain rename relies on the look into `files` before it: the .trashinfo made since
+// keeps the name from every program that keeps to the trash's rules.
 int RenameToFreeName(const std::string& from, const std::string& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return 0;
@@ -310,7 +310,8 @@ Outcome MoveInto(const TrashFolder& trash, const std::string& originalPath,
         ::unlink(InfoPathOf(trash, entry).c_str());
         // EEXIST: another program took the name in `files` since it was looked at.
         if (error != EEXIST) {
-            return Outcome::Failure(error == EXDEV ? std::string(kNoTrash) : ErrorText(error));
+            return Outcome::Failure(error == EXDEV ? std::string(kNoTrashCanTakeIt)
+                                                   : ErrorText(error));
         }
     }
 }
@@ -351,7 +352,7 @@ struct Trash::Places {
             trash = TopTrash(TopOf(folder, key), key);
         }
         if (!trash) {
-            failure = Outcome::Failure(std::string(kNoTrash));
+            failure = Outcome::Failure(std::string(kNoTrashCanTakeIt));
             return std::nullopt;
         }
         found.insert_or_assign(key, *trash);
