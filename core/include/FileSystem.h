@@ -18,6 +18,8 @@ namespace parvane {
 /// system would refuse to copy; the run's texts say them in the user's language.
 inline constexpr std::string_view kIsAFolder = "is a folder";
 inline constexpr std::string_view kNotARegularFile = "not a regular file";
+/// A file that was to go to the trash stays, as no trash on its own file system can take it.
+inline constexpr std::string_view kNoTrashCanTakeIt = "no trash on this file system can take it";
 
 /// The outcome of a file operation: success, or the file system's own text for what went wrong.
 class Outcome {
