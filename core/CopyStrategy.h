@@ -125,8 +125,7 @@ CopyResult CopyThrough(System& system, const std::string& sourcePath, const std:
             result.kind = CopyResult::Kind::Refused;
             break;
         case AtTarget::Action::KeepIfSame:
-            result.kind =
-                alreadyThere ? CopyResult::Kind::AlreadyThere : CopyResult::Kind::Refused;
+            result.kind = alreadyThere ? CopyResult::Kind::AlreadyThere : CopyResult::Kind::Refused;
             break;
         case AtTarget::Action::Replace:
             if (alreadyThere) {
@@ -144,7 +143,9 @@ template <typename System>
 concept DeleteSteps = requires(System& system, typename System::Original& original,
                                const std::string& path, Outcome& failure) {
     // Nothing, with `Outcome::Gone()` in `failure` where nothing stands at the path.
-    { system.openOriginal(path, failure) } -> std::same_as<std::optional<typename System::Original>>;
+    {
+        system.openOriginal(path, failure)
+        } -> std::same_as<std::optional<typename System::Original>>;
     // The version of the file the path leads to, links followed.
     { original.version } -> std::convertible_to<FileVersion>;
     { system.hasCoarseTimes(original) } -> std::same_as<bool>;

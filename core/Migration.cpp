@@ -108,7 +108,7 @@ struct FileIdHash {
 // The names of a new folder's entries with letter case folded, as the run found them before its
 // first copy; nothing when the folder could not be listed to the end.
 std::optional<std::unordered_set<std::string>> FoldedNamesIn(FileSystem& fileSystem,
-                                                              const std::string& folder) {
+                                                             const std::string& folder) {
     std::unordered_set<std::string> names;
     const auto listing = fileSystem.openFolder(folder);
     if (!listing) {
@@ -354,9 +354,10 @@ private:
     // another spelling that the file system takes for the same name, whatever folding rule it
     // follows. False where the folder could not be listed.
     bool isNewSinceStart(const Entry& entry) const {
-        const auto& atStart = entry.folder == &m_folders.setups ? m_setupsAtStart : m_coloursAtStart;
-        return atStart &&
-               !atStart->contains(FoldCase(std::string_view(entry.newPath).substr(entry.folder->size())));
+        const auto& atStart =
+            entry.folder == &m_folders.setups ? m_setupsAtStart : m_coloursAtStart;
+        return atStart && !atStart->contains(FoldCase(
+                              std::string_view(entry.newPath).substr(entry.folder->size())));
     }
 
     // A copy never replaces a file of the old folder (an old and a new folder that are one
@@ -411,7 +412,7 @@ private:
         if (!copyNow || !IsSameCopy(*copyNow, entry.copy)) {
             m_oldPath.assign(m_folders.old).append(nameOf(entry));
             entry.outcome = m_fileSystem.versionOf(m_oldPath) ? FileOutcome::KeptAsCopyReplaced
-                                                               : FileOutcome::KeptAsGone;
+                                                              : FileOutcome::KeptAsGone;
             return;
         }
         deleteOriginal(entry);

@@ -289,8 +289,7 @@ struct PosixCopySteps {
         return {.outcome = ToOutcome(error), .targetExists = error == EEXIST, .copy = copy};
     }
 
-    static std::optional<ExistingFile> existingAt(const std::string& targetPath,
-                                                  Outcome& failure) {
+    static std::optional<ExistingFile> existingAt(const std::string& targetPath, Outcome& failure) {
         auto existing = ExistingAt(targetPath);
         if (!existing) {
             failure = LastError();

@@ -449,8 +449,8 @@ struct WindowsDeleteSteps {
     static Outcome remove(const Original& original) {
         FILE_DISPOSITION_INFO disposition{};
         disposition.DeleteFile = TRUE;
-        if (!::SetFileInformationByHandle(original.handle.get(), FileDispositionInfo,
-                                          &disposition, sizeof disposition)) {
+        if (!::SetFileInformationByHandle(original.handle.get(), FileDispositionInfo, &disposition,
+                                          sizeof disposition)) {
             return LastError();
         }
         return Outcome::Success();

@@ -58,7 +58,7 @@ bool SameFile(const BY_HANDLE_FILE_INFORMATION& one, const BY_HANDLE_FILE_INFORM
 }
 
 Outcome TooLong() {
-    return Outcome::Failure("the path is too long for the Recycle Bin");
+    return Outcome::Failure(std::string(kPathTooLongForRecycleBin));
 }
 
 // The full path of the open file with every linked folder and substituted drive followed, in the
@@ -127,34 +127,33 @@ std::optional<std::wstring> BinSettingsKey(const std::wstring& root) {
 // Why the Recycle Bin of the volume at `root` cannot take a file, or nothing where it can.
 // Removable drives and network shares have none; there FOF_ALLOWUNDO deletes for good.
 std::optional<std::string> RecycleBinRefusal(const std::wstring& root) {
-    const std::string none = "the drive has no Recycle Bin: ";
     switch (::GetDriveTypeW(root.c_str())) {
         case DRIVE_FIXED:
             break;
         case DRIVE_REMOVABLE:
-            return none + "it is a removable drive";
+            return std::string(kRemovableDriveHasNoRecycleBin);
         case DRIVE_REMOTE:
-            return none + "it is a network drive";
+            return std::string(kNetworkDriveHasNoRecycleBin);
         case DRIVE_CDROM:
-            return none + "it is a CD or DVD drive";
+            return std::string(kDiscDriveHasNoRecycleBin);
         case DRIVE_RAMDISK:
-            return none + "it is a RAM disk";
+            return std::string(kRamDiskHasNoRecycleBin);
         default:
-            return none + "Windows cannot tell what kind of drive it is";
+            return std::string(kUnknownDriveHasNoRecycleBin);
     }
     if (RecyclingForbiddenByPolicy()) {
-        return none + "a policy of this computer turns it off";
+        return std::string(kRecycleBinOffByPolicy);
     }
     // "Don't move files to the Recycle Bin. Remove files immediately when deleted."
     const auto settings = BinSettingsKey(root);
     if (settings &&
         RegistryNumber(HKEY_CURRENT_USER, *settings, L"NukeOnDelete").value_or(0) != 0) {
-        return none + "it is turned off for this drive";
+        return std::string(kRecycleBinOffForDrive);
     }
     SHQUERYRBINFO bin{};
     bin.cbSize = sizeof bin;
     if (FAILED(::SHQueryRecycleBinW(root.c_str(), &bin))) {
-        return none + "Windows finds none";
+        return std::string(kNoRecycleBinFound);
     }
     return std::nullopt;
 }
@@ -196,7 +195,7 @@ std::optional<ShellFile> ShellFileAt(const std::wstring& path, Outcome& problem)
     const Handle again = OpenItself(*resolved);
     if (!again.isOpen() || !::GetFileInformationByHandle(again.get(), &reached) ||
         !SameFile(info, reached)) {
-        problem = Outcome::Failure("the Recycle Bin cannot take a file of this name");
+        problem = Outcome::Failure(std::string(kNameNotForRecycleBin));
         return std::nullopt;
     }
     return ShellFile{
@@ -233,10 +232,10 @@ Outcome Recycle(const std::wstring& shellPath, const std::wstring& callerPath) {
         return Outcome::Failure(ShellErrorText(code));
     }
     if (operation.fAnyOperationsAborted) {
-        return Outcome::Failure("the move to the Recycle Bin was cancelled");
+        return Outcome::Failure(std::string(kRecycleBinCancelled));
     }
     if (::GetFileAttributesW(callerPath.c_str()) != INVALID_FILE_ATTRIBUTES) {
-        return Outcome::Failure("the file is still there after the move to the Recycle Bin");
+        return Outcome::Failure(std::string(kStillThereAfterRecycleBin));
     }
     if (const DWORD error = ::GetLastError();
         error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
@@ -267,7 +266,7 @@ std::optional<std::string> Trash::Places::refusalAt(const std::wstring& path, st
     }
     // Windows deletes a file larger than the bin for good rather than ask, as told not to.
     if (bin->second.capacity && size > *bin->second.capacity) {
-        return "the file is larger than the Recycle Bin of its drive may hold";
+        return std::string(kTooLargeForRecycleBin);
     }
     return std::nullopt;
 }

@@ -16,9 +16,9 @@
 #include <cstring>
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <utility>
 
 #include "Expect.h"
@@ -380,11 +380,10 @@ TEST_P(CaseFoldingDiskTest, NewNamesThatDifferInTheCaseOfAnyScriptKeepBothOrigin
         }
         EXPECT_EQ(notKept, std::vector<std::string>{});
         EXPECT_EQ(claimedButNotThere, std::vector<std::string>{});
-        EXPECT_EQ(view.summaries,
-                  OneReport({.updated = updated,
-                             .deleted = deleted,
-                             .skipped = originals.size() - deletedEarlier.size() + deleted -
-                                        updated}));
+        EXPECT_EQ(view.summaries, OneReport({.updated = updated,
+                                             .deleted = deleted,
+                                             .skipped = originals.size() - deletedEarlier.size() +
+                                                        deleted - updated}));
     }
     // Where the disk holds two setups under one name, neither original went.
     if (!GetParam().dotlessIAsI) {

@@ -143,7 +143,8 @@ struct EarlierFileCase : TableRow<EarlierFileCase> {
     RunSummary summary;
 };
 
-class EarlierFileTest : public MigrationTest, public testing::WithParamInterface<EarlierFileCase> {};
+class EarlierFileTest : public MigrationTest,
+                        public testing::WithParamInterface<EarlierFileCase> {};
 
 // A user who kept the originals tunes a setup in the new folder, then presses Fix again: the
 // tuned file goes where the user can restore it, or stays; it is never simply overwritten.
@@ -190,32 +191,56 @@ const auto kNothing = [](InMemoryFileSystem&) {};
 
 INSTANTIATE_TEST_SUITE_P(
     Migration, EarlierFileTest,
-    testing::Values(
-        EarlierFileCase{"otherBytesGoToTheTrash", "tuned", kNothing,
-                        TunedRecord(FileOutcome::CopiedAndDeleted, {}, true),
-                        {{kTunedPath, "tuned"}}, "current",
-                        {.updated = 1, .deleted = 1, .trashed = 1}},
-        EarlierFileCase{"theOriginalsBytesAreKeptAsTheCopy", "current", kNothing,
-                        TunedRecord(FileOutcome::CopiedAndDeleted), {}, "current",
-                        {.updated = 1, .deleted = 1}},
-        EarlierFileCase{"anEmptyFileHoldsNothingToKeep", "", kNothing,
-                        TunedRecord(FileOutcome::CopiedAndDeleted), {}, "current",
-                        {.updated = 1, .deleted = 1}},
-        EarlierFileCase{"withoutATrashNothingIsReplaced", "tuned",
-                        [](InMemoryFileSystem& fs) { fs.setNoTrash(kSetupsFolder); },
-                        TunedRecord(FileOutcome::TargetNotTrashed,
-                                    "no trash on this file system can take it"),
-                        {}, "tuned", {.updated = 0, .deleted = 0, .skipped = 1}},
-        EarlierFileCase{"aTrashThatFailsLeavesItInPlace", "tuned", Failing(Step::Trash),
-                        TunedRecord(FileOutcome::TargetNotTrashed, "injected"), {}, "tuned",
-                        {.updated = 0, .deleted = 0, .skipped = 1}},
-        EarlierFileCase{"aFailedWriteLeavesItInPlace", "tuned", Failing(Step::Write),
-                        TunedRecord(FileOutcome::CopyFailed, "injected"), {}, "tuned",
-                        {.updated = 0, .deleted = 0, .skipped = 1}},
-        EarlierFileCase{"aFailedRenameLeavesItInTheTrash", "tuned", Failing(Step::Rename),
-                        TunedRecord(FileOutcome::CopyFailed, "injected", true),
-                        {{kTunedPath, "tuned"}}, std::nullopt,
-                        {.updated = 0, .deleted = 0, .skipped = 1, .trashed = 1}}),
+    testing::Values(EarlierFileCase{"otherBytesGoToTheTrash",
+                                    "tuned",
+                                    kNothing,
+                                    TunedRecord(FileOutcome::CopiedAndDeleted, {}, true),
+                                    {{kTunedPath, "tuned"}},
+                                    "current",
+                                    {.updated = 1, .deleted = 1, .trashed = 1}},
+                    EarlierFileCase{"theOriginalsBytesAreKeptAsTheCopy",
+                                    "current",
+                                    kNothing,
+                                    TunedRecord(FileOutcome::CopiedAndDeleted),
+                                    {},
+                                    "current",
+                                    {.updated = 1, .deleted = 1}},
+                    EarlierFileCase{"anEmptyFileHoldsNothingToKeep",
+                                    "",
+                                    kNothing,
+                                    TunedRecord(FileOutcome::CopiedAndDeleted),
+                                    {},
+                                    "current",
+                                    {.updated = 1, .deleted = 1}},
+                    EarlierFileCase{"withoutATrashNothingIsReplaced",
+                                    "tuned",
+                                    [](InMemoryFileSystem& fs) { fs.setNoTrash(kSetupsFolder); },
+                                    TunedRecord(FileOutcome::TargetNotTrashed,
+                                                "no trash on this file system can take it"),
+                                    {},
+                                    "tuned",
+                                    {.updated = 0, .deleted = 0, .skipped = 1}},
+                    EarlierFileCase{"aTrashThatFailsLeavesItInPlace",
+                                    "tuned",
+                                    Failing(Step::Trash),
+                                    TunedRecord(FileOutcome::TargetNotTrashed, "injected"),
+                                    {},
+                                    "tuned",
+                                    {.updated = 0, .deleted = 0, .skipped = 1}},
+                    EarlierFileCase{"aFailedWriteLeavesItInPlace",
+                                    "tuned",
+                                    Failing(Step::Write),
+                                    TunedRecord(FileOutcome::CopyFailed, "injected"),
+                                    {},
+                                    "tuned",
+                                    {.updated = 0, .deleted = 0, .skipped = 1}},
+                    EarlierFileCase{"aFailedRenameLeavesItInTheTrash",
+                                    "tuned",
+                                    Failing(Step::Rename),
+                                    TunedRecord(FileOutcome::CopyFailed, "injected", true),
+                                    {{kTunedPath, "tuned"}},
+                                    std::nullopt,
+                                    {.updated = 0, .deleted = 0, .skipped = 1, .trashed = 1}}),
     ByLabel());
 
 // A line that an earlier run left in the list.
@@ -468,7 +493,6 @@ TEST_F(MigrationTest, ListingErrorKeepsEveryOriginalAndReplacesNothing) {
                          .skipped = 1,
                          .listingFailure = "The network name is no longer available."}));
 }
-
 
 // Auto-delete over setups and colour schemes with a power cut at the first delete: the first
 // delete already on disk, every copy whose bytes were not yet flushed left empty.

@@ -146,8 +146,8 @@ TEST_F(RealFaultTest, ImmutableTargetStaysAsItWasAndTheOriginalStays) {
 
     // Not even the trash may take it.
     EXPECT_EQ(view.records,
-              std::vector{record("XR GT_a.set", setups / "XRG_a.set",
-                                 FileOutcome::TargetNotTrashed, "Operation not permitted")});
+              std::vector{record("XR GT_a.set", setups / "XRG_a.set", FileOutcome::TargetNotTrashed,
+                                 "Operation not permitted")});
     EXPECT_EQ(view.summaries, OneReport({.updated = 0, .deleted = 0, .skipped = 1}));
     EXPECT_EQ(read(setups / "XRG_a.set"), "earlier copy");
     EXPECT_EQ(read(old / "XR GT_a.set"), "new");
