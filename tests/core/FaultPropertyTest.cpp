@@ -316,6 +316,7 @@ public:
 
     bool oneFolder() const { return m_oneFolder; }
     int linkedCopies() const { return static_cast<int>(m_linkedCopies.size()); }
+    int trashedFiles() const { return static_cast<int>(m_fs.trashed().size()); }
 
     bool autoDelete = false;
     int faultsInjected = 0;
@@ -568,6 +569,7 @@ TEST(FaultPropertyTest, NoOriginalLostAndTheReportTellsTheTruth) {
     int foldingFolders = 0;
     int widerFoldingFolders = 0;
     int copiesReplaced = 0;
+    int trashed = 0;
     for (const unsigned seed : Seeds()) {
         SCOPED_TRACE("seed " + std::to_string(seed) +
                      " (replay with PARVANE_SEED=" + std::to_string(seed) + ")");
@@ -597,6 +599,7 @@ TEST(FaultPropertyTest, NoOriginalLostAndTheReportTellsTheTruth) {
         foldingFolders += scenario.foldingFolders;
         widerFoldingFolders += scenario.widerFoldingFolders;
         copiesReplaced += scenario.copiesReplaced;
+        trashed += scenario.trashedFiles();
         if (HasFailure()) {
             return;
         }
@@ -605,9 +608,10 @@ TEST(FaultPropertyTest, NoOriginalLostAndTheReportTellsTheTruth) {
         "[ figures  ] %zu seeds, %d faults injected, %d runs killed (%d by a power cut), %d "
         "originals saved over between copy and delete, %d old folders that are the setups folder, "
         "%d links to the only copy of a setup, %d new folders that fold case (%d of them beyond "
-        "Unicode's folding), %d copies replaced by another writer, 0 files lost\n",
+        "Unicode's folding), %d copies replaced by another writer, %d files with other bytes at a "
+        "new path sent to the trash, 0 files lost\n",
         Seeds().size(), faults, killedRuns, powerCuts, savesOver, oneFolder, linkedCopies,
-        foldingFolders, widerFoldingFolders, copiesReplaced);
+        foldingFolders, widerFoldingFolders, copiesReplaced, trashed);
 }
 
 }  // namespace
