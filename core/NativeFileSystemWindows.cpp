@@ -306,22 +306,6 @@ struct WindowsCopySteps {
         return Original{std::move(path), std::move(file), *version};
     }
 
-    // Setups are listed by date: CopyFileW keeps the original's modification time on Windows,
-    // and this makes sure of it where a system that stands in for Windows does not (Wine). Where
-    // the time cannot be set, the copy keeps the time it has.
-    static void KeepModificationTime(const Original& original, const std::wstring& copyPath) {
-        FILETIME modified{};
-        if (!::GetFileTime(original.file.get(), nullptr, nullptr, &modified)) {
-            return;
-        }
-        const Handle copy(::CreateFileW(copyPath.c_str(), FILE_WRITE_ATTRIBUTES,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, 0, nullptr));
-        if (copy.isOpen()) {
-            ::SetFileTime(copy.get(), nullptr, nullptr, &modified);
-        }
-    }
-
     Created createNew(Original& original, const std::string& targetPath) {
         const std::wstring target = Wide(targetPath);
         if (::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES ||
@@ -329,7 +313,6 @@ struct WindowsCopySteps {
             return {.outcome = Outcome::Success(), .targetExists = true};
         }
         if (::CopyFileW(original.path.c_str(), target.c_str(), TRUE)) {
-            KeepModificationTime(original, target);
             FileVersion copy;
             Outcome noted = NoteCopy(target, copy);
             return {.outcome = std::move(noted), .targetExists = false, .copy = copy};
@@ -364,9 +347,6 @@ struct WindowsCopySteps {
     static Beside writeBeside(const Original& original, const std::string& targetPath) {
         std::wstring temporary;
         const DWORD error = CopyBeside(original.path, Wide(targetPath), temporary);
-        if (error == 0) {
-            KeepModificationTime(original, temporary);
-        }
         return {.outcome = error == 0 ? Outcome::Success() : Outcome::Failure(ErrorText(error)),
                 .temporaryPath = Narrow(temporary)};
     }

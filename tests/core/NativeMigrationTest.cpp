@@ -92,7 +92,9 @@ TEST_F(NativeMigrationTest, CopyKeepsTheOriginalsModificationTime) {
     write(old / "LX6_a.set", "setup");
     write(old / "LX4_b.set", "new bytes");
     write(setups / "LX4_b.set", "an earlier copy");
-    const auto lastSeason = fs::file_time_type::clock::now() - std::chrono::hours(24 * 200);
+    // In whole seconds, which every file system here keeps exactly.
+    const auto lastSeason = std::chrono::floor<std::chrono::seconds>(
+        fs::file_time_type::clock::now() - std::chrono::hours(24 * 200));
     fs::last_write_time(old / "LX6_a.set", lastSeason);
     fs::last_write_time(old / "LX4_b.set", lastSeason);
 
