@@ -50,13 +50,44 @@ concept CopySteps = requires(System& system, typename System::Original& original
     { system.discard(path) } -> std::same_as<void>;
 };
 
+/// Puts a finished copy in the place of the file at the target: the copy is written beside it
+/// first and the file goes to the trash (an empty one needs none), so that at every moment the
+/// file is at its place or in the trash, and a failed copy leaves it as it was.
+template <CopySteps System>
+void ReplaceThroughTrash(System& system, typename System::Original& original,
+                         const ExistingFile& existing, const std::string& targetPath,
+                         CopyResult& result) {
+    const Beside beside = system.writeBeside(original, targetPath);
+    if (!beside.outcome.succeeded()) {
+        result.kind = CopyResult::Kind::Failed;
+        result.reason = beside.outcome.reason();
+        return;
+    }
+    // An empty file holds nothing to keep: it is what a copy cut short by a power cut leaves.
+    if (existing.version.size > 0) {
+        if (const Outcome trashed = system.moveToTrash(targetPath); !trashed.succeeded()) {
+            system.discard(beside.temporaryPath);
+            result.kind = CopyResult::Kind::Refused;
+            result.refusal = FileOutcome::TargetNotTrashed;
+            result.reason = trashed.reason();
+            return;
+        }
+        result.earlierFileTrashed = true;
+    }
+    const Replaced replaced = system.swapIn(beside.temporaryPath, targetPath);
+    if (!replaced.outcome.succeeded()) {
+        result.kind = CopyResult::Kind::Failed;
+        result.reason = replaced.outcome.reason();
+        return;
+    }
+    result.kind = CopyResult::Kind::Written;
+    result.copy = replaced.copy;
+}
+
 /// How every copy reaches its target, the same on every system: open the original and note which
 /// version of it the copy holds; where nothing stands at the target, create it exclusively;
 /// otherwise ask what may become of the file that stands there. A file that already holds the
-/// original's bytes is kept as the copy, untouched. Any other file is replaced only once a
-/// finished copy waits beside it and the file itself is in the trash (an empty one needs none),
-/// so that at every moment it is at its place or in the trash, and a failed copy leaves it as it
-/// was.
+/// original's bytes is kept as the copy, untouched; any other is replaced through the trash.
 template <CopySteps System>
 CopyResult CopyThrough(System& system, const std::string& sourcePath, const std::string& targetPath,
                        const ReplaceCheck& mayReplace) {
@@ -92,39 +123,18 @@ CopyResult CopyThrough(System& system, const std::string& sourcePath, const std:
     switch (decision.action) {
         case AtTarget::Action::Refuse:
             result.kind = CopyResult::Kind::Refused;
-            return result;
+            break;
         case AtTarget::Action::KeepIfSame:
-            result.kind =
-                alreadyThere ? CopyResult::Kind::AlreadyThere : CopyResult::Kind::Refused;
-            return result;
+            result.kind = alreadyThere ? CopyResult::Kind::AlreadyThere : CopyResult::Kind::Refused;
+            break;
         case AtTarget::Action::Replace:
             if (alreadyThere) {
                 result.kind = CopyResult::Kind::AlreadyThere;
-                return result;
+            } else {
+                ReplaceThroughTrash(system, *original, *existing, targetPath, result);
             }
             break;
     }
-    const Beside beside = system.writeBeside(*original, targetPath);
-    if (!beside.outcome.succeeded()) {
-        return failed(beside.outcome);
-    }
-    // An empty file holds nothing to keep: it is what a copy cut short by a power cut leaves.
-    if (existing->version.size > 0) {
-        if (const Outcome trashed = system.moveToTrash(targetPath); !trashed.succeeded()) {
-            system.discard(beside.temporaryPath);
-            result.kind = CopyResult::Kind::Refused;
-            result.refusal = FileOutcome::TargetNotTrashed;
-            result.reason = trashed.reason();
-            return result;
-        }
-        result.earlierFileTrashed = true;
-    }
-    Replaced replaced = system.swapIn(beside.temporaryPath, targetPath);
-    if (!replaced.outcome.succeeded()) {
-        return failed(replaced.outcome);
-    }
-    result.kind = CopyResult::Kind::Written;
-    result.copy = replaced.copy;
     return result;
 }
 
@@ -133,7 +143,9 @@ template <typename System>
 concept DeleteSteps = requires(System& system, typename System::Original& original,
                                const std::string& path, Outcome& failure) {
     // Nothing, with `Outcome::Gone()` in `failure` where nothing stands at the path.
-    { system.openOriginal(path, failure) } -> std::same_as<std::optional<typename System::Original>>;
+    {
+        system.openOriginal(path, failure)
+        } -> std::same_as<std::optional<typename System::Original>>;
     // The version of the file the path leads to, links followed.
     { original.version } -> std::convertible_to<FileVersion>;
     { system.hasCoarseTimes(original) } -> std::same_as<bool>;

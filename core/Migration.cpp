@@ -108,7 +108,7 @@ struct FileIdHash {
 // The names of a new folder's entries with letter case folded, as the run found them before its
 // first copy; nothing when the folder could not be listed to the end.
 std::optional<std::unordered_set<std::string>> FoldedNamesIn(FileSystem& fileSystem,
-                                                              const std::string& folder) {
+                                                             const std::string& folder) {
     std::unordered_set<std::string> names;
     const auto listing = fileSystem.openFolder(folder);
     if (!listing) {
@@ -331,17 +331,19 @@ private:
 
     // Keeps the original of the copy this run made that stands at the entry's new path under
     // another spelling. Where the file system gives each spelling a file number of its own
-    // (exfat-fuse), the copy is known by its size and time in the same folder instead; every
-    // copy that fits keeps its original, which loses nothing.
+    // (exfat-fuse), the copy is known by a name that the folder could take for the entry's, and
+    // by its size; every copy that fits keeps its original, which loses nothing.
     void keepWritersOf(const Entry& entry, const FileVersion& found) {
         if (const auto writer = m_written.find(found.id); writer != m_written.end()) {
             keepForSharedNewName(*writer->second);
             return;
         }
+        const std::string_view name = std::string_view(entry.newPath).substr(entry.folder->size());
         for (Entry& other : m_entries) {
-            if (&other != &entry && other.folder == entry.folder && MadeCopy(other.outcome) &&
-                other.reached && other.copy.size == found.size &&
-                other.copy.modified == found.modified) {
+            if (&other != &entry && other.folder == entry.folder && other.reached &&
+                MadeCopy(other.outcome) && other.copy.size == found.size &&
+                CouldBeOneName(std::string_view(other.newPath).substr(other.folder->size()),
+                               name)) {
                 keepForSharedNewName(other);
             }
         }
@@ -352,9 +354,10 @@ private:
     // another spelling that the file system takes for the same name, whatever folding rule it
     // follows. False where the folder could not be listed.
     bool isNewSinceStart(const Entry& entry) const {
-        const auto& atStart = entry.folder == &m_folders.setups ? m_setupsAtStart : m_coloursAtStart;
-        return atStart &&
-               !atStart->contains(FoldCase(std::string_view(entry.newPath).substr(entry.folder->size())));
+        const auto& atStart =
+            entry.folder == &m_folders.setups ? m_setupsAtStart : m_coloursAtStart;
+        return atStart && !atStart->contains(FoldCase(
+                              std::string_view(entry.newPath).substr(entry.folder->size())));
     }
 
     // A copy never replaces a file of the old folder (an old and a new folder that are one
@@ -409,7 +412,7 @@ private:
         if (!copyNow || !IsSameCopy(*copyNow, entry.copy)) {
             m_oldPath.assign(m_folders.old).append(nameOf(entry));
             entry.outcome = m_fileSystem.versionOf(m_oldPath) ? FileOutcome::KeptAsCopyReplaced
-                                                               : FileOutcome::KeptAsGone;
+                                                              : FileOutcome::KeptAsGone;
             return;
         }
         deleteOriginal(entry);

@@ -89,13 +89,36 @@ std::string Filled(std::string_view sentence, std::initializer_list<std::string_
     return filled;
 }
 
-// The reason a file system gave, in the words' language where it is one the file systems word
-// themselves; the system's own reasons are in the system's language already.
+// The reasons the file systems and the trash word themselves, and their words.
+struct OwnReason {
+    std::string_view english;
+    std::string MigrationWords::*words;
+};
+constexpr std::array kOwnReasons{
+    OwnReason{kIsAFolder, &MigrationWords::isAFolder},
+    OwnReason{kNotARegularFile, &MigrationWords::notARegularFile},
+    OwnReason{kNoTrashCanTakeIt, &MigrationWords::noTrashCanTakeIt},
+    OwnReason{kRemovableDriveHasNoRecycleBin, &MigrationWords::removableDriveHasNoRecycleBin},
+    OwnReason{kNetworkDriveHasNoRecycleBin, &MigrationWords::networkDriveHasNoRecycleBin},
+    OwnReason{kDiscDriveHasNoRecycleBin, &MigrationWords::discDriveHasNoRecycleBin},
+    OwnReason{kRamDiskHasNoRecycleBin, &MigrationWords::ramDiskHasNoRecycleBin},
+    OwnReason{kUnknownDriveHasNoRecycleBin, &MigrationWords::unknownDriveHasNoRecycleBin},
+    OwnReason{kRecycleBinOffByPolicy, &MigrationWords::recycleBinOffByPolicy},
+    OwnReason{kRecycleBinOffForDrive, &MigrationWords::recycleBinOffForDrive},
+    OwnReason{kNoRecycleBinFound, &MigrationWords::noRecycleBinFound},
+    OwnReason{kTooLargeForRecycleBin, &MigrationWords::tooLargeForRecycleBin},
+    OwnReason{kPathTooLongForRecycleBin, &MigrationWords::pathTooLongForRecycleBin},
+    OwnReason{kNameNotForRecycleBin, &MigrationWords::nameNotForRecycleBin},
+    OwnReason{kRecycleBinCancelled, &MigrationWords::recycleBinCancelled},
+    OwnReason{kStillThereAfterRecycleBin, &MigrationWords::stillThereAfterRecycleBin},
+};
+
+// The reason a file system gave, in the words' language where it is one the file systems or the
+// trash word themselves; the system's own reasons are in the system's language already.
 std::string_view SystemReasonInWords(const std::string& reason, const MigrationWords& words) {
-    if (reason == kIsAFolder) {
-        return words.isAFolder;
-    }
-    return reason == kNotARegularFile ? words.notARegularFile : reason;
+    const auto* own = std::ranges::find(kOwnReasons, std::string_view(reason), &OwnReason::english);
+    return own == kOwnReasons.end() ? std::string_view(reason)
+                                    : std::string_view(words.*own->words);
 }
 
 // The bracketed words after a line, or nothing for a file that went through.

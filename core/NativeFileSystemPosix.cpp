@@ -15,23 +15,18 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
-#include <system_error>
 #include <utility>
 
 #include "CopyStrategy.h"
 #include "NativeFileSystem.h"
+#include "PosixFiles.h"
 #include "TemporaryNames.h"
 #include "Text.h"
 #include "Trash.h"
-#include "UniqueResource.h"
 
 namespace parvane {
 
 namespace {
-
-std::string ErrorText(int error) {
-    return std::generic_category().message(error);
-}
 
 Outcome LastError() {
     return Outcome::Failure(ErrorText(errno));
@@ -75,32 +70,10 @@ private:
     std::string m_failure;
 };
 
-struct DescriptorTraits {
-    using Value = int;
-    static int None() { return -1; }
-    static bool Release(int fd) { return ::close(fd) == 0; }
-};
-using Descriptor = UniqueResource<DescriptorTraits>;
-
 // A name in the target's folder that no other copy of this process uses. The process id is
 // asked each time: a child forked after a first copy must not name its files after its parent.
 std::string TemporaryNameBeside(const std::string& targetPath) {
     return parvane::TemporaryNameBeside(targetPath, "/", static_cast<unsigned long>(::getpid()));
-}
-
-// Writes all of `size` bytes; the error number of a failure, or 0.
-int WriteAll(int target, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t put = ::write(target, data, size);
-        if (put < 0 && errno != EINTR) {
-            return errno;
-        }
-        if (put > 0) {
-            data += put;
-            size -= static_cast<std::size_t>(put);
-        }
-    }
-    return 0;
 }
 
 // Writes all of the source into the target with plain reads and writes; the error number of a
@@ -319,8 +292,7 @@ struct PosixCopySteps {
         return {.outcome = ToOutcome(error), .targetExists = error == EEXIST, .copy = copy};
     }
 
-    static std::optional<ExistingFile> existingAt(const std::string& targetPath,
-                                                  Outcome& failure) {
+    static std::optional<ExistingFile> existingAt(const std::string& targetPath, Outcome& failure) {
         auto existing = ExistingAt(targetPath);
         if (!existing) {
             failure = LastError();
@@ -429,10 +401,6 @@ struct PosixDeleteSteps {
         return errno == ENOENT ? Outcome::Gone() : LastError();
     }
 };
-
-Descriptor OpenFolder(const std::string& folderPath) {
-    return Descriptor(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-}
 
 // An old folder taken for one run.
 struct FolderDescriptor final : FolderLock {

@@ -15,49 +15,13 @@
 #include "CopyStrategy.h"
 #include "NativeFileSystem.h"
 #include "TemporaryNames.h"
-#include "Text.h"
 #include "Trash.h"
-#include "UniqueResource.h"
+#include "WindowsHandle.h"
+#include "WindowsText.h"
 
 namespace parvane {
 
 namespace {
-
-std::wstring Wide(const std::string& utf8) {
-    if (utf8.empty()) {
-        return {};
-    }
-    const int size = static_cast<int>(utf8.size());
-    std::wstring wide(::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(),
-                          static_cast<int>(wide.size()));
-    return wide;
-}
-
-std::string Narrow(const std::wstring& wide) {
-    if (wide.empty()) {
-        return {};
-    }
-    const int size = static_cast<int>(wide.size());
-    std::string utf8(
-        ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), static_cast<int>(utf8.size()),
-                          nullptr, nullptr);
-    return utf8;
-}
-
-std::string ErrorText(DWORD error) {
-    wchar_t* text = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    if (length == 0) {
-        return "error " + std::to_string(error);
-    }
-    const std::wstring message(text, length);
-    ::LocalFree(text);
-    return std::string(Trim(Narrow(message)));
-}
 
 Outcome LastError() {
     return Outcome::Failure(ErrorText(::GetLastError()));
@@ -133,13 +97,6 @@ DWORD CopyBeside(const std::wstring& source, const std::wstring& target, std::ws
     }
     return error;
 }
-
-struct HandleTraits {
-    using Value = HANDLE;
-    static HANDLE None() { return INVALID_HANDLE_VALUE; }
-    static bool Release(HANDLE handle) { return ::CloseHandle(handle) != 0; }
-};
-using Handle = UniqueResource<HandleTraits>;
 
 // Opens a file or folder, following links, only to ask about it; others may go on using it.
 Handle OpenToAsk(const std::wstring& path) {
@@ -472,8 +429,8 @@ struct WindowsDeleteSteps {
     static Outcome remove(const Original& original) {
         FILE_DISPOSITION_INFO disposition{};
         disposition.DeleteFile = TRUE;
-        if (!::SetFileInformationByHandle(original.handle.get(), FileDispositionInfo,
-                                          &disposition, sizeof disposition)) {
+        if (!::SetFileInformationByHandle(original.handle.get(), FileDispositionInfo, &disposition,
+                                          sizeof disposition)) {
             return LastError();
         }
         return Outcome::Success();

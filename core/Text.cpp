@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Text.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <utility>
+
 namespace parvane {
 
 namespace {
@@ -79,29 +84,104 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 namespace {
 
-// The capital of a small letter of the alphabets `FoldCase` covers; other code points as they are.
-char32_t CapitalOf(char32_t letter) {
-    const auto inRange = [letter](char32_t low, char32_t high) {
-        return letter >= low && letter <= high;
-    };
-    if (inRange(U'a', U'z') || (inRange(0xE0, 0xFE) && letter != 0xF7) || inRange(0x3B1, 0x3C9) ||
-        inRange(0x430, 0x44F)) {
-        return letter == 0x3C2 ? 0x3A3 : letter - 0x20;  // final sigma is a sigma
+// A code point and the one that Unicode's simple case folding turns it into.
+struct FoldingPair {
+    char32_t from;
+    char32_t to;
+};
+
+// The C and S entries of the build machine's CaseFolding.txt, in the order of their first code
+// point; made at build time by cmake/CaseFolding.cmake.
+constexpr FoldingPair kCaseFolding[] = {
+#include "CaseFoldingPairs.inc"
+};
+static_assert(std::ranges::is_sorted(kCaseFolding, {}, &FoldingPair::from),
+              "the case folding table is searched by halves");
+
+// Names are mostly ASCII: its bytes fold through a table of their own, drawn from the same pairs.
+constexpr std::array<char, 128> kAsciiFolded = [] {
+    std::array<char, 128> folded{};
+    for (std::size_t byte = 0; byte < folded.size(); ++byte) {
+        folded[byte] = static_cast<char>(byte);
     }
-    if (letter == 0xFF) {
-        return 0x178;
+    for (const FoldingPair& pair : kCaseFolding) {
+        if (pair.from < folded.size()) {
+            folded[pair.from] = static_cast<char>(pair.to);
+        }
     }
-    if (inRange(0x450, 0x45F)) {
-        return letter - 0x50;
+    return folded;
+}();
+
+bool IsBeyondAscii(char byte) {
+    return static_cast<unsigned char>(byte) >= kAsciiFolded.size();
+}
+
+char32_t Folded(char32_t codePoint) {
+    const auto* pair = std::ranges::lower_bound(kCaseFolding, codePoint, {}, &FoldingPair::from);
+    return pair != std::end(kCaseFolding) && pair->from == codePoint ? pair->to : codePoint;
+}
+
+// A code point and the number of bytes its UTF-8 form takes; no bytes where the text does not
+// begin with the shortest form of a code point other than a surrogate.
+struct Decoded {
+    char32_t codePoint = 0;
+    std::size_t length = 0;
+};
+
+// The range of the byte after a lead byte: narrower than that of later continuation bytes where
+// it rules out overlong forms, surrogates and code points beyond U+10FFFF.
+std::pair<unsigned, unsigned> SecondByteRange(unsigned lead) {
+    switch (lead) {
+        case 0xE0:
+            return {0xA0, 0xBF};
+        case 0xED:
+            return {0x80, 0x9F};
+        case 0xF0:
+            return {0x90, 0xBF};
+        case 0xF4:
+            return {0x80, 0x8F};
+        default:
+            return {0x80, 0xBF};
     }
-    // Latin Extended-A pairs a capital with its small letter: even-odd, then odd-even from
-    // U+0139 to U+0148 and from U+0179 to U+017E.
-    const bool oddSmall = inRange(0x139, 0x148) || inRange(0x179, 0x17E);
-    if ((inRange(0x100, 0x137) || inRange(0x14A, 0x177) || oddSmall) &&
-        (letter % 2 == 1) != oddSmall && letter != 0x131) {
-        return letter - 1;
+}
+
+Decoded DecodeUtf8(std::string_view text) {
+    const auto byte = [text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned lead = byte(0);
+    if (lead < 0xC2 || lead > 0xF4) {
+        return {};
     }
-    return letter;
+    const std::size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const auto [low, high] = SecondByteRange(lead);
+    if (text.size() < length || byte(1) < low || byte(1) > high) {
+        return {};
+    }
+    char32_t codePoint = lead & (0x7FU >> length);
+    for (std::size_t at = 1; at < length; ++at) {
+        if ((byte(at) & 0xC0U) != 0x80) {
+            return {};
+        }
+        codePoint = (codePoint << 6) | (byte(at) & 0x3FU);
+    }
+    return {codePoint, length};
+}
+
+void AppendUtf8(std::string& text, char32_t codePoint) {
+    if (codePoint < 0x80) {
+        text += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        text += static_cast<char>(0xC0 | (codePoint >> 6));
+        text += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        text += static_cast<char>(0xE0 | (codePoint >> 12));
+        text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (codePoint >> 18));
+        text += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
 }
 
 }  // namespace
@@ -109,20 +189,47 @@ char32_t CapitalOf(char32_t letter) {
 std::string FoldCase(std::string_view text) {
     std::string folded;
     folded.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0U;
-        // Every letter folded here is ASCII or two bytes long in UTF-8, and so is its capital.
-        if (lead >= 0xC2 && lead <= 0xDF && (next & 0xC0) == 0x80) {
-            const char32_t capital = CapitalOf(((lead & 0x1FU) << 6) | (next & 0x3FU));
-            folded += static_cast<char>(0xC0 | (capital >> 6));
-            folded += static_cast<char>(0x80 | (capital & 0x3F));
-            ++i;
+    while (!text.empty()) {
+        // A run of ASCII is appended whole and then folded where it lies, which takes less than
+        // half the time of appending byte by byte.
+        const std::string_view ascii = text.substr(
+            0, static_cast<std::size_t>(std::ranges::find_if(text, IsBeyondAscii) - text.begin()));
+        const std::size_t start = folded.size();
+        folded.append(ascii);
+        for (std::size_t at = start; at < folded.size(); ++at) {
+            folded[at] = kAsciiFolded[static_cast<unsigned char>(folded[at])];
+        }
+        text.remove_prefix(ascii.size());
+        if (text.empty()) {
+            break;
+        }
+        if (const Decoded decoded = DecodeUtf8(text); decoded.length > 0) {
+            AppendUtf8(folded, Folded(decoded.codePoint));
+            text.remove_prefix(decoded.length);
         } else {
-            folded += lead < 0x80 ? static_cast<char>(CapitalOf(lead)) : text[i];
+            folded += text.front();
+            text.remove_prefix(1);
         }
     }
     return folded;
+}
+
+bool CouldBeOneName(std::string_view name, std::string_view otherName) {
+    while (!name.empty() && !otherName.empty()) {
+        const Decoded character = DecodeUtf8(name);
+        const Decoded otherCharacter = DecodeUtf8(otherName);
+        // A byte that is no UTF-8 counts as one character of its own.
+        const std::size_t length = std::max<std::size_t>(character.length, 1);
+        const std::size_t otherLength = std::max<std::size_t>(otherCharacter.length, 1);
+        if (length == 1 && otherLength == 1 &&
+            kAsciiFolded[static_cast<unsigned char>(name.front()) & 0x7FU] !=
+                kAsciiFolded[static_cast<unsigned char>(otherName.front()) & 0x7FU]) {
+            return false;
+        }
+        name.remove_prefix(length);
+        otherName.remove_prefix(otherLength);
+    }
+    return name.empty() && otherName.empty();
 }
 
 }  // namespace parvane

@@ -228,6 +228,62 @@
         <source>Files moved to the trash: %1</source>
         <translation>In den Papierkorb verschobene Dateien: %1</translation>
     </message>
+    <message>
+        <source>no trash on this file system can take it</source>
+        <translation>kein Papierkorb auf diesem Dateisystem kann sie aufnehmen</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a removable drive</source>
+        <translation>das Laufwerk hat keinen Papierkorb: es ist ein Wechseldatenträger</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a network drive</source>
+        <translation>das Laufwerk hat keinen Papierkorb: es ist ein Netzlaufwerk</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a CD or DVD drive</source>
+        <translation>das Laufwerk hat keinen Papierkorb: es ist ein CD- oder DVD-Laufwerk</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a RAM disk</source>
+        <translation>das Laufwerk hat keinen Papierkorb: es ist eine RAM-Disk</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: Windows cannot tell what kind of drive it is</source>
+        <translation>das Laufwerk hat keinen Papierkorb: Windows kann nicht erkennen, welche Art Laufwerk es ist</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: a policy of this computer turns it off</source>
+        <translation>das Laufwerk hat keinen Papierkorb: eine Richtlinie dieses Computers schaltet ihn ab</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is turned off for this drive</source>
+        <translation>das Laufwerk hat keinen Papierkorb: er ist für dieses Laufwerk ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: Windows finds none</source>
+        <translation>das Laufwerk hat keinen Papierkorb: Windows findet keinen</translation>
+    </message>
+    <message>
+        <source>the file is larger than the Recycle Bin of its drive may hold</source>
+        <translation>die Datei ist größer, als der Papierkorb ihres Laufwerks fassen darf</translation>
+    </message>
+    <message>
+        <source>the path is too long for the Recycle Bin</source>
+        <translation>der Pfad ist zu lang für den Papierkorb</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin cannot take a file of this name</source>
+        <translation>der Papierkorb kann keine Datei dieses Namens aufnehmen</translation>
+    </message>
+    <message>
+        <source>the move to the Recycle Bin was cancelled</source>
+        <translation>das Verschieben in den Papierkorb wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>the file is still there after the move to the Recycle Bin</source>
+        <translation>die Datei ist nach dem Verschieben in den Papierkorb noch da</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>

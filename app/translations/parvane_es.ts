@@ -228,6 +228,62 @@
         <source>Files moved to the trash: %1</source>
         <translation>Archivos movidos a la papelera: %1</translation>
     </message>
+    <message>
+        <source>no trash on this file system can take it</source>
+        <translation>ninguna papelera de este sistema de archivos puede recibirlo</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a removable drive</source>
+        <translation>la unidad no tiene Papelera de reciclaje: es una unidad extraíble</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a network drive</source>
+        <translation>la unidad no tiene Papelera de reciclaje: es una unidad de red</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a CD or DVD drive</source>
+        <translation>la unidad no tiene Papelera de reciclaje: es una unidad de CD o DVD</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a RAM disk</source>
+        <translation>la unidad no tiene Papelera de reciclaje: es un disco RAM</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: Windows cannot tell what kind of drive it is</source>
+        <translation>la unidad no tiene Papelera de reciclaje: Windows no puede determinar qué tipo de unidad es</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: a policy of this computer turns it off</source>
+        <translation>la unidad no tiene Papelera de reciclaje: una directiva de este equipo la desactiva</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is turned off for this drive</source>
+        <translation>la unidad no tiene Papelera de reciclaje: está desactivada para esta unidad</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: Windows finds none</source>
+        <translation>la unidad no tiene Papelera de reciclaje: Windows no encuentra ninguna</translation>
+    </message>
+    <message>
+        <source>the file is larger than the Recycle Bin of its drive may hold</source>
+        <translation>el archivo es más grande de lo que admite la Papelera de reciclaje de su unidad</translation>
+    </message>
+    <message>
+        <source>the path is too long for the Recycle Bin</source>
+        <translation>la ruta es demasiado larga para la Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin cannot take a file of this name</source>
+        <translation>la Papelera de reciclaje no admite un archivo con este nombre</translation>
+    </message>
+    <message>
+        <source>the move to the Recycle Bin was cancelled</source>
+        <translation>se canceló el traslado a la Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>the file is still there after the move to the Recycle Bin</source>
+        <translation>el archivo sigue ahí después del traslado a la Papelera de reciclaje</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>

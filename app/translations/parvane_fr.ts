@@ -228,6 +228,62 @@
         <source>Files moved to the trash: %1</source>
         <translation>Fichiers placés dans la corbeille&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>no trash on this file system can take it</source>
+        <translation>aucune corbeille de ce système de fichiers ne peut l&apos;accueillir</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a removable drive</source>
+        <translation>le lecteur n&apos;a pas de corbeille&#xa0;: c&apos;est un lecteur amovible</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a network drive</source>
+        <translation>le lecteur n&apos;a pas de corbeille&#xa0;: c&apos;est un lecteur réseau</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a CD or DVD drive</source>
+        <translation>le lecteur n&apos;a pas de corbeille&#xa0;: c&apos;est un lecteur de CD ou de DVD</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a RAM disk</source>
+        <translation>le lecteur n&apos;a pas de corbeille&#xa0;: c&apos;est un disque virtuel en mémoire</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: Windows cannot tell what kind of drive it is</source>
+        <translation>le lecteur n&apos;a pas de corbeille&#xa0;: Windows ne peut pas déterminer le type de lecteur</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: a policy of this computer turns it off</source>
+        <translation>le lecteur n&apos;a pas de corbeille&#xa0;: une stratégie de cet ordinateur la désactive</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is turned off for this drive</source>
+        <translation>le lecteur n&apos;a pas de corbeille&#xa0;: elle est désactivée pour ce lecteur</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: Windows finds none</source>
+        <translation>le lecteur n&apos;a pas de corbeille&#xa0;: Windows n&apos;en trouve aucune</translation>
+    </message>
+    <message>
+        <source>the file is larger than the Recycle Bin of its drive may hold</source>
+        <translation>le fichier est plus grand que ce que la corbeille de son lecteur peut contenir</translation>
+    </message>
+    <message>
+        <source>the path is too long for the Recycle Bin</source>
+        <translation>le chemin est trop long pour la corbeille</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin cannot take a file of this name</source>
+        <translation>la corbeille ne peut pas accueillir un fichier de ce nom</translation>
+    </message>
+    <message>
+        <source>the move to the Recycle Bin was cancelled</source>
+        <translation>le déplacement vers la corbeille a été annulé</translation>
+    </message>
+    <message>
+        <source>the file is still there after the move to the Recycle Bin</source>
+        <translation>le fichier est toujours là après le déplacement vers la corbeille</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>

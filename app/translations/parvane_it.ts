@@ -228,6 +228,62 @@
         <source>Files moved to the trash: %1</source>
         <translation>File spostati nel cestino: %1</translation>
     </message>
+    <message>
+        <source>no trash on this file system can take it</source>
+        <translation>nessun cestino di questo file system può accoglierlo</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a removable drive</source>
+        <translation>l&apos;unità non ha un Cestino: è un&apos;unità rimovibile</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a network drive</source>
+        <translation>l&apos;unità non ha un Cestino: è un&apos;unità di rete</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a CD or DVD drive</source>
+        <translation>l&apos;unità non ha un Cestino: è un&apos;unità CD o DVD</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a RAM disk</source>
+        <translation>l&apos;unità non ha un Cestino: è un disco RAM</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: Windows cannot tell what kind of drive it is</source>
+        <translation>l&apos;unità non ha un Cestino: Windows non riesce a stabilire che tipo di unità sia</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: a policy of this computer turns it off</source>
+        <translation>l&apos;unità non ha un Cestino: un criterio di questo computer lo disattiva</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is turned off for this drive</source>
+        <translation>l&apos;unità non ha un Cestino: è disattivato per questa unità</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: Windows finds none</source>
+        <translation>l&apos;unità non ha un Cestino: Windows non ne trova nessuno</translation>
+    </message>
+    <message>
+        <source>the file is larger than the Recycle Bin of its drive may hold</source>
+        <translation>il file è più grande di quanto il Cestino della sua unità possa contenere</translation>
+    </message>
+    <message>
+        <source>the path is too long for the Recycle Bin</source>
+        <translation>il percorso è troppo lungo per il Cestino</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin cannot take a file of this name</source>
+        <translation>il Cestino non può accogliere un file con questo nome</translation>
+    </message>
+    <message>
+        <source>the move to the Recycle Bin was cancelled</source>
+        <translation>lo spostamento nel Cestino è stato annullato</translation>
+    </message>
+    <message>
+        <source>the file is still there after the move to the Recycle Bin</source>
+        <translation>il file è ancora lì dopo lo spostamento nel Cestino</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>

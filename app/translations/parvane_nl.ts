@@ -228,6 +228,62 @@
         <source>Files moved to the trash: %1</source>
         <translation>Naar de prullenbak verplaatste bestanden: %1</translation>
     </message>
+    <message>
+        <source>no trash on this file system can take it</source>
+        <translation>geen prullenbak op dit bestandssysteem kan het opnemen</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a removable drive</source>
+        <translation>het station heeft geen Prullenbak: het is een verwisselbaar station</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a network drive</source>
+        <translation>het station heeft geen Prullenbak: het is een netwerkstation</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a CD or DVD drive</source>
+        <translation>het station heeft geen Prullenbak: het is een cd- of dvd-station</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a RAM disk</source>
+        <translation>het station heeft geen Prullenbak: het is een RAM-schijf</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: Windows cannot tell what kind of drive it is</source>
+        <translation>het station heeft geen Prullenbak: Windows kan niet vaststellen wat voor station het is</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: a policy of this computer turns it off</source>
+        <translation>het station heeft geen Prullenbak: een beleid van deze computer schakelt hem uit</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is turned off for this drive</source>
+        <translation>het station heeft geen Prullenbak: hij is voor dit station uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: Windows finds none</source>
+        <translation>het station heeft geen Prullenbak: Windows vindt er geen</translation>
+    </message>
+    <message>
+        <source>the file is larger than the Recycle Bin of its drive may hold</source>
+        <translation>het bestand is groter dan de Prullenbak van zijn station mag bevatten</translation>
+    </message>
+    <message>
+        <source>the path is too long for the Recycle Bin</source>
+        <translation>het pad is te lang voor de Prullenbak</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin cannot take a file of this name</source>
+        <translation>de Prullenbak kan geen bestand met deze naam opnemen</translation>
+    </message>
+    <message>
+        <source>the move to the Recycle Bin was cancelled</source>
+        <translation>het verplaatsen naar de Prullenbak is geannuleerd</translation>
+    </message>
+    <message>
+        <source>the file is still there after the move to the Recycle Bin</source>
+        <translation>het bestand staat er nog na het verplaatsen naar de Prullenbak</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>

@@ -228,6 +228,62 @@
         <source>Files moved to the trash: %1</source>
         <translation>Pliki przeniesione do kosza: %1</translation>
     </message>
+    <message>
+        <source>no trash on this file system can take it</source>
+        <translation>żaden kosz w tym systemie plików nie może go przyjąć</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a removable drive</source>
+        <translation>dysk nie ma Kosza: to dysk wymienny</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a network drive</source>
+        <translation>dysk nie ma Kosza: to dysk sieciowy</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a CD or DVD drive</source>
+        <translation>dysk nie ma Kosza: to napęd CD lub DVD</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a RAM disk</source>
+        <translation>dysk nie ma Kosza: to dysk RAM</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: Windows cannot tell what kind of drive it is</source>
+        <translation>dysk nie ma Kosza: Windows nie potrafi ustalić rodzaju dysku</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: a policy of this computer turns it off</source>
+        <translation>dysk nie ma Kosza: zasady tego komputera go wyłączają</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is turned off for this drive</source>
+        <translation>dysk nie ma Kosza: jest wyłączony dla tego dysku</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: Windows finds none</source>
+        <translation>dysk nie ma Kosza: Windows żadnego nie znajduje</translation>
+    </message>
+    <message>
+        <source>the file is larger than the Recycle Bin of its drive may hold</source>
+        <translation>plik jest większy, niż może pomieścić Kosz jego dysku</translation>
+    </message>
+    <message>
+        <source>the path is too long for the Recycle Bin</source>
+        <translation>ścieżka jest za długa dla Kosza</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin cannot take a file of this name</source>
+        <translation>Kosz nie przyjmie pliku o tej nazwie</translation>
+    </message>
+    <message>
+        <source>the move to the Recycle Bin was cancelled</source>
+        <translation>przenoszenie do Kosza zostało anulowane</translation>
+    </message>
+    <message>
+        <source>the file is still there after the move to the Recycle Bin</source>
+        <translation>plik nadal jest na miejscu po przeniesieniu do Kosza</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>

@@ -228,6 +228,62 @@
         <source>Files moved to the trash: %1</source>
         <translation>Arquivos movidos para a lixeira: %1</translation>
     </message>
+    <message>
+        <source>no trash on this file system can take it</source>
+        <translation>nenhuma lixeira deste sistema de arquivos pode recebê-lo</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a removable drive</source>
+        <translation>a unidade não tem Lixeira: é uma unidade removível</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a network drive</source>
+        <translation>a unidade não tem Lixeira: é uma unidade de rede</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a CD or DVD drive</source>
+        <translation>a unidade não tem Lixeira: é uma unidade de CD ou DVD</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is a RAM disk</source>
+        <translation>a unidade não tem Lixeira: é um disco RAM</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: Windows cannot tell what kind of drive it is</source>
+        <translation>a unidade não tem Lixeira: o Windows não consegue identificar o tipo de unidade</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: a policy of this computer turns it off</source>
+        <translation>a unidade não tem Lixeira: uma política deste computador a desativa</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: it is turned off for this drive</source>
+        <translation>a unidade não tem Lixeira: ela está desativada para esta unidade</translation>
+    </message>
+    <message>
+        <source>the drive has no Recycle Bin: Windows finds none</source>
+        <translation>a unidade não tem Lixeira: o Windows não encontra nenhuma</translation>
+    </message>
+    <message>
+        <source>the file is larger than the Recycle Bin of its drive may hold</source>
+        <translation>o arquivo é maior do que a Lixeira da sua unidade pode conter</translation>
+    </message>
+    <message>
+        <source>the path is too long for the Recycle Bin</source>
+        <translation>o caminho é longo demais para a Lixeira</translation>
+    </message>
+    <message>
+        <source>the Recycle Bin cannot take a file of this name</source>
+        <translation>a Lixeira não aceita um arquivo com este nome</translation>
+    </message>
+    <message>
+        <source>the move to the Recycle Bin was cancelled</source>
+        <translation>a movimentação para a Lixeira foi cancelada</translation>
+    </message>
+    <message>
+        <source>the file is still there after the move to the Recycle Bin</source>
+        <translation>o arquivo continua lá depois da movimentação para a Lixeira</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>

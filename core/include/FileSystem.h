@@ -18,6 +18,36 @@ namespace parvane {
 /// system would refuse to copy; the run's texts say them in the user's language.
 inline constexpr std::string_view kIsAFolder = "is a folder";
 inline constexpr std::string_view kNotARegularFile = "not a regular file";
+/// The reasons the trash words itself where a file that was to go there stays; the run's texts
+/// say them in the user's language too. Linux: no trash on the file's own file system.
+inline constexpr std::string_view kNoTrashCanTakeIt = "no trash on this file system can take it";
+/// Windows: where a drive has no Recycle Bin, the system would delete for good.
+inline constexpr std::string_view kRemovableDriveHasNoRecycleBin =
+    "the drive has no Recycle Bin: it is a removable drive";
+inline constexpr std::string_view kNetworkDriveHasNoRecycleBin =
+    "the drive has no Recycle Bin: it is a network drive";
+inline constexpr std::string_view kDiscDriveHasNoRecycleBin =
+    "the drive has no Recycle Bin: it is a CD or DVD drive";
+inline constexpr std::string_view kRamDiskHasNoRecycleBin =
+    "the drive has no Recycle Bin: it is a RAM disk";
+inline constexpr std::string_view kUnknownDriveHasNoRecycleBin =
+    "the drive has no Recycle Bin: Windows cannot tell what kind of drive it is";
+inline constexpr std::string_view kRecycleBinOffByPolicy =
+    "the drive has no Recycle Bin: a policy of this computer turns it off";
+inline constexpr std::string_view kRecycleBinOffForDrive =
+    "the drive has no Recycle Bin: it is turned off for this drive";
+inline constexpr std::string_view kNoRecycleBinFound =
+    "the drive has no Recycle Bin: Windows finds none";
+inline constexpr std::string_view kTooLargeForRecycleBin =
+    "the file is larger than the Recycle Bin of its drive may hold";
+inline constexpr std::string_view kPathTooLongForRecycleBin =
+    "the path is too long for the Recycle Bin";
+inline constexpr std::string_view kNameNotForRecycleBin =
+    "the Recycle Bin cannot take a file of this name";
+inline constexpr std::string_view kRecycleBinCancelled =
+    "the move to the Recycle Bin was cancelled";
+inline constexpr std::string_view kStillThereAfterRecycleBin =
+    "the file is still there after the move to the Recycle Bin";
 
 /// The outcome of a file operation: success, or the file system's own text for what went wrong.
 class Outcome {

@@ -74,6 +74,29 @@ struct MigrationWords {
     // The file systems' own reasons, which they give in English, where the system has none.
     Sentence isAFolder = English("is a folder");
     Sentence notARegularFile = English("not a regular file");
+    // The trash's own reasons for a file it does not take.
+    Sentence noTrashCanTakeIt = English("no trash on this file system can take it");
+    Sentence removableDriveHasNoRecycleBin =
+        English("the drive has no Recycle Bin: it is a removable drive");
+    Sentence networkDriveHasNoRecycleBin =
+        English("the drive has no Recycle Bin: it is a network drive");
+    Sentence discDriveHasNoRecycleBin =
+        English("the drive has no Recycle Bin: it is a CD or DVD drive");
+    Sentence ramDiskHasNoRecycleBin = English("the drive has no Recycle Bin: it is a RAM disk");
+    Sentence unknownDriveHasNoRecycleBin =
+        English("the drive has no Recycle Bin: Windows cannot tell what kind of drive it is");
+    Sentence recycleBinOffByPolicy =
+        English("the drive has no Recycle Bin: a policy of this computer turns it off");
+    Sentence recycleBinOffForDrive =
+        English("the drive has no Recycle Bin: it is turned off for this drive");
+    Sentence noRecycleBinFound = English("the drive has no Recycle Bin: Windows finds none");
+    Sentence tooLargeForRecycleBin =
+        English("the file is larger than the Recycle Bin of its drive may hold");
+    Sentence pathTooLongForRecycleBin = English("the path is too long for the Recycle Bin");
+    Sentence nameNotForRecycleBin = English("the Recycle Bin cannot take a file of this name");
+    Sentence recycleBinCancelled = English("the move to the Recycle Bin was cancelled");
+    Sentence stillThereAfterRecycleBin =
+        English("the file is still there after the move to the Recycle Bin");
 
     /// The list line after a listing that broke off; %1: the system's reason.
     Sentence listingStopped = English("[listing stopped early: %1]");

@@ -35,9 +35,20 @@ std::string_view ExtensionOf(std::string_view name);
 /// changes nothing.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
-/// Returns the text with letter case folded the way file systems that ignore case fold it, for
-/// comparing names: ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic small letters become
-/// capitals. Every other byte, also one that is not valid UTF-8, is unchanged.
+/// Returns a key for comparing names where the file system ignores letter case (exFAT, FAT,
+/// NTFS, case-folding ext4 folders): the text with every code point mapped by Unicode's simple
+/// case folding, mostly to its small letter ("XR GT" and "xr gt" both give "xr gt"), in every
+/// script of the Unicode data the program was built with. Full folding and the Turkic rules are
+/// left out, so "ß" and "SS" stay apart, and so do the dotless "ı" and "I"; nor is anything
+/// normalised, so an "é" and an "e" followed by a combining accent differ. Bytes that are not valid
+/// UTF-8 (stray or cut-off sequences, overlong forms, surrogates) stay as they are, byte for byte.
+/// The key may be longer or shorter than the text: the Kelvin sign folds to the letter k.
 std::string FoldCase(std::string_view text);
+
+/// True when some file system that ignores letter case, by whatever table, could take the two
+/// names for one: they have as many characters, and where both have a single byte (ASCII, or a
+/// byte that is not UTF-8) it is the same in either case. Characters beyond ASCII match any
+/// character, as the tables of file systems differ there.
+bool CouldBeOneName(std::string_view name, std::string_view otherName);
 
 }  // namespace parvane

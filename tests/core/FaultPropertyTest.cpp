@@ -4,10 +4,11 @@
 // originals between their copy and their delete, another writer replacing copies with copies not
 // yet on disk, and sometimes the run dying in the middle or the power failing. Some old folders
 // are one folder with the setups folder; some hold links to the only copy of a setup; some new
-// folders fold letter case (saying so or not), and some old folders keep coarse times. After
-// each run no original is lost, no new file holds anything but a whole copy, and the list and
-// the report tell exactly what happened. A failing seed is printed; PARVANE_SEED=<seed> replays
-// it.
+// folders fold letter case (saying so or not; some, as exFAT may, beyond Unicode's folding, with
+// a file id per spelling), and names hold letters of many scripts in either case; some old
+// folders keep coarse times. After each run no original is lost, no new file holds anything but
+// a whole copy, and the list and the report tell exactly what happened. A failing seed is
+// printed; PARVANE_SEED=<seed> replays it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -31,6 +32,9 @@ namespace {
 using Step = InMemoryFileSystem::Step;
 
 constexpr int kSeeds = 4000;
+
+// An exFAT whose upcase table maps the dotless ı to I takes ı, I and i for one letter.
+const InMemoryFileSystem::WiderFolding kDotlessIAsI{{"I", "\xc4\xb1"}};
 
 // Thrown by the file system to end the run the way a killed process would.
 struct Killed : std::runtime_error {
@@ -65,9 +69,11 @@ public:
         }
         for (const std::string& folder : {kSetupsFolder, kColoursFolder}) {
             if (!(m_oneFolder && folder == kSetupsFolder) && chance(0.25)) {
-                m_fs.setFoldsCase(folder, chance(0.5));
-                m_foldingFolders.insert(folder + '\\');
+                const bool wider = chance(0.3);
+                m_fs.setFoldsCase(folder, chance(0.5),
+                                  wider ? kDotlessIAsI : InMemoryFileSystem::WiderFolding{});
                 ++foldingFolders;
+                widerFoldingFolders += wider ? 1 : 0;
             }
         }
         if (chance(0.2)) {
@@ -310,6 +316,7 @@ public:
 
     bool oneFolder() const { return m_oneFolder; }
     int linkedCopies() const { return static_cast<int>(m_linkedCopies.size()); }
+    int trashedFiles() const { return static_cast<int>(m_fs.trashed().size()); }
 
     bool autoDelete = false;
     int faultsInjected = 0;
@@ -317,6 +324,7 @@ public:
     int savesOver = 0;
     int copiesReplaced = 0;
     int foldingFolders = 0;
+    int widerFoldingFolders = 0;
 
 private:
     bool chance(double probability) { return std::bernoulli_distribution(probability)(m_random); }
@@ -324,6 +332,27 @@ private:
     template <typename T>
     const T& oneOf(const std::vector<T>& values) {
         return values[static_cast<std::size_t>(pick(0, static_cast<int>(values.size()) - 1))];
+    }
+
+    // A capital or a small letter of a script beyond ASCII, Latin-1 and basic Greek and
+    // Cyrillic; or the capital I or the Turkish dotless ı, which `FoldCase` keeps apart and
+    // some exFAT disks take for one.
+    std::string letterInEitherCase() {
+        static const std::vector<std::pair<std::string, std::string>> kLetters{
+            {"\xce\x86", "\xce\xac"},          // Greek with tonos: Ά ά
+            {"\xe1\xba\xa0", "\xe1\xba\xa1"},  // Vietnamese: Ạ ạ
+            {"\xc7\x8d", "\xc7\x8e"},          // Latin Extended-B: Ǎ ǎ
+            {"\xef\xbc\xa1", "\xef\xbd\x81"},  // fullwidth: Ａ ａ
+            {"\xe2\x85\xa0", "\xe2\x85\xb0"},  // Roman numeral: Ⅰ ⅰ
+            {"\xe2\x92\xb6", "\xe2\x93\x90"},  // circled: Ⓐ ⓐ
+            {"\xd1\xa0", "\xd1\xa1"},          // Cyrillic extended: Ѡ ѡ
+            {"\xd4\xb1", "\xd5\xa1"},          // Armenian: Ա ա
+            {"\xe2\xb0\x80", "\xe2\xb0\xb0"},  // Glagolitic: Ⰰ ⰰ
+            {"\xe2\xb2\x80", "\xe2\xb2\x81"},  // Coptic: Ⲁ ⲁ
+            {"I", "\xc4\xb1"},                 // I ı
+        };
+        const auto& [capital, small] = oneOf(kLetters);
+        return chance(0.5) ? capital : small;
     }
 
     // Another program saves a newer setup over a plain original, in place or as a new file,
@@ -370,13 +399,8 @@ private:
         return readOnly != m_readOnlyCopies.end() && readOnly->second != bytes;
     }
 
-    // The key of a new path: the file system's own, folded where the folder folds case.
-    std::string key(const std::string& path) const {
-        const bool folds = std::ranges::any_of(
-            m_foldingFolders,
-            [&path](const std::string& folder) { return path.starts_with(folder); });
-        return folds ? FoldCase(m_fs.pathKey(path)) : m_fs.pathKey(path);
-    }
+    // The key of a new path: equal for the paths that reach one file.
+    std::string key(const std::string& path) const { return m_fs.entryKey(path); }
 
     // A file with other bytes stood at the new path before the last run, in a folder whose files
     // no trash takes.
@@ -399,26 +423,33 @@ private:
             "XR GT", "xr gt", "XR GT TURBO", "RA", "ra", "FZ50", "LX4", "UF 1000", "BMW SAUBER"};
         // "XRG" is a code, not a name: such a file holds the new name of an XR GT setup.
         static const std::vector<std::string> kUnknown{"NOPE", "", "XR  GT", "Formula", "XRG"};
-        // "_xrg" and "_XRG" give new names that differ only in case from "XR GT" setups.
-        static const std::vector<std::string> kSuffixes{"_race", "_quali", "_a",  "_race 2",
-                                                        "_xrg",  "_XRG",   "_Ra", "_RA"};
+        // "_xrg" and "_XRG" give new names that differ only in case from "XR GT" setups; the
+        // Turkish "red" in small letters and in capitals differs beyond Unicode's folding.
+        static const std::vector<std::string> kSuffixes{
+            "_race",   "_quali", "_a",
+            "_race 2", "_xrg",   "_XRG",
+            "_Ra",     "_RA",    "_k\xc4\xb1rm\xc4\xb1z\xc4\xb1",
+            "_KIRMIZI"};
         static const std::vector<std::string> kExtensions{".set", ".col", ".SET", ".Col"};
+        const auto suffix = [this] {
+            return chance(0.6) ? oneOf(kSuffixes) : "_" + letterInEitherCase();
+        };
 
         Entry entry{.name = {}, .kind = Kind::Setup, .bytes = {}, .newPath = {}};
         const int shape = pick(0, 10);
         std::string carName = oneOf(kKnown);
         if (shape <= 5 || (shape == 10 && m_oneFolder)) {
-            entry.name = carName + oneOf(kSuffixes) + oneOf(kExtensions);
+            entry.name = carName + suffix() + oneOf(kExtensions);
         } else if (shape == 6) {
             carName.clear();
-            entry.name = oneOf(kUnknown) + oneOf(kSuffixes) + oneOf(kExtensions);
+            entry.name = oneOf(kUnknown) + suffix() + oneOf(kExtensions);
         } else if (shape == 7) {
             carName.clear();
             entry.kind = Kind::Other;
             entry.name = carName + "notes " + std::to_string(index) + ".txt";
         } else if (shape == 10) {
             entry.kind = Kind::Link;
-            entry.name = carName + oneOf(kSuffixes) + ".set";
+            entry.name = carName + suffix() + ".set";
         } else {
             entry.kind = shape == 8 ? Kind::Folder : Kind::Pipe;
             entry.name = carName + "_odd " + std::to_string(index) + oneOf(kExtensions);
@@ -453,7 +484,7 @@ private:
                 // the new path of another setup.
                 const std::string linked =
                     chance(0.5) ? entry.newPath
-                                : kSetups + GetCarCode(oneOf(kKnown)) + oneOf(kSuffixes) + ".set";
+                                : kSetups + GetCarCode(oneOf(kKnown)) + suffix() + ".set";
                 if (m_fs.file(linked) || m_fs.isFolder(linked)) {
                     return;
                 }
@@ -513,8 +544,6 @@ private:
     std::set<std::string> m_untouchable;
     // The read-only files at new paths (keys), and their bytes.
     std::map<std::string, std::string> m_readOnlyCopies;
-    // The new folders that fold letter case, with their separator.
-    std::set<std::string> m_foldingFolders;
     // Copies (keys) whose bytes the disk refused at write-back.
     std::set<std::string> m_damaged;
 };
@@ -538,7 +567,9 @@ TEST(FaultPropertyTest, NoOriginalLostAndTheReportTellsTheTruth) {
     int oneFolder = 0;
     int linkedCopies = 0;
     int foldingFolders = 0;
+    int widerFoldingFolders = 0;
     int copiesReplaced = 0;
+    int trashed = 0;
     for (const unsigned seed : Seeds()) {
         SCOPED_TRACE("seed " + std::to_string(seed) +
                      " (replay with PARVANE_SEED=" + std::to_string(seed) + ")");
@@ -566,7 +597,9 @@ TEST(FaultPropertyTest, NoOriginalLostAndTheReportTellsTheTruth) {
         oneFolder += scenario.oneFolder() ? 1 : 0;
         linkedCopies += scenario.linkedCopies();
         foldingFolders += scenario.foldingFolders;
+        widerFoldingFolders += scenario.widerFoldingFolders;
         copiesReplaced += scenario.copiesReplaced;
+        trashed += scenario.trashedFiles();
         if (HasFailure()) {
             return;
         }
@@ -574,10 +607,11 @@ TEST(FaultPropertyTest, NoOriginalLostAndTheReportTellsTheTruth) {
     std::printf(
         "[ figures  ] %zu seeds, %d faults injected, %d runs killed (%d by a power cut), %d "
         "originals saved over between copy and delete, %d old folders that are the setups folder, "
-        "%d links to the only copy of a setup, %d new folders that fold case, %d copies replaced "
-        "by another writer, 0 files lost\n",
+        "%d links to the only copy of a setup, %d new folders that fold case (%d of them beyond "
+        "Unicode's folding), %d copies replaced by another writer, %d files with other bytes at a "
+        "new path sent to the trash, 0 files lost\n",
         Seeds().size(), faults, killedRuns, powerCuts, savesOver, oneFolder, linkedCopies,
-        foldingFolders, copiesReplaced);
+        foldingFolders, widerFoldingFolders, copiesReplaced, trashed);
 }
 
 }  // namespace

@@ -15,14 +15,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <utility>
 
 #include "Expect.h"
 #include "Mounts.h"
 #include "SimulatorFolder.h"
 #include "TableRow.h"
+#include "Text.h"
 
 using namespace parvane;
 
@@ -51,68 +54,6 @@ extern "C" int unlink(const char* path) {
 }
 
 namespace {
-
-// A file system of its own kind for one test, on an image file in a scratch folder: made,
-// mounted, and taken down again at the end.
-class ImageDisk {
-public:
-    // Makes an image of the given size (none: takes the image as it is) and the file system in it
-    // with `make` (the image path is appended), then mounts it with `mount` (the device or image,
-    // then the mount point, are appended); a FUSE program mounts and is ended by unmounting.
-    // `onLoop` puts the image on a loop device first.
-    ImageDisk(const fs::path& image, std::optional<std::uintmax_t> size,
-              std::vector<std::string> make, std::vector<std::string> mount, bool onLoop)
-        : m_mountPoint(image.parent_path() / "mounted") {
-        if (size) {
-            std::ofstream(image, std::ios::binary).close();
-            fs::resize_file(image, *size);
-        }
-        fs::create_directories(m_mountPoint);
-        std::string device = image.string();
-        if (onLoop) {
-            m_loop.emplace(image);
-            if (!m_loop->attached()) {
-                m_problem = "cannot attach an image to a loop device here";
-                return;
-            }
-            device = m_loop->device();
-        }
-        make.push_back(device);
-        if (!Output(make)) {
-            m_problem = "cannot make the file system: " + make.front() + " failed or is missing";
-            return;
-        }
-        m_mountCommand = std::move(mount);
-        m_mountCommand.push_back(device);
-        m_mountCommand.push_back(m_mountPoint.string());
-        if (!mountAgain()) {
-            m_problem = "cannot mount it: " + m_mountCommand.front() + " failed or is missing";
-        }
-    }
-    ~ImageDisk() { unmount(); }
-    ImageDisk(const ImageDisk&) = delete;
-    ImageDisk& operator=(const ImageDisk&) = delete;
-
-    /// Why the disk could not be had; empty when it is mounted.
-    const std::string& problem() const { return m_problem; }
-    const fs::path& mountPoint() const { return m_mountPoint; }
-
-    bool unmount() {
-        m_mounted = m_mounted && !Output({"umount", m_mountPoint.string()});
-        return !m_mounted;
-    }
-    bool mountAgain() {
-        m_mounted = Output(m_mountCommand).has_value();
-        return m_mounted;
-    }
-
-private:
-    fs::path m_mountPoint;
-    std::optional<LoopDevice> m_loop;
-    std::vector<std::string> m_mountCommand;
-    bool m_mounted = false;
-    std::string m_problem;
-};
 
 // A simulator root on such a disk.
 struct SimulatorOn {
@@ -250,8 +191,10 @@ TEST_P(WriteBackErrorTest, EveryCopyTheDiskLostIsMarkedAndItsOriginalStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, WriteBackErrorTest,
+                         // Without reflinks: a copy that shares the original's blocks needs no
+                         // room, and the disk could never fill as it writes copies back.
                          testing::Values(WriteBackCase{"XfsAutoDelete",
-                                                       {"mkfs.xfs", "-q", "-f"},
+                                                       {"mkfs.xfs", "-q", "-f", "-m", "reflink=0"},
                                                        "xfs",
                                                        320 * 1024 * 1024,
                                                        true,
@@ -264,12 +207,78 @@ INSTANTIATE_TEST_SUITE_P(FileSystems, WriteBackErrorTest,
                                                        true}),
                          ByLabel());
 
+// Changes the upcase table of the exFAT file system on the device so that it takes the dotless ı
+// for I, as a table the formatter chose may: exFAT keeps the table on the disk, and the one
+// mkfs.exfat writes maps ı to itself. Returns what stood in the way; empty once changed.
+std::string TakeDotlessIForI(const std::string& device) {
+    std::fstream disk(device, std::ios::binary | std::ios::in | std::ios::out);
+    const auto read = [&disk](std::uint64_t at, std::uint64_t size) {
+        std::string bytes(size, '\0');
+        disk.seekg(static_cast<std::streamoff>(at));
+        disk.read(bytes.data(), static_cast<std::streamsize>(size));
+        return bytes;
+    };
+    const auto number = [](const std::string& bytes, std::size_t at, std::size_t size) {
+        std::uint64_t value = 0;
+        for (std::size_t byte = size; byte-- > 0;) {
+            value = (value << 8) | static_cast<unsigned char>(bytes.at(at + byte));
+        }
+        return value;
+    };
+    // The boot sector's sizes and places, and the root folder, whose entry 0x82 names the table.
+    const std::string boot = read(0, 512);
+    const std::uint64_t sector = std::uint64_t{1} << static_cast<unsigned char>(boot[108]);
+    const std::uint64_t cluster = sector << static_cast<unsigned char>(boot[109]);
+    const auto clusterAt = [&](std::uint64_t index) {
+        return number(boot, 88, 4) * sector + (index - 2) * cluster;
+    };
+    const std::uint64_t rootAt = clusterAt(number(boot, 96, 4));
+    const std::string root = read(rootAt, cluster);
+    std::size_t entry = 0;
+    while (entry < root.size() && static_cast<unsigned char>(root[entry]) != 0x82) {
+        entry += 32;
+    }
+    if (!disk || entry >= root.size()) {
+        return "no exFAT upcase table found on " + device;
+    }
+    const std::uint64_t tableAt = clusterAt(number(root, entry + 20, 4));
+    std::string table = read(tableAt, number(root, entry + 24, 8));
+    // The table gives each code point's capital in turn; 0xFFFF and a count stand for that many
+    // code points that are their own capitals.
+    std::uint64_t codePoint = 0;
+    std::size_t at = 0;
+    for (; at + 4 <= table.size() && codePoint < 0x131; at += 2) {
+        const bool run = number(table, at, 2) == 0xFFFF;
+        codePoint += run ? number(table, at + 2, 2) : 1;
+        at += run ? 2 : 0;
+    }
+    if (codePoint != 0x131 || number(table, at, 2) != 0x131) {
+        return "the upcase table mkfs.exfat wrote has no entry of its own for the dotless i";
+    }
+    table[at] = 'I';
+    std::uint32_t checksum = 0;
+    for (const char byte : table) {
+        checksum = ((checksum & 1) << 31) + (checksum >> 1) + static_cast<unsigned char>(byte);
+    }
+    disk.seekp(static_cast<std::streamoff>(tableAt));
+    disk.write(table.data(), static_cast<std::streamsize>(table.size()));
+    disk.seekp(static_cast<std::streamoff>(rootAt + entry + 4));
+    for (int byte = 0; byte < 4; ++byte) {
+        disk.put(static_cast<char>(checksum >> (8 * byte)));
+    }
+    disk.flush();
+    return disk ? "" : "cannot write the upcase table to " + device;
+}
+
 // A disk that takes names differing only in letter case for one name, on a loop device: exFAT
 // through exfat-fuse, as a games disk or USB stick is mounted, and NTFS through lowntfs-3g with
-// ignore_case, as a Windows partition may be.
+// ignore_case, as a Windows partition may be. Each folds less than Unicode's simple folding (all
+// pairs of letters of the Basic Multilingual Plane were tried), unless its exFAT upcase table
+// takes the dotless ı for I, which Unicode keeps apart.
 struct FoldingDisk : TableRow<FoldingDisk> {
     std::vector<std::string> make;
     std::vector<std::string> mount;
+    bool dotlessIAsI = false;
 };
 
 class CaseFoldingDiskTest : public testing::TestWithParam<FoldingDisk> {
@@ -282,6 +291,13 @@ protected:
                      GetParam().mount, true);
         if (!disk->problem().empty()) {
             GTEST_SKIP() << disk->problem();
+        }
+        if (GetParam().dotlessIAsI) {
+            ASSERT_TRUE(disk->unmount());
+            if (const std::string problem = TakeDotlessIForI(disk->device()); !problem.empty()) {
+                GTEST_SKIP() << problem;
+            }
+            ASSERT_TRUE(disk->mountAgain());
         }
         sim.emplace(disk->mountPoint());
     }
@@ -310,6 +326,71 @@ TEST_P(CaseFoldingDiskTest, NewNamesThatDifferOnlyInCaseKeepBothOriginalsRunAfte
     }
 }
 
+// Old names that differ beyond case, whose new names differ only in the case of letters of many
+// scripts: `XR GT_Ά xrg.set` becomes `XRG_Ά xrg.set`, `xr gt_ά xr gt.set` becomes `XRG_ά XRG.set`.
+// The disk takes the two for one name, or (exfat-fuse on a disk whose table takes the dotless ı
+// for I) makes two entries; either way no setup is lost, and each line is true.
+TEST_P(CaseFoldingDiskTest, NewNamesThatDifferInTheCaseOfAnyScriptKeepBothOriginalsRunAfterRun) {
+    std::vector<std::pair<std::string, std::string>> letters{
+        {"\xce\x86", "\xce\xac"},          // Greek with tonos: Ά ά
+        {"\xe1\xba\xa0", "\xe1\xba\xa1"},  // Vietnamese: Ạ ạ
+        {"\xef\xbc\xa1", "\xef\xbd\x81"},  // fullwidth: Ａ ａ
+        {"\xd1\xa0", "\xd1\xa1"},          // Cyrillic extended: Ѡ ѡ
+        {"\xd4\xb1", "\xd5\xa1"},          // Armenian: Ա ա
+    };
+    if (GetParam().dotlessIAsI) {
+        letters.emplace_back("KIRMIZI", "k\xc4\xb1rm\xc4\xb1z\xc4\xb1");  // Turkish "red"
+    }
+    // Each original's bytes by its name with case folded, as NTFS lists names in small letters.
+    std::map<std::string, std::string> originals;
+    for (const auto& [capital, small] : letters) {
+        for (const std::string& name :
+             {"XR GT_" + capital + " xrg.set", "xr gt_" + small + " xr gt.set"}) {
+            originals[FoldCase(name)] = "bytes of " + name;
+            Write(sim->old / PathOf(name), "bytes of " + name);
+        }
+    }
+    const auto bytesOf = [&originals](const std::string& path) {
+        return originals.at(FoldCase(Utf8(PathOf(path).filename())));
+    };
+
+    std::set<std::string> deletedEarlier;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE("run " + std::to_string(pass + 1));
+        const RecordingView view = sim->run(true);
+        ASSERT_EQ(view.records.size() + deletedEarlier.size(), originals.size());
+        std::vector<std::string> notKept;
+        std::vector<std::string> claimedButNotThere;
+        std::uint64_t updated = 0;
+        std::uint64_t deleted = 0;
+        for (const FileRecord& record : view.records) {
+            const bool deletedNow = record.outcome == FileOutcome::CopiedAndDeleted;
+            deleted += deletedNow ? 1 : 0;
+            if (deletedNow) {
+                deletedEarlier.insert(record.oldPath);
+            } else if (Contents(PathOf(record.oldPath)) != bytesOf(record.oldPath)) {
+                notKept.push_back(record.oldPath);
+            }
+            if (WasCopied(record.outcome)) {
+                ++updated;
+                if (Contents(PathOf(record.newPath)) != bytesOf(record.oldPath)) {
+                    claimedButNotThere.push_back(record.oldPath);
+                }
+            }
+        }
+        EXPECT_EQ(notKept, std::vector<std::string>{});
+        EXPECT_EQ(claimedButNotThere, std::vector<std::string>{});
+        EXPECT_EQ(view.summaries, OneReport({.updated = updated,
+                                             .deleted = deleted,
+                                             .skipped = originals.size() - deletedEarlier.size() +
+                                                        deleted - updated}));
+    }
+    // Where the disk holds two setups under one name, neither original went.
+    if (!GetParam().dotlessIAsI) {
+        EXPECT_EQ(deletedEarlier, std::set<std::string>{});
+    }
+}
+
 // The times of exfat-fuse move in whole seconds, so only the bytes show a rewrite straight after
 // the copy; ntfs-3g's move in steps of 100 ns.
 TEST_P(CaseFoldingDiskTest, RewriteOfTheSameSizeRightAfterTheCopyKeepsTheOriginal) {
@@ -333,10 +414,11 @@ TEST_P(CaseFoldingDiskTest, RewriteOfTheSameSizeRightAfterTheCopyKeepsTheOrigina
 
 INSTANTIATE_TEST_SUITE_P(
     FileSystems, CaseFoldingDiskTest,
-    testing::Values(FoldingDisk{"ExfatFuse", {"mkfs.exfat"}, {"mount.exfat-fuse"}},
-                    FoldingDisk{"NtfsIgnoringCase",
-                                {"mkfs.ntfs", "-Q", "-F"},
-                                {"lowntfs-3g", "-o", "ignore_case"}}),
+    testing::Values(
+        FoldingDisk{"ExfatFuse", {"mkfs.exfat"}, {"mount.exfat-fuse"}},
+        FoldingDisk{"ExfatFuseTakingDotlessIForI", {"mkfs.exfat"}, {"mount.exfat-fuse"}, true},
+        FoldingDisk{
+            "NtfsIgnoringCase", {"mkfs.ntfs", "-Q", "-F"}, {"lowntfs-3g", "-o", "ignore_case"}}),
     ByLabel());
 
 // FAT through fusefat on an image file, as a Wine prefix might hold one: the file system has no

@@ -85,8 +85,9 @@ void InMemoryFileSystem::linkFolder(const std::string& aliasPath, const std::str
     m_folderLinks[aliasPath] = targetFolder;
 }
 
-void InMemoryFileSystem::setFoldsCase(const std::string& folder, bool admitsIt) {
-    m_foldingFolders[folder] = admitsIt;
+void InMemoryFileSystem::setFoldsCase(const std::string& folder, bool admitsIt,
+                                      WiderFolding wider) {
+    m_foldingFolders[folder] = {.admitsIt = admitsIt, .wider = std::move(wider)};
 }
 
 void InMemoryFileSystem::setCoarseTimes(const std::string& folder) {
@@ -159,7 +160,7 @@ void InMemoryFileSystem::clearFaults() {
     m_faultHook = nullptr;
 }
 
-std::string InMemoryFileSystem::stored(const std::string& path) const {
+std::string InMemoryFileSystem::linked(const std::string& path) const {
     std::string at = path;
     for (const auto& [alias, target] : m_folderLinks) {
         if (path == alias) {
@@ -168,10 +169,26 @@ std::string InMemoryFileSystem::stored(const std::string& path) const {
             at = target + path.substr(alias.size());
         }
     }
+    return at;
+}
+
+std::string InMemoryFileSystem::foldedIn(const FoldingFolder& folder, const std::string& path) {
+    std::string folded = FoldCase(path);
+    for (const auto& [letter, sameLetter] : folder.wider) {
+        folded = ReplaceAll(folded, FoldCase(sameLetter), FoldCase(letter));
+    }
+    return folded;
+}
+
+std::string InMemoryFileSystem::stored(const std::string& path) const {
+    const std::string at = linked(path);
     // In a folder that folds case, a name finds the entry whose name differs only in case.
-    if (m_foldingFolders.contains(parentOf(at)) && !m_nodes.contains(at)) {
+    const auto folding = m_foldingFolders.find(parentOf(at));
+    if (folding != m_foldingFolders.end() && !m_nodes.contains(at)) {
+        const std::string key = foldedIn(folding->second, at);
         for (const auto& [candidate, node] : m_nodes) {
-            if (parentOf(candidate) == parentOf(at) && FoldCase(candidate) == FoldCase(at)) {
+            if (parentOf(candidate) == parentOf(at) &&
+                foldedIn(folding->second, candidate) == key) {
                 return candidate;
             }
         }
@@ -240,6 +257,21 @@ FileVersion InMemoryFileSystem::versionOfNode(const Node& node) const {
             .changed = node.changes};
 }
 
+FileVersion InMemoryFileSystem::versionThrough(const std::string& path, const Node& node) const {
+    FileVersion version = versionOfNode(node);
+    const std::string spelled = linked(path);
+    if (m_nodes.contains(spelled) || FoldCase(spelled) == FoldCase(stored(path))) {
+        return version;
+    }
+    constexpr std::uint64_t kFirstSpellingId = std::uint64_t{1} << 63;
+    const auto spelling =
+        m_spellingIds
+            .try_emplace({node.id, FoldCase(spelled)}, kFirstSpellingId + m_spellingIds.size())
+            .first;
+    version.id.file = spelling->second;
+    return version;
+}
+
 std::string InMemoryFileSystem::bareFolder(const std::string& folderPath) const {
     return folderPath.ends_with(m_separator) ? folderPath.substr(0, folderPath.size() - 1)
                                              : folderPath;
@@ -272,7 +304,7 @@ std::optional<FileVersion> InMemoryFileSystem::versionOf(const std::string& path
     if (node == nullptr) {
         return std::nullopt;
     }
-    return versionOfNode(*node);
+    return versionThrough(path, *node);
 }
 
 // The steps of a copy here; the order is CopyThrough's, as on the machine's file systems.
@@ -294,7 +326,7 @@ struct InMemoryCopySteps {
         } else if (source->kind == InMemoryFileSystem::Kind::Pipe) {
             failure = Outcome::Failure("not a regular file");
         } else {
-            return Original{source->bytes, at, fs.versionOfNode(*source)};
+            return Original{source->bytes, at, fs.versionThrough(sourcePath, *source)};
         }
         return std::nullopt;
     }
@@ -322,7 +354,7 @@ struct InMemoryCopySteps {
         }
         const InMemoryFileSystem::Node* leadsTo = fs.find(fs.resolved(at));
         const InMemoryFileSystem::Node& file = leadsTo ? *leadsTo : *target;
-        return ExistingFile{.version = fs.versionOfNode(file),
+        return ExistingFile{.version = fs.versionThrough(targetPath, file),
                             .isFile = file.kind == InMemoryFileSystem::Kind::File ||
                                       file.kind == InMemoryFileSystem::Kind::Link,
                             .readOnly = file.readOnly};
@@ -393,7 +425,7 @@ private:
         }
         fs.m_copyOf[original.storedPath] = at;
         ++fs.m_copiesMade;
-        return fs.versionOfNode(*fs.find(at));
+        return fs.versionThrough(targetPath, *fs.find(at));
     }
 };
 
@@ -457,7 +489,7 @@ std::unique_ptr<CopyFlush> InMemoryFileSystem::prepareFlush(
 
 bool InMemoryFileSystem::foldsCase(const std::string& folderPath) {
     const auto folder = m_foldingFolders.find(resolved(bareFolder(folderPath)));
-    return folder != m_foldingFolders.end() && folder->second;
+    return folder != m_foldingFolders.end() && folder->second.admitsIt;
 }
 
 // The steps of deleting an original here; the order is DeleteThrough's, as on the machine's file
@@ -493,7 +525,7 @@ struct InMemoryDeleteSteps {
             failure = Outcome::Failure("Access is denied.");
             return std::nullopt;
         }
-        return Original{path, leadsTo, fs.versionOfNode(*node)};
+        return Original{path, leadsTo, fs.versionThrough(path, *node)};
     }
 
     bool hasCoarseTimes(const Original& original) const {
@@ -525,6 +557,12 @@ Outcome InMemoryFileSystem::deleteOriginal(const std::string& path, const FileVe
 
 std::string InMemoryFileSystem::pathKey(const std::string& path) const {
     return m_foldsCase ? UpperCase(path) : path;
+}
+
+std::string InMemoryFileSystem::entryKey(const std::string& path) const {
+    const auto folding = m_foldingFolders.find(parentOf(linked(path)));
+    return folding == m_foldingFolders.end() ? pathKey(path)
+                                             : foldedIn(folding->second, pathKey(path));
 }
 
 }  // namespace parvane

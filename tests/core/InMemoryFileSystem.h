@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FileSystem.h"
@@ -38,10 +39,16 @@ public:
     /// Makes every path under the alias lead to the same place under the target folder.
     void linkFolder(const std::string& aliasPath, const std::string& targetFolder);
     void setReadOnly(const std::string& path);
-    /// Names in the folder that differ only in letter case name one entry, as on exFAT. The
-    /// folder says so when asked, unless `admitsIt` is false, as on a file system that cannot
-    /// be probed.
-    void setFoldsCase(const std::string& folder, bool admitsIt = true);
+    /// Pairs of letters (UTF-8) that a folder takes for one beyond what `FoldCase` folds, as an
+    /// exFAT whose upcase table maps the dotless ı to I does.
+    using WiderFolding = std::vector<std::pair<std::string, std::string>>;
+    /// Names in the folder that differ only in letter case (as `FoldCase` folds it) name one
+    /// entry, as on exFAT. The folder says so when asked, unless `admitsIt` is false, as on a
+    /// file system that cannot be probed. Names that differ only in the letters of a `wider`
+    /// pair reach one entry too, but each spelling answers with a file id of its own (in
+    /// `versionOf` and in what a copy reports), as exfat-fuse numbers a file by the name it is
+    /// looked up by.
+    void setFoldsCase(const std::string& folder, bool admitsIt = true, WiderFolding wider = {});
     /// Changes of files in the folder leave their times as they were, as on FAT.
     void setCoarseTimes(const std::string& folder);
     /// No trash takes files of the folder, as on a removable drive under Windows.
@@ -56,6 +63,9 @@ public:
     std::optional<std::string> file(const std::string& path) const;
     /// Every regular file under a folder, in the order they were made.
     std::vector<std::string> filesUnder(const std::string& folder) const;
+    /// A key equal for two paths exactly when they reach the same entry: `pathKey`, folded where
+    /// the folder folds case, wider pairs included.
+    std::string entryKey(const std::string& path) const;
     /// Cuts the power: each copy not yet made durable is left empty.
     void cutPower();
 
@@ -129,14 +139,27 @@ private:
 
     void add(const std::string& path, Node node);
     void remove(const std::string& path);
-    // The stored path a path names: linked folders resolved, a link at the end kept.
+    struct FoldingFolder {
+        bool admitsIt = true;
+        WiderFolding wider;
+    };
+
+    // The path with linked folders resolved, spelled as given.
+    std::string linked(const std::string& path) const;
+    // The stored path a path names: linked folders resolved, a link at the end kept, and in a
+    // folder that folds case, the entry's own spelling.
     std::string stored(const std::string& path) const;
+    // The path folded as the folder folds names.
+    static std::string foldedIn(const FoldingFolder& folder, const std::string& path);
     // The stored path a path leads to, links at the end followed.
     std::string resolved(const std::string& path) const;
     Node* find(const std::string& path);
     const Node* find(const std::string& path) const;
     std::string parentOf(const std::string& path) const;
     FileVersion versionOfNode(const Node& node) const;
+    // The version of a node as a path reaches it: through a spelling that only the wider pairs of
+    // its folder take for the entry's name, with a file id of that spelling's own.
+    FileVersion versionThrough(const std::string& path, const Node& node) const;
     // The folder without its trailing separator, as folders are stored.
     std::string bareFolder(const std::string& folderPath) const;
 
@@ -146,8 +169,11 @@ private:
     std::map<std::string, Node> m_nodes;
     std::vector<std::string> m_creationOrder;
     std::map<std::string, std::string> m_folderLinks;
-    // Folders that fold case, and whether they say so.
-    std::map<std::string, bool> m_foldingFolders;
+    // Folders that fold case, whether they say so, and what they fold beyond `FoldCase`.
+    std::map<std::string, FoldingFolder> m_foldingFolders;
+    // The file ids of spellings that only wider pairs take for an entry's name, by the entry's
+    // id and the folded spelling; apart from the ids of entries.
+    mutable std::map<std::pair<std::uint64_t, std::string>, std::uint64_t> m_spellingIds;
     std::set<std::string> m_coarseFolders;
     std::set<std::string> m_foldersWithoutTrash;
     // What the trash holds: where each file stood, and the file.

@@ -143,7 +143,8 @@ struct EarlierFileCase : TableRow<EarlierFileCase> {
     RunSummary summary;
 };
 
-class EarlierFileTest : public MigrationTest, public testing::WithParamInterface<EarlierFileCase> {};
+class EarlierFileTest : public MigrationTest,
+                        public testing::WithParamInterface<EarlierFileCase> {};
 
 // A user who kept the originals tunes a setup in the new folder, then presses Fix again: the
 // tuned file goes where the user can restore it, or stays; it is never simply overwritten.
@@ -190,32 +191,56 @@ const auto kNothing = [](InMemoryFileSystem&) {};
 
 INSTANTIATE_TEST_SUITE_P(
     Migration, EarlierFileTest,
-    testing::Values(
-        EarlierFileCase{"otherBytesGoToTheTrash", "tuned", kNothing,
-                        TunedRecord(FileOutcome::CopiedAndDeleted, {}, true),
-                        {{kTunedPath, "tuned"}}, "current",
-                        {.updated = 1, .deleted = 1, .trashed = 1}},
-        EarlierFileCase{"theOriginalsBytesAreKeptAsTheCopy", "current", kNothing,
-                        TunedRecord(FileOutcome::CopiedAndDeleted), {}, "current",
-                        {.updated = 1, .deleted = 1}},
-        EarlierFileCase{"anEmptyFileHoldsNothingToKeep", "", kNothing,
-                        TunedRecord(FileOutcome::CopiedAndDeleted), {}, "current",
-                        {.updated = 1, .deleted = 1}},
-        EarlierFileCase{"withoutATrashNothingIsReplaced", "tuned",
-                        [](InMemoryFileSystem& fs) { fs.setNoTrash(kSetupsFolder); },
-                        TunedRecord(FileOutcome::TargetNotTrashed,
-                                    "no trash on this file system can take it"),
-                        {}, "tuned", {.updated = 0, .deleted = 0, .skipped = 1}},
-        EarlierFileCase{"aTrashThatFailsLeavesItInPlace", "tuned", Failing(Step::Trash),
-                        TunedRecord(FileOutcome::TargetNotTrashed, "injected"), {}, "tuned",
-                        {.updated = 0, .deleted = 0, .skipped = 1}},
-        EarlierFileCase{"aFailedWriteLeavesItInPlace", "tuned", Failing(Step::Write),
-                        TunedRecord(FileOutcome::CopyFailed, "injected"), {}, "tuned",
-                        {.updated = 0, .deleted = 0, .skipped = 1}},
-        EarlierFileCase{"aFailedRenameLeavesItInTheTrash", "tuned", Failing(Step::Rename),
-                        TunedRecord(FileOutcome::CopyFailed, "injected", true),
-                        {{kTunedPath, "tuned"}}, std::nullopt,
-                        {.updated = 0, .deleted = 0, .skipped = 1, .trashed = 1}}),
+    testing::Values(EarlierFileCase{"otherBytesGoToTheTrash",
+                                    "tuned",
+                                    kNothing,
+                                    TunedRecord(FileOutcome::CopiedAndDeleted, {}, true),
+                                    {{kTunedPath, "tuned"}},
+                                    "current",
+                                    {.updated = 1, .deleted = 1, .trashed = 1}},
+                    EarlierFileCase{"theOriginalsBytesAreKeptAsTheCopy",
+                                    "current",
+                                    kNothing,
+                                    TunedRecord(FileOutcome::CopiedAndDeleted),
+                                    {},
+                                    "current",
+                                    {.updated = 1, .deleted = 1}},
+                    EarlierFileCase{"anEmptyFileHoldsNothingToKeep",
+                                    "",
+                                    kNothing,
+                                    TunedRecord(FileOutcome::CopiedAndDeleted),
+                                    {},
+                                    "current",
+                                    {.updated = 1, .deleted = 1}},
+                    EarlierFileCase{"withoutATrashNothingIsReplaced",
+                                    "tuned",
+                                    [](InMemoryFileSystem& fs) { fs.setNoTrash(kSetupsFolder); },
+                                    TunedRecord(FileOutcome::TargetNotTrashed,
+                                                "no trash on this file system can take it"),
+                                    {},
+                                    "tuned",
+                                    {.updated = 0, .deleted = 0, .skipped = 1}},
+                    EarlierFileCase{"aTrashThatFailsLeavesItInPlace",
+                                    "tuned",
+                                    Failing(Step::Trash),
+                                    TunedRecord(FileOutcome::TargetNotTrashed, "injected"),
+                                    {},
+                                    "tuned",
+                                    {.updated = 0, .deleted = 0, .skipped = 1}},
+                    EarlierFileCase{"aFailedWriteLeavesItInPlace",
+                                    "tuned",
+                                    Failing(Step::Write),
+                                    TunedRecord(FileOutcome::CopyFailed, "injected"),
+                                    {},
+                                    "tuned",
+                                    {.updated = 0, .deleted = 0, .skipped = 1}},
+                    EarlierFileCase{"aFailedRenameLeavesItInTheTrash",
+                                    "tuned",
+                                    Failing(Step::Rename),
+                                    TunedRecord(FileOutcome::CopyFailed, "injected", true),
+                                    {{kTunedPath, "tuned"}},
+                                    std::nullopt,
+                                    {.updated = 0, .deleted = 0, .skipped = 1, .trashed = 1}}),
     ByLabel());
 
 // A line that an earlier run left in the list.
@@ -279,8 +304,9 @@ INSTANTIATE_TEST_SUITE_P(Migration, UnknownCarTest,
 
 // Where letter case does not count: nowhere, in the whole file system (Windows), or only in the
 // setups folder (exFAT, FAT or NTFS mounted on Linux, a case-folding folder), which says so when
-// the run tries, or which the run cannot tell.
-enum class Folding { None, System, SetupsFolder, SetupsFolderUnseen };
+// the run tries, or which the run cannot tell, or which takes the dotless ı for I, beyond
+// Unicode's folding, and gives each spelling a file id of its own (exfat-fuse on such a disk).
+enum class Folding { None, System, SetupsFolder, SetupsFolderUnseen, SetupsFolderDotlessIAsI };
 
 struct CollisionCase : TableRow<CollisionCase> {
     Folding folding;
@@ -292,9 +318,17 @@ struct CollisionCase : TableRow<CollisionCase> {
 class CollisionTest : public MigrationTest, public testing::WithParamInterface<CollisionCase> {
 protected:
     CollisionTest() : MigrationTest(GetParam().folding == Folding::System) {
-        if (GetParam().folding == Folding::SetupsFolder ||
-            GetParam().folding == Folding::SetupsFolderUnseen) {
-            fs.setFoldsCase(kSetupsFolder, GetParam().folding == Folding::SetupsFolder);
+        switch (GetParam().folding) {
+            case Folding::None:
+            case Folding::System:
+                break;
+            case Folding::SetupsFolder:
+            case Folding::SetupsFolderUnseen:
+                fs.setFoldsCase(kSetupsFolder, GetParam().folding == Folding::SetupsFolder);
+                break;
+            case Folding::SetupsFolderDotlessIAsI:
+                fs.setFoldsCase(kSetupsFolder, true, {{"I", "\xc4\xb1"}});
+                break;
         }
     }
 };
@@ -342,6 +376,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "XR GT_xrg.set", "xr gt_xr gt.set", true},
         CollisionCase{"accentsDifferInCaseInAFoldingFolder", Folding::SetupsFolder,
                       "XR GT_\xc3\xa9t\xc3\xa9.set", "XR GT_\xc3\x89t\xc3\x89.set", true},
+        CollisionCase{"lettersOnlyTheFolderTakesForOne", Folding::SetupsFolderDotlessIAsI,
+                      "XR GT_KIRMIZI.set", "xr gt_k\xc4\xb1rm\xc4\xb1z\xc4\xb1.set", true},
         CollisionCase{"newNamesDifferInCaseInAFolderThatDoesNotFold", Folding::None,
                       "XR GT_xrg.set", "xr gt_xr gt.set", false},
         CollisionCase{"sameNameOtherKind", Folding::None, "XR GT_a.set", "xr gt_a.col", false}),
@@ -457,7 +493,6 @@ TEST_F(MigrationTest, ListingErrorKeepsEveryOriginalAndReplacesNothing) {
                          .skipped = 1,
                          .listingFailure = "The network name is no longer available."}));
 }
-
 
 // Auto-delete over setups and colour schemes with a power cut at the first delete: the first
 // delete already on disk, every copy whose bytes were not yet flushed left empty.

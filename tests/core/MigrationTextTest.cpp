@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FileSystem.h"
 #include "MigrationText.h"
 #include "TableRow.h"
 
@@ -75,8 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         LineCase{"targetNotTrashed",
                  Record(FileOutcome::TargetNotTrashed, "the drive has no Recycle Bin"),
-                 kArrow + " [copy failed: the file at the new path holds other bytes and could not "
-                          "be moved to " + kTrash + ": the drive has no Recycle Bin]",
+                 kArrow +
+                     " [copy failed: the file at the new path holds other bytes and could not "
+                     "be moved to " +
+                     kTrash + ": the drive has no Recycle Bin]",
                  true},
         LineCase{"earlierFileTrashed",
                  {.oldPath = kOld,
@@ -84,15 +87,18 @@ INSTANTIATE_TEST_SUITE_P(
                   .outcome = FileOutcome::CopiedAndDeleted,
                   .reason = {},
                   .earlierFileTrashed = true},
-                 kArrow + " [the file that stood at the new path is in " + kTrash + "]", false},
+                 kArrow + " [the file that stood at the new path is in " + kTrash + "]",
+                 false},
         LineCase{"earlierFileTrashedThenCopyFailed",
                  {.oldPath = kOld,
                   .newPath = kNew,
                   .outcome = FileOutcome::CopyFailed,
                   .reason = "Access is denied.",
                   .earlierFileTrashed = true},
-                 kArrow + " [copy failed: Access is denied.] [the file that stood at the new path "
-                          "is in " + kTrash + "]",
+                 kArrow +
+                     " [copy failed: Access is denied.] [the file that stood at the new path "
+                     "is in " +
+                     kTrash + "]",
                  true},
         LineCase{"copyFailed", Record(FileOutcome::CopyFailed, "Access is denied."),
                  kArrow + " [copy failed: Access is denied.]", true},
@@ -256,6 +262,9 @@ MigrationWords ReorderedWords() {
     words.listingStopped = "[abgebrochen: %1]";
     words.isAFolder = "ist ein Ordner";
     words.notARegularFile = "keine normale Datei";
+    words.targetNotTrashed = "Papierkorb voll (%1)";
+    words.noTrashCanTakeIt = "kein Papierkorb";
+    words.removableDriveHasNoRecycleBin = "Wechseldatentr\u00e4ger";
     return words;
 }
 
@@ -268,6 +277,14 @@ TEST(MigrationText, TakesItsWordsFromTheTable) {
               kArrow + " [Kopieren fehlgeschlagen (ist ein Ordner)]");
     EXPECT_EQ(LineOf(Record(FileOutcome::CopyFailed, "not a regular file"), '\\', words),
               kArrow + " [Kopieren fehlgeschlagen (keine normale Datei)]");
+    // And so are the trash's.
+    EXPECT_EQ(
+        LineOf(Record(FileOutcome::TargetNotTrashed, std::string(kNoTrashCanTakeIt)), '\\', words),
+        kArrow + " [Papierkorb voll (kein Papierkorb)]");
+    EXPECT_EQ(
+        LineOf(Record(FileOutcome::TargetNotTrashed, std::string(kRemovableDriveHasNoRecycleBin)),
+               '\\', words),
+        kArrow + " [Papierkorb voll (Wechseldatentr\u00e4ger)]");
     EXPECT_EQ(ReportOf({.updated = 3, .deleted = 1234, .skipped = 2}, words),
               "3 aktualisiert\n1234 gel\u00f6scht\n2 \u00fcbersprungen");
     EXPECT_EQ(CannotLockText("/sim/data/settings/", "No locks available", words),

@@ -20,6 +20,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace parvane {
@@ -156,6 +157,71 @@ public:
 
 private:
     std::string m_device;
+};
+
+// A file system of its own kind for one test, on an image file in a scratch folder: made,
+// mounted, and taken down again at the end.
+class ImageDisk {
+public:
+    // Makes an image of the given size (none: takes the image as it is) and the file system in it
+    // with `make` (the image path is appended), then mounts it with `mount` (the device or image,
+    // then the mount point, are appended); a FUSE program mounts and is ended by unmounting.
+    // `onLoop` puts the image on a loop device first.
+    ImageDisk(const fs::path& image, std::optional<std::uintmax_t> size,
+              std::vector<std::string> make, std::vector<std::string> mount, bool onLoop)
+        : m_mountPoint(image.parent_path() / "mounted") {
+        if (size) {
+            std::ofstream(image, std::ios::binary).close();
+            fs::resize_file(image, *size);
+        }
+        fs::create_directories(m_mountPoint);
+        m_device = image.string();
+        if (onLoop) {
+            m_loop.emplace(image);
+            if (!m_loop->attached()) {
+                m_problem = "cannot attach an image to a loop device here";
+                return;
+            }
+            m_device = m_loop->device();
+        }
+        make.push_back(m_device);
+        if (!Output(make)) {
+            m_problem = "cannot make the file system: " + make.front() + " failed or is missing";
+            return;
+        }
+        m_mountCommand = std::move(mount);
+        m_mountCommand.push_back(m_device);
+        m_mountCommand.push_back(m_mountPoint.string());
+        if (!mountAgain()) {
+            m_problem = "cannot mount it: " + m_mountCommand.front() + " failed or is missing";
+        }
+    }
+    ~ImageDisk() { unmount(); }
+    ImageDisk(const ImageDisk&) = delete;
+    ImageDisk& operator=(const ImageDisk&) = delete;
+
+    /// Why the disk could not be had; empty when it is mounted.
+    const std::string& problem() const { return m_problem; }
+    const fs::path& mountPoint() const { return m_mountPoint; }
+    /// The loop device the file system is on, or its image.
+    const std::string& device() const { return m_device; }
+
+    bool unmount() {
+        m_mounted = m_mounted && !Output({"umount", m_mountPoint.string()});
+        return !m_mounted;
+    }
+    bool mountAgain() {
+        m_mounted = Output(m_mountCommand).has_value();
+        return m_mounted;
+    }
+
+private:
+    fs::path m_mountPoint;
+    std::optional<LoopDevice> m_loop;
+    std::string m_device;
+    std::vector<std::string> m_mountCommand;
+    bool m_mounted = false;
+    std::string m_problem;
 };
 
 }  // namespace parvane

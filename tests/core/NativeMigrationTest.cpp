@@ -92,7 +92,9 @@ TEST_F(NativeMigrationTest, CopyKeepsTheOriginalsModificationTime) {
     write(old / "LX6_a.set", "setup");
     write(old / "LX4_b.set", "new bytes");
     write(setups / "LX4_b.set", "an earlier copy");
-    const auto lastSeason = fs::file_time_type::clock::now() - std::chrono::hours(24 * 200);
+    // In whole seconds, which every file system here keeps exactly.
+    const auto lastSeason = std::chrono::floor<std::chrono::seconds>(
+        fs::file_time_type::clock::now() - std::chrono::hours(24 * 200));
     fs::last_write_time(old / "LX6_a.set", lastSeason);
     fs::last_write_time(old / "LX4_b.set", lastSeason);
 
@@ -241,6 +243,21 @@ INSTANTIATE_TEST_SUITE_P(
                                    fs::rename(saved, path);
                                }}),
     ByLabel());
+
+// Another run through a second mount of a shared folder, which the lock does not reach, deletes
+// the original first.
+TEST_F(NativeMigrationTest, OriginalThatAnotherRunDeletedIsSaidToBeGone) {
+    write(old / "LX4_a.set", "a");
+    ChangingFileSystem otherRun([](const fs::path& path) { fs::remove(path); });
+    RecordingView view(Utf8(root), true);
+
+    RunMigration(view, otherRun);
+
+    EXPECT_EQ(view.records,
+              std::vector{record("LX4_a.set", setups / "LX4_a.set", FileOutcome::KeptAsGone)});
+    EXPECT_EQ(view.summaries, OneReport({.updated = 1, .deleted = 0}));
+    EXPECT_EQ(read(setups / "LX4_a.set"), "a");
+}
 
 TEST_F(NativeMigrationTest, OldFolderThatAnotherRunHoldsIsLeftAlone) {
     write(old / "LX4_a.set", "a");

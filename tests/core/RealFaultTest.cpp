@@ -144,8 +144,9 @@ TEST_F(RealFaultTest, ImmutableTargetStaysAsItWasAndTheOriginalStays) {
 
     const RecordingView view = run(true);
 
+    // Not even the trash may take it.
     EXPECT_EQ(view.records,
-              std::vector{record("XR GT_a.set", setups / "XRG_a.set", FileOutcome::CopyFailed,
+              std::vector{record("XR GT_a.set", setups / "XRG_a.set", FileOutcome::TargetNotTrashed,
                                  "Operation not permitted")});
     EXPECT_EQ(view.summaries, OneReport({.updated = 0, .deleted = 0, .skipped = 1}));
     EXPECT_EQ(read(setups / "XRG_a.set"), "earlier copy");

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -18,6 +18,9 @@
 #include "Migration.h"
 #include "NativeFileSystem.h"
 #include "RecordingView.h"
+#ifdef _WIN32
+#include "WineTrash.h"
+#endif
 
 namespace parvane {
 
@@ -34,6 +37,7 @@ inline fs::path PathOf(const std::string& utf8) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
+#ifndef _WIN32
 /// Sets an environment variable for as long as it exists, then puts back what was there.
 class ScopedEnvironment {
 public:
@@ -50,23 +54,33 @@ public:
 private:
     // An empty value unsets the variable.
     void set(const std::string& value) const {
-#ifdef _WIN32
-        _putenv_s(m_name.c_str(), value.c_str());
-#else
         if (value.empty()) {
             unsetenv(m_name.c_str());
         } else {
             setenv(m_name.c_str(), value.c_str(), 1);
         }
-#endif
     }
 
     std::string m_name;
     std::optional<std::string> m_previous;
 };
+#endif
+
+// The folder that holds the desktop's trash: the test's own, or on Windows the test program's,
+// as Wine reads where its trash is once in a program (WineTrash.h).
+#ifdef _WIN32
+inline fs::path HomeDataOf(const fs::path&) {
+    return WineTrashHome::Folder();
+}
+#else
+inline fs::path HomeDataOf(const fs::path& top) {
+    return top / "home-data";
+}
+#endif
 
 // A simulator root with data/settings, data/setups and data/colours in a fresh temporary folder,
-// on the machine's own file system. The desktop's trash is a folder of the test's own.
+// on the machine's own file system. The desktop's trash is a folder of the test's own (on Windows,
+// of the test program's).
 class SimulatorFolder : public testing::Test {
 protected:
     SimulatorFolder()
@@ -76,8 +90,7 @@ protected:
           old(root / "data" / "settings"),
           setups(root / "data" / "setups"),
           colours(root / "data" / "colours"),
-          homeTrash(top / "home-data" / "Trash"),
-          m_dataHome("XDG_DATA_HOME", Utf8(top / "home-data")) {
+          homeTrash(HomeDataOf(top) / "Trash") {
         for (const auto& folder : {old, setups, colours}) {
             fs::create_directories(folder);
         }
@@ -135,7 +148,9 @@ protected:
     const fs::path homeTrash;
 
 private:
-    ScopedEnvironment m_dataHome;
+#ifndef _WIN32
+    ScopedEnvironment m_dataHome{"XDG_DATA_HOME", Utf8(HomeDataOf(top))};
+#endif
 };
 
 }  // namespace parvane

@@ -1,12 +1,24 @@
 // SPDX-License-Identifier: MIT
 // The native file system on Windows: wide calls, drive roots, relative paths, read-only files
-// and names that differ only in letter case.
+// and names that differ only in letter case; and the Recycle Bin, as Wine gives it.
 #include <windows.h>
+#include <winioctl.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <cwctype>
+#include <optional>
+#include <sstream>
 
 #include "Expect.h"
 #include "SimulatorFolder.h"
 #include "TableRow.h"
 #include "Text.h"
+#include "Trash.h"
+#include "WindowsHandle.h"
+#include "WindowsText.h"
+#include "WineTrash.h"
 
 using namespace parvane;
 
@@ -165,5 +177,355 @@ TEST_F(WindowsFileSystemTest, RemovesTemporaryFilesOfEndedRunsOnly) {
     EXPECT_EQ(namesIn(setups),
               sorted(std::vector<std::string>{".parvane-notes.tmp", ours, "LX4_a.set"}));
 }
+
+// Replaces each %XX of a trash entry's Path with the byte it stands for.
+std::string PercentDecoded(std::string_view text) {
+    std::string bytes;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '%' && at + 2 < text.size()) {
+            bytes.push_back(
+                static_cast<char>(std::stoi(std::string(text.substr(at + 1, 2)), nullptr, 16)));
+            at += 2;
+        } else {
+            bytes.push_back(text[at]);
+        }
+    }
+    return bytes;
+}
+
+struct TrashedFile {
+    fs::path path;
+    std::string bytes;
+};
+
+class TrashTest : public SimulatorFolder {
+protected:
+    void SetUp() override {
+        if (WineTrashHome::Folder().empty()) {
+            GTEST_SKIP() << "reads the Recycle Bin back as Wine keeps it, so runs only under Wine";
+        }
+    }
+
+    // Every file in the trash whose entry names the file that stood at `original`, sorted by
+    // its bytes.
+    std::vector<TrashedFile> trashedFrom(const fs::path& original) const {
+        const fs::path& trash = homeTrash;
+        const std::string origin = "Path=" + UnixPathOf(original).value_or("?");
+        std::vector<TrashedFile> files;
+        for (const auto& info : fs::directory_iterator(trash / "info")) {
+            std::istringstream lines(read(info.path()));
+            for (std::string line; std::getline(lines, line);) {
+                if (PercentDecoded(line) == origin) {
+                    const fs::path file = trash / "files" / info.path().stem();
+                    files.push_back({file, read(file)});
+                }
+            }
+        }
+        return sorted(files, &TrashedFile::bytes);
+    }
+    // How many files in the trash hold these bytes.
+    std::size_t copiesInTrash(const std::string& bytes) const {
+        std::size_t copies = 0;
+        for (const auto& file : fs::directory_iterator(homeTrash / "files")) {
+            copies += read(file.path()) == bytes ? 1 : 0;
+        }
+        return copies;
+    }
+    static std::vector<std::string> bytesOf(const std::vector<TrashedFile>& files) {
+        std::vector<std::string> bytes;
+        for (const auto& file : files) {
+            bytes.push_back(file.bytes);
+        }
+        return bytes;
+    }
+
+    Trash trash;
+};
+
+struct TrashedNameCase : TableRow<TrashedNameCase> {
+    std::string name;
+};
+
+class TrashedNameTest : public TrashTest, public testing::WithParamInterface<TrashedNameCase> {};
+
+TEST_P(TrashedNameTest, FileMovesIntoTheTrashWithItsOrigin) {
+    const fs::path tuned = setups / PathOf(GetParam().name);
+    write(tuned, "tuned");
+
+    const Outcome outcome = trash.take(Utf8(tuned));
+
+    EXPECT_EQ(outcome.reason(), "");
+    EXPECT_TRUE(outcome.succeeded());
+    EXPECT_EQ(namesIn(setups), std::vector<std::string>{});
+    EXPECT_EQ(bytesOf(trashedFrom(tuned)), std::vector<std::string>{"tuned"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Trash, TrashedNameTest,
+                         testing::Values(TrashedNameCase{"plain", "XRT_race.set"},
+                                         TrashedNameCase{"blankAndAccents",
+                                                         "XRT_r\xc3\xa9glage \xc5\x9cpa.set"}),
+                         ByLabel());
+
+// A user who tunes the same setup between runs finds every earlier version in the trash.
+TEST_F(TrashTest, EveryFileOfOneNameLands) {
+    const fs::path tuned = setups / "XRT_race.set";
+    const fs::path elsewhere = top / "XRT_race.set";
+    for (const auto& bytes : {"first", "second"}) {
+        write(tuned, bytes);
+        EXPECT_EQ(trash.take(Utf8(tuned)).reason(), "");
+    }
+    write(elsewhere, "other folder");
+    EXPECT_EQ(trash.take(Utf8(elsewhere)).reason(), "");
+
+    EXPECT_EQ(bytesOf(trashedFrom(tuned)), (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(bytesOf(trashedFrom(elsewhere)), std::vector<std::string>{"other folder"});
+}
+
+// The run never hands a read-only file to the trash; should one come, it goes whole and stays
+// read-only, so that restoring it gives the user back the file as it was.
+TEST_F(TrashTest, ReadOnlyFileGoesAsItIs) {
+    const fs::path kept = setups / "XRT_race.set";
+    write(kept, "protected");
+    fs::permissions(kept, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+
+    EXPECT_EQ(trash.take(Utf8(kept)).reason(), "");
+
+    EXPECT_EQ(namesIn(setups), std::vector<std::string>{});
+    const auto trashed = trashedFrom(kept);
+    ASSERT_EQ(bytesOf(trashed), std::vector<std::string>{"protected"});
+    EXPECT_EQ(::GetFileAttributesW(trashed[0].path.c_str()) & FILE_ATTRIBUTE_READONLY,
+              static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+}
+
+enum class Standing { Nothing, File, Folder };
+
+struct UntakenCase : TableRow<UntakenCase> {
+    Standing standing;
+    // Folders between the setups folder and the item, each of this many letters.
+    std::size_t nameLength;
+    std::string reason;
+};
+
+class UntakenPathTest : public TrashTest, public testing::WithParamInterface<UntakenCase> {};
+
+// What the trash cannot take stays where it is, and is never deleted instead.
+TEST_P(UntakenPathTest, StaysAndTheOutcomeSaysWhy) {
+    const auto& c = GetParam();
+    fs::path folder = setups;
+    for (const char letter : {'a', 'b'}) {
+        folder /= std::string(c.nameLength, letter);
+    }
+    fs::create_directories(folder);
+    const fs::path item = folder / "XRT_race.set";
+    if (c.standing == Standing::File) {
+        write(item, "tuned");
+    } else if (c.standing == Standing::Folder) {
+        fs::create_directory(item);
+    }
+
+    // The extended form reaches paths beyond MAX_PATH on any Windows.
+    const Outcome outcome = trash.take("\\\\?\\" + Utf8(item));
+
+    EXPECT_EQ(outcome.reason(), c.reason);
+    EXPECT_EQ(fs::exists(item), c.standing != Standing::Nothing);
+    EXPECT_EQ(trashedFrom(item).size(), 0U);
+    // std::filesystem removes nothing beyond MAX_PATH here, so these go one by one.
+    for (fs::path gone = item; gone != setups; gone = gone.parent_path()) {
+        const std::wstring extended = L"\\\\?\\" + gone.wstring();
+        if (!::DeleteFileW(extended.c_str())) {
+            ::RemoveDirectoryW(extended.c_str());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Trash, UntakenPathTest,
+                         testing::Values(UntakenCase{"missingFile", Standing::Nothing, 1,
+                                                     ErrorText(ERROR_FILE_NOT_FOUND)},
+                                         UntakenCase{"folder", Standing::Folder, 1,
+                                                     std::string(kIsAFolder)},
+                                         UntakenCase{"pathBeyondMaxPath", Standing::File, 120,
+                                                     "the path is too long for the Recycle Bin"}),
+                         ByLabel());
+
+// A drive letter that Wine's mount manager maps to a folder with the type it is to report, as
+// winecfg adds one; removed again when it goes. The request is Wine's own (its
+// include/ddk/mountmgr.h), so where it fails or Windows runs the tests, no drive is added.
+class WineDrive {
+public:
+    WineDrive(const fs::path& folder, UINT type) : m_type(type) {
+        const auto unixFolder = UnixPathOf(folder);
+        // Wine names a file by the first letter, in the alphabet's order, whose folder holds it.
+        // Its mount manager keeps A: and B: as floppy drives without a disk once removed.
+        for (const wchar_t letter : {L'A', L'B'}) {
+            const std::wstring root{letter, L':', L'\\'};
+            if (m_letter == 0 && ::GetFileAttributesW(root.c_str()) == INVALID_FILE_ATTRIBUTES) {
+                m_letter = letter;
+            }
+        }
+        if (!unixFolder || m_letter == 0 || !define(*unixFolder) ||
+            ::GetDriveTypeW(root().c_str()) != type) {
+            m_letter = 0;
+        }
+    }
+    ~WineDrive() {
+        if (m_letter != 0) {
+            define({});
+            const std::wstring name{static_cast<wchar_t>(std::towlower(m_letter)), L':'};
+            ::RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, L"Software\\Wine\\Drives", name.c_str());
+        }
+    }
+    WineDrive(const WineDrive&) = delete;
+    WineDrive& operator=(const WineDrive&) = delete;
+
+    bool added() const { return m_letter != 0; }
+    fs::path root() const { return std::wstring{m_letter, L':', L'\\'}; }
+
+private:
+    struct UnixDrive {
+        ULONG size;
+        ULONG type;
+        ULONG fsType;
+        DWORD serial;
+        ULONGLONG unixDevice;
+        WCHAR letter;
+        USHORT mountPointOffset;
+        USHORT deviceOffset;
+        USHORT labelOffset;
+    };
+    static constexpr DWORD kDefineUnixDrive =
+        CTL_CODE(0x6D, 32, METHOD_BUFFERED, FILE_READ_ACCESS | FILE_WRITE_ACCESS);
+
+    // Maps the letter to the Linux folder, or removes it for no folder.
+    bool define(const std::string& unixFolder) {
+        std::vector<char> request(sizeof(UnixDrive) + unixFolder.size() + 1);
+        UnixDrive drive{};
+        drive.size = static_cast<ULONG>(request.size());
+        drive.type = m_type;
+        drive.letter = m_letter;
+        drive.mountPointOffset = unixFolder.empty() ? 0 : sizeof(UnixDrive);
+        std::memcpy(request.data(), &drive, sizeof drive);
+        std::memcpy(request.data() + sizeof drive, unixFolder.c_str(), unixFolder.size() + 1);
+        const Handle manager(
+            ::CreateFileW(L"\\\\.\\MountPointManager", GENERIC_READ | GENERIC_WRITE,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
+        DWORD returned = 0;
+        return manager.isOpen() &&
+               ::DeviceIoControl(manager.get(), kDefineUnixDrive, request.data(),
+                                 static_cast<DWORD>(request.size()), nullptr, 0, &returned,
+                                 nullptr);
+    }
+
+    UINT m_type;
+    wchar_t m_letter = 0;
+};
+
+// A number set in the registry for as long as it lives, then removed again.
+class RegistryNumberSet {
+public:
+    RegistryNumberSet(HKEY root, std::wstring key, std::wstring name, DWORD value)
+        : m_root(root), m_key(std::move(key)), m_name(std::move(name)) {
+        m_set = ::RegSetKeyValueW(m_root, m_key.c_str(), m_name.c_str(), REG_DWORD, &value,
+                                  sizeof value) == ERROR_SUCCESS;
+    }
+    ~RegistryNumberSet() { ::RegDeleteKeyValueW(m_root, m_key.c_str(), m_name.c_str()); }
+    RegistryNumberSet(const RegistryNumberSet&) = delete;
+    RegistryNumberSet& operator=(const RegistryNumberSet&) = delete;
+
+    bool isSet() const { return m_set; }
+
+private:
+    HKEY m_root;
+    std::wstring m_key;
+    std::wstring m_name;
+    bool m_set = false;
+};
+
+// What the user chose for the Recycle Bin: for one drive, or for every drive by policy.
+enum class BinSetting { Default, TurnedOffForTheDrive, NoRoomForTheFile, TurnedOffByPolicy };
+
+// The key of the user's settings for the bin of the drive at `root`, named by the drive's GUID.
+std::wstring BinSettingsKey(const fs::path& root) {
+    std::array<wchar_t, MAX_PATH> volume{};
+    ::GetVolumeNameForVolumeMountPointW(root.c_str(), volume.data(),
+                                        static_cast<DWORD>(volume.size()));
+    const std::wstring_view name = volume.data();
+    const auto guid = std::min(name.find(L'{'), name.size());
+    return L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\BitBucket\\Volume\\" +
+           std::wstring(name.substr(guid, name.find(L'}') - guid + 1));
+}
+
+std::optional<RegistryNumberSet> Apply(BinSetting setting, const fs::path& root) {
+    switch (setting) {
+        case BinSetting::Default:
+            return std::nullopt;
+        case BinSetting::TurnedOffForTheDrive:
+            return std::make_optional<RegistryNumberSet>(HKEY_CURRENT_USER, BinSettingsKey(root),
+                                                         L"NukeOnDelete", 1);
+        case BinSetting::NoRoomForTheFile:
+            return std::make_optional<RegistryNumberSet>(HKEY_CURRENT_USER, BinSettingsKey(root),
+                                                         L"MaxCapacity", 0);
+        case BinSetting::TurnedOffByPolicy:
+            return std::make_optional<RegistryNumberSet>(
+                HKEY_CURRENT_USER,
+                L"Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer",
+                L"NoRecycleFiles", 1);
+    }
+    return std::nullopt;
+}
+
+struct DriveCase : TableRow<DriveCase> {
+    UINT driveType;
+    BinSetting setting;
+    // Why the file stays; empty where the Recycle Bin takes it.
+    std::string refusal;
+};
+
+class TrashDriveTest : public TrashTest, public testing::WithParamInterface<DriveCase> {};
+
+// Windows deletes for good what it cannot recycle, so a file on a drive without a Recycle Bin,
+// or too large for it, is never handed over; on a fixed drive with its bin on, the file goes to
+// the bin.
+TEST_P(TrashDriveTest, FileStaysWhereTheDriveHasNoRecycleBin) {
+    const auto& c = GetParam();
+    const fs::path folder = top / "drive";
+    fs::create_directories(folder);
+    // Bytes of this test alone, as Wine may name the file in the trash by either drive.
+    const std::string tuned = "tuned in " + Utf8(top);
+    write(folder / "XRT_race.set", tuned);
+    const WineDrive drive(folder, c.driveType);
+    if (!drive.added()) {
+        GTEST_SKIP() << "adds a drive of its own through Wine's mount manager, which is not here";
+    }
+    const auto setting = Apply(c.setting, drive.root());
+    ASSERT_TRUE(!setting || setting->isSet());
+
+    const Outcome outcome = trash.take(Utf8(drive.root() / "XRT_race.set"));
+
+    EXPECT_EQ(outcome.reason(), c.refusal);
+    const bool stays = !c.refusal.empty();
+    EXPECT_EQ(namesIn(folder),
+              stays ? std::vector<std::string>{"XRT_race.set"} : std::vector<std::string>{});
+    EXPECT_EQ(copiesInTrash(tuned), stays ? 0U : 1U);
+}
+
+const std::string kNoBin = "the drive has no Recycle Bin: ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Trash, TrashDriveTest,
+    testing::Values(
+        DriveCase{"fixed", DRIVE_FIXED, BinSetting::Default, ""},
+        DriveCase{"removable", DRIVE_REMOVABLE, BinSetting::Default,
+                  kNoBin + "it is a removable drive"},
+        DriveCase{"network", DRIVE_REMOTE, BinSetting::Default, kNoBin + "it is a network drive"},
+        DriveCase{"cd", DRIVE_CDROM, BinSetting::Default, kNoBin + "it is a CD or DVD drive"},
+        DriveCase{"ramDisk", DRIVE_RAMDISK, BinSetting::Default, kNoBin + "it is a RAM disk"},
+        DriveCase{"fixedWithItsBinTurnedOff", DRIVE_FIXED, BinSetting::TurnedOffForTheDrive,
+                  kNoBin + "it is turned off for this drive"},
+        DriveCase{"fixedWithNoRoomForTheFile", DRIVE_FIXED, BinSetting::NoRoomForTheFile,
+                  "the file is larger than the Recycle Bin of its drive may hold"},
+        DriveCase{"fixedUnderPolicy", DRIVE_FIXED, BinSetting::TurnedOffByPolicy,
+                  kNoBin + "a policy of this computer turns it off"}),
+    ByLabel());
 
 }  // namespace

@@ -1,0 +1,348 @@
+// SPDX-License-Identifier: MIT
+// The trash of files on other file systems than the home trash's, each mounted for the test: a
+// tmpfs, at whose top the trash goes; a folder bound to a second place; exFAT, NTFS and FAT
+// through FUSE, which keep neither owners nor sticky bits; and an ext4 disk whose power fails as
+// the file moves. Mounting needs root (the user is then 0, whose trash folders are `.Trash-0`
+// and `.Trash/0`); each test skips itself where the machine refuses.
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Mounts.h"
+#include "RenameHook.h"
+#include "TableRow.h"
+#include "Trash.h"
+#include "TrashEntries.h"
+
+using namespace parvane;
+
+namespace {
+
+constexpr const char* kNoTrash = "no trash on this file system can take it";
+constexpr std::string_view kSetup = "Sim/data/setups/XRT_race.set";
+
+// Everything below the folder, as paths relative to it, links not followed; the simulator's own
+// folder left out.
+std::vector<std::string> TreeOf(const fs::path& folder) {
+    std::vector<std::string> tree;
+    for (auto entry = fs::recursive_directory_iterator(folder);
+         entry != fs::recursive_directory_iterator(); ++entry) {
+        const std::string relative = entry->path().lexically_relative(folder).string();
+        if (relative == "Sim") {
+            entry.disable_recursion_pending();
+        } else {
+            tree.push_back(relative);
+        }
+    }
+    std::ranges::sort(tree);
+    return tree;
+}
+
+void Write(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void MakeFolder(const fs::path& path, fs::perms permissions) {
+    fs::create_directories(path);
+    fs::permissions(path, permissions);
+}
+
+constexpr auto kShared = fs::perms::all | fs::perms::sticky_bit;
+
+// A tmpfs of its own, and the home trash on the machine's file system.
+class SecondMountTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "needs root to mount";
+        }
+        fs::create_directories(top);
+        mount.emplace("parvane-trash", top, "tmpfs", 0, "size=16m,mode=0755");
+        if (!mount->mounted()) {
+            GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+        }
+        Write(top / kSetup, "tuned");
+    }
+
+    const ScratchFolder scratch;
+    const fs::path dataHome = scratch.path() / "data";
+    const fs::path top = scratch.path() / "disk";
+    const ScopedVariable dataHomeVariable{"XDG_DATA_HOME", dataHome.c_str()};
+    const FarEastClock clock;
+    std::optional<Mount> mount;
+    Trash trash;
+};
+
+struct TopCase : TableRow<TopCase> {
+    void (*prepare)(const fs::path& top);
+    // The trash folder the file goes to, relative to the top.
+    const char* trashFolder;
+    // Everything at the top afterwards.
+    std::vector<std::string> tree;
+};
+
+class TopTrashTest : public SecondMountTest, public testing::WithParamInterface<TopCase> {};
+
+TEST_P(TopTrashTest, FileGoesToTheTrashAtTheTopOfItsMountWithItsPathFromThere) {
+    const TopCase& c = GetParam();
+    c.prepare(top);
+    const std::string before = FarEastClock::now();
+
+    EXPECT_EQ(trash.take((top / kSetup).string()).reason(), "");
+
+    const std::string after = FarEastClock::now();
+    EXPECT_FALSE(fs::exists(top / kSetup));
+    EXPECT_EQ(Contents(top / c.trashFolder / "files" / "XRT_race.set"), "tuned");
+    EXPECT_EQ(WithoutDate(Contents(top / c.trashFolder / "info" / "XRT_race.set.trashinfo"), before,
+                          after),
+              "[Trash Info]\nPath=" + std::string(kSetup) + "\nDeletionDate=<date>\n");
+    EXPECT_EQ(fs::status(top / c.trashFolder).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(TreeOf(top), c.tree);
+    EXPECT_FALSE(fs::exists(dataHome)) << "the home trash was made";
+}
+
+// What the trash folder holds afterwards, as paths from the top.
+std::vector<std::string> WithEntry(const std::string& trashFolder,
+                                   std::vector<std::string> others) {
+    for (const char* part :
+         {"", "/files", "/files/XRT_race.set", "/info", "/info/XRT_race.set.trashinfo"}) {
+        others.push_back(trashFolder + part);
+    }
+    std::ranges::sort(others);
+    return others;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trash, TopTrashTest,
+    testing::Values(
+        TopCase{"NoSharedTrash", [](const fs::path&) {}, ".Trash-0", WithEntry(".Trash-0", {})},
+        TopCase{"OwnTrashThere",
+                [](const fs::path& top) { MakeFolder(top / ".Trash-0", fs::perms::owner_all); },
+                ".Trash-0", WithEntry(".Trash-0", {})},
+        TopCase{"SharedTrash", [](const fs::path& top) { MakeFolder(top / ".Trash", kShared); },
+                ".Trash/0", WithEntry(".Trash/0", {".Trash"})},
+        TopCase{"SharedTrashWithoutStickyBit",
+                [](const fs::path& top) { MakeFolder(top / ".Trash", fs::perms::all); }, ".Trash-0",
+                WithEntry(".Trash-0", {".Trash"})},
+        TopCase{"SharedTrashIsALink",
+                [](const fs::path& top) {
+                    MakeFolder(top / "shared", kShared);
+                    fs::create_directory_symlink("shared", top / ".Trash");
+                },
+                ".Trash-0", WithEntry(".Trash-0", {".Trash", "shared"})},
+        TopCase{"SharedTrashIsAFile", [](const fs::path& top) { Write(top / ".Trash", ""); },
+                ".Trash-0", WithEntry(".Trash-0", {".Trash"})},
+        TopCase{"UsersFolderInSharedTrashIsAnothersUsers",
+                [](const fs::path& top) {
+                    MakeFolder(top / ".Trash" / "0", fs::perms::owner_all);
+                    fs::permissions(top / ".Trash", kShared);
+                    ASSERT_EQ(::chown((top / ".Trash" / "0").c_str(), 65534, 65534), 0);
+                },
+                ".Trash-0", WithEntry(".Trash-0", {".Trash", ".Trash/0"})},
+        TopCase{"UsersFolderInSharedTrashIsALink",
+                [](const fs::path& top) {
+                    MakeFolder(top / ".Trash", kShared);
+                    MakeFolder(top / "elsewhere", fs::perms::owner_all);
+                    fs::create_directory_symlink("../elsewhere", top / ".Trash" / "0");
+                },
+                ".Trash-0", WithEntry(".Trash-0", {".Trash", ".Trash/0", "elsewhere"})}),
+    ByLabel());
+
+struct NoTrashCase : TableRow<NoTrashCase> {
+    void (*prepare)(const fs::path& top);
+    const char* reason;
+};
+
+class NoTrashTest : public SecondMountTest, public testing::WithParamInterface<NoTrashCase> {};
+
+TEST_P(NoTrashTest, FileStaysWithTheReasonAndNoTrashInfoIsLeft) {
+    GetParam().prepare(top);
+    const std::vector<std::string> treeBefore = TreeOf(top);
+
+    EXPECT_EQ(trash.take((top / kSetup).string()).reason(), GetParam().reason);
+
+    EXPECT_EQ(Contents(top / kSetup), "tuned");
+    EXPECT_EQ(TreeOf(top), treeBefore);
+    EXPECT_FALSE(fs::exists(dataHome)) << "the home trash was made";
+}
+
+void MountReadOnly(const fs::path& top) {
+    ASSERT_EQ(::mount(nullptr, top.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
+        << std::strerror(errno);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trash, NoTrashTest,
+    testing::Values(NoTrashCase{"ReadOnlyMount", MountReadOnly, kNoTrash},
+                    NoTrashCase{"ReadOnlyMountWithOwnTrash",
+                                [](const fs::path& top) {
+                                    MakeFolder(top / ".Trash-0" / "files", fs::perms::owner_all);
+                                    MakeFolder(top / ".Trash-0" / "info", fs::perms::owner_all);
+                                    MountReadOnly(top);
+                                },
+                                "Read-only file system"},
+                    NoTrashCase{"OwnTrashIsAFile",
+                                [](const fs::path& top) { Write(top / ".Trash-0", ""); }, kNoTrash},
+                    NoTrashCase{"OwnTrashIsALink",
+                                [](const fs::path& top) {
+                                    MakeFolder(top / "elsewhere", fs::perms::owner_all);
+                                    fs::create_directory_symlink("elsewhere", top / ".Trash-0");
+                                },
+                                kNoTrash},
+                    NoTrashCase{"OwnTrashIsAnotherUsers",
+                                [](const fs::path& top) {
+                                    MakeFolder(top / ".Trash-0", fs::perms::owner_all);
+                                    ASSERT_EQ(::chown((top / ".Trash-0").c_str(), 65534, 65534), 0);
+                                },
+                                kNoTrash}),
+    ByLabel());
+
+// A folder bound to a second place is a mount of its own: a rename from it reaches only what
+// is below the bound place, even where the folder is on the home trash's file system.
+struct BindCase : TableRow<BindCase> {
+    bool onTheHomeFileSystem;
+};
+
+class BindMountTest : public SecondMountTest, public testing::WithParamInterface<BindCase> {};
+
+TEST_P(BindMountTest, FileReachedThroughABindMountGoesToTheTopOfThatMount) {
+    const fs::path source = GetParam().onTheHomeFileSystem ? scratch.path() / "source" : top;
+    const fs::path bound = scratch.path() / "bound";
+    Write(source / kSetup, "tuned");
+    fs::create_directories(dataHome);
+    fs::create_directories(bound);
+    const Mount bind((source / "Sim").c_str(), bound, nullptr, MS_BIND, nullptr);
+    ASSERT_TRUE(bind.mounted()) << std::strerror(errno);
+    const std::string before = FarEastClock::now();
+
+    EXPECT_EQ(trash.take((bound / "data/setups/XRT_race.set").string()).reason(), "");
+
+    EXPECT_EQ(Contents(bound / ".Trash-0" / "files" / "XRT_race.set"), "tuned");
+    EXPECT_EQ(WithoutDate(Contents(bound / ".Trash-0" / "info" / "XRT_race.set.trashinfo"), before,
+                          FarEastClock::now()),
+              "[Trash Info]\nPath=data/setups/XRT_race.set\nDeletionDate=<date>\n");
+    EXPECT_EQ(TreeOf(dataHome), std::vector<std::string>{}) << "the home trash was made";
+}
+
+INSTANTIATE_TEST_SUITE_P(Trash, BindMountTest,
+                         testing::Values(BindCase{"OfTheHomeFileSystem", true},
+                                         BindCase{"OfAnother", false}),
+                         ByLabel());
+
+// A disk that keeps no owners or sticky bits, through FUSE, as USB sticks and Windows partitions
+// are mounted: on a loop device, or (fusefat) straight from the image file.
+struct FuseCase : TableRow<FuseCase> {
+    std::vector<std::string> make;
+    std::vector<std::string> mount;
+    bool onLoop;
+};
+
+class FuseDiskTest : public testing::TestWithParam<FuseCase> {};
+
+TEST_P(FuseDiskTest, FilesGoToTheUsersTrashAtTheTopOfTheDisk) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to attach a loop device and mount through FUSE";
+    }
+    const ScratchFolder scratch;
+    const ImageDisk disk(scratch.path() / "disk.img", 64 * 1024 * 1024, GetParam().make,
+                         GetParam().mount, GetParam().onLoop);
+    if (!disk.problem().empty()) {
+        GTEST_SKIP() << disk.problem();
+    }
+    const ScopedVariable dataHome("XDG_DATA_HOME", (scratch.path() / "data").c_str());
+    const FarEastClock clock;
+    const fs::path top = disk.mountPoint();
+    const std::string before = FarEastClock::now();
+    Trash trash;
+
+    for (const char* bytes : {"first", "second"}) {
+        Write(top / kSetup, bytes);
+        ASSERT_EQ(trash.take((top / kSetup).string()).reason(), "");
+    }
+
+    const std::string after = FarEastClock::now();
+    const fs::path trashFolder = top / ".Trash-0";
+    EXPECT_EQ(Contents(trashFolder / "files" / "XRT_race.set"), "first");
+    EXPECT_EQ(Contents(trashFolder / "files" / "XRT_race.2.set"), "second");
+    for (const char* entry : {"XRT_race.set", "XRT_race.2.set"}) {
+        EXPECT_EQ(WithoutDate(Contents(trashFolder / "info" / (std::string(entry) + ".trashinfo")),
+                              before, after),
+                  "[Trash Info]\nPath=" + std::string(kSetup) + "\nDeletionDate=<date>\n")
+            << entry;
+    }
+    EXPECT_FALSE(fs::exists(top / kSetup));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trash, FuseDiskTest,
+    testing::Values(FuseCase{"ExfatFuse", {"mkfs.exfat"}, {"mount.exfat-fuse"}, true},
+                    FuseCase{"NtfsFuse", {"mkfs.ntfs", "-Q", "-F"}, {"lowntfs-3g"}, true},
+                    FuseCase{"FatFuse", {"mkfs.vfat"}, {"fusefat", "-o", "rw+"}, false}),
+    ByLabel());
+
+// The power of an ext4 disk fails just as the file is renamed into the trash, with the journal
+// committing only once a minute: after mounting again the file is still at its path, and its
+// .trashinfo is on the disk whole, as the rename found it.
+struct PowerCutCase : TableRow<PowerCutCase> {
+    // The home trash on the disk, made by this take; else the trash at the disk's top.
+    bool homeTrash;
+};
+
+class TrashPowerCutTest : public testing::TestWithParam<PowerCutCase> {};
+
+TEST_P(TrashPowerCutTest, TrashInfoIsOnDiskBeforeTheFileMoves) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to attach a loop device and mount it";
+    }
+    const ScratchFolder scratch;
+    ImageDisk disk(scratch.path() / "disk.img", 64 * 1024 * 1024, {"mkfs.ext4", "-q", "-F"},
+                   {"mount", "-t", "ext4", "-o", "commit=60"}, true);
+    if (!disk.problem().empty()) {
+        GTEST_SKIP() << disk.problem();
+    }
+    const fs::path top = disk.mountPoint();
+    const fs::path dataHome = GetParam().homeTrash ? top / "home" : scratch.path() / "data";
+    const ScopedVariable dataHomeVariable("XDG_DATA_HOME", dataHome.c_str());
+    const FarEastClock clock;
+    Write(top / kSetup, "tuned");
+    ::sync();
+    const std::string original = fs::canonical(top / kSetup).string();
+    std::optional<int> cutError;
+    const RenameWatch cut([&](const char* from, const char*) {
+        if (from == original) {
+            cutError = CutPower(top);
+        }
+        return 0;
+    });
+    const std::string before = FarEastClock::now();
+    Trash trash;
+
+    EXPECT_NE(trash.take(original).reason(), "") << "the rename worked on a disk without power";
+
+    const std::string after = FarEastClock::now();
+    ASSERT_TRUE(cutError.has_value()) << "nothing was renamed";
+    if (*cutError != 0) {
+        GTEST_SKIP() << "cannot shut the file system down here: " << std::strerror(*cutError);
+    }
+    ASSERT_TRUE(disk.unmount());
+    ASSERT_TRUE(disk.mountAgain());
+    EXPECT_EQ(Contents(top / kSetup), "tuned");
+    const fs::path trashFolder = GetParam().homeTrash ? dataHome / "Trash" : top / ".Trash-0";
+    const std::string shownPath = GetParam().homeTrash ? original : std::string(kSetup);
+    EXPECT_EQ(WithoutDate(Contents(trashFolder / "info" / "XRT_race.set.trashinfo"), before, after),
+              "[Trash Info]\nPath=" + shownPath + "\nDeletionDate=<date>\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Trash, TrashPowerCutTest,
+                         testing::Values(PowerCutCase{"HomeTrash", true},
+                                         PowerCutCase{"TopTrash", false}),
+                         ByLabel());
+
+}  // namespace
