@@ -170,11 +170,21 @@ public:
     // yet: that waits until the copies are on stable storage.
     void copyAll(MigrationView& view) {
         RunProgress progress{.total = m_entries.size()};
-        for (Entry& entry : m_entries) {
+        // A second run compares each copy that stands with its original, from the disk: the
+        // files a few entries ahead are read meanwhile, so that each comparison waits less.
+        constexpr std::size_t kReadAhead = 64;
+        for (std::size_t ahead = 0; ahead < std::min(kReadAhead, m_entries.size()); ++ahead) {
+            readAhead(m_entries[ahead]);
+        }
+        for (std::size_t index = 0; index < m_entries.size(); ++index) {
+            Entry& entry = m_entries[index];
             progress.currentName = nameOf(entry);
             if (!view.keepGoing(progress)) {
                 m_cancelled = true;
                 return;
+            }
+            if (index + kReadAhead < m_entries.size()) {
+                readAhead(m_entries[index + kReadAhead]);
             }
             copy(entry);
             entry.reached = true;
@@ -346,6 +356,17 @@ private:
                                name)) {
                 keepForSharedNewName(other);
             }
+        }
+    }
+
+    // Reads ahead the file at the entry's new path where one stood there when the run began.
+    void readAhead(const Entry& entry) {
+        const auto& atStart =
+            entry.folder == &m_folders.setups ? m_setupsAtStart : m_coloursAtStart;
+        if (entry.target != nullptr && atStart && !atStart->empty() &&
+            atStart->contains(
+                FoldCase(std::string_view(entry.newPath).substr(entry.folder->size())))) {
+            m_fileSystem.readAhead(entry.newPath);
         }
     }
 

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <unordered_set>
 #include <utility>
 
 #include "CopyStrategy.h"
@@ -262,6 +263,8 @@ struct PosixCopySteps {
     using Original = OpenOriginal;
 
     Trash& trash;
+    // Targets whose clean pages a read-ahead has dropped and asked for again.
+    std::unordered_set<std::string>& readAhead;
 
     std::optional<Original> open(const std::string& sourcePath, Outcome& failure) {
         // Non-blocking, so that opening a pipe named like a setup cannot hang the run.
@@ -300,16 +303,18 @@ struct PosixCopySteps {
         return existing;
     }
 
-    static bool holdsSameBytes(const Original& original, const std::string& targetPath) {
+    bool holdsSameBytes(const Original& original, const std::string& targetPath) {
         // A link at the target is never kept: what it leads to is not this setup's copy.
         const Descriptor target = OpenToRead(targetPath, false);
         if (!target.isOpen()) {
             return false;
         }
         // Memory may still hold bytes that the disk refused: those pages are clean, and dropping
-        // them makes the comparison read the disk. Pages not yet written stay, and this run's
-        // flush writes them and hears of any failure.
-        ::posix_fadvise(target.get(), 0, 0, POSIX_FADV_DONTNEED);
+        // them makes the comparison read the disk (unless a read-ahead did so already). Pages not
+        // yet written stay, and this run's flush writes them and hears of any failure.
+        if (readAhead.erase(targetPath) == 0) {
+            ::posix_fadvise(target.get(), 0, 0, POSIX_FADV_DONTNEED);
+        }
         return SameBytes(original.file.get(), target.get());
     }
 
@@ -563,12 +568,17 @@ std::optional<FileVersion> NativeFileSystem::versionOf(const std::string& path) 
 
 CopyResult NativeFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath,
                                       const ReplaceCheck& mayReplace) {
-    PosixCopySteps steps{*m_trash};
-    return CopyThrough(steps, sourcePath, targetPath, mayReplace);
+    PosixCopySteps steps{.trash = *m_trash, .readAhead = m_readAhead};
+    CopyResult result = CopyThrough(steps, sourcePath, targetPath, mayReplace);
+    // What was read ahead counts for this copy alone.
+    m_readAhead.erase(targetPath);
+    return result;
 }
 
 std::unique_ptr<CopyFlush> NativeFileSystem::prepareFlush(
     const std::vector<std::string>& folderPaths) {
+    // A run begins: nothing read ahead for an earlier one is trusted to come from the disk.
+    m_readAhead.clear();
     return std::make_unique<PosixFlush>(folderPaths);
 }
 
@@ -576,6 +586,18 @@ Outcome NativeFileSystem::deleteOriginal(const std::string& path, const FileVers
                                          const std::string& copyPath) {
     PosixDeleteSteps steps{m_coarseTimes};
     return DeleteThrough(steps, path, expected, copyPath);
+}
+
+void NativeFileSystem::readAhead(const std::string& path) {
+    const Descriptor target = OpenToRead(path, false);
+    struct stat status {};
+    if (!target.isOpen() || ::fstat(target.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return;
+    }
+    // The disk's bytes, not what memory may hold of a write-back that failed.
+    ::posix_fadvise(target.get(), 0, 0, POSIX_FADV_DONTNEED);
+    ::posix_fadvise(target.get(), 0, 0, POSIX_FADV_WILLNEED);
+    m_readAhead.insert(path);
 }
 
 void NativeFileSystem::removeLeftovers(const std::string& folderPath) {

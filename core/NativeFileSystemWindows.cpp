@@ -505,6 +505,8 @@ Outcome NativeFileSystem::deleteOriginal(const std::string& path, const FileVers
     return DeleteThrough(steps, path, expected, copyPath);
 }
 
+void NativeFileSystem::readAhead(const std::string&) {}
+
 void NativeFileSystem::removeLeftovers(const std::string& folderPath) {
     const std::wstring folder = Wide(folderPath);
     WIN32_FIND_DATAW entry{};

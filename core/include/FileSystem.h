@@ -239,6 +239,10 @@ public:
     /// `ChangedSinceCopied`; where nothing stands at the path any more, it is `Gone`.
     virtual Outcome deleteOriginal(const std::string& path, const FileVersion& expected,
                                    const std::string& copyPath) = 0;
+    /// Starts reading, from the disk, the file that stands at a copy's target, so that comparing
+    /// it with its original soon after waits less. Only a hint: nothing changes, nothing is
+    /// reported, and a path where nothing stands costs little.
+    virtual void readAhead(const std::string& /*path*/) {}
     /// Removes what copies of this program that were killed left in the folder (hidden temporary
     /// files of processes that no longer run). Nothing else is touched, and nothing is reported.
     virtual void removeLeftovers(const std::string& folderPath) = 0;

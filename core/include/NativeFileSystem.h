@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
+#include <unordered_set>
 
 #include "FileSystem.h"
 
@@ -39,6 +41,9 @@ public:
     std::unique_ptr<CopyFlush> prepareFlush(const std::vector<std::string>& folderPaths) override;
     Outcome deleteOriginal(const std::string& path, const FileVersion& expected,
                            const std::string& copyPath) override;
+    /// Linux: drops the file's clean pages and asks for them again from the disk, so that the
+    /// comparison that follows reads what the disk holds. Windows: nothing.
+    void readAhead(const std::string& path) override;
     void removeLeftovers(const std::string& folderPath) override;
     /// Linux: tries a hidden file of its own. Windows: always.
     bool foldsCase(const std::string& folderPath) override;
@@ -47,6 +52,8 @@ public:
 private:
     // Whether each file system met so far has coarse times, by its device number.
     std::map<std::uint64_t, bool> m_coarseTimes;
+    // Files read ahead since their clean pages were dropped: their comparison reads the disk.
+    std::unordered_set<std::string> m_readAhead;
     // Where files that copies replace go.
     std::unique_ptr<Trash> m_trash;
 };
