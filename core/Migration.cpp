@@ -348,12 +348,11 @@ private:
             keepForSharedNewName(*writer->second);
             return;
         }
-        const std::string_view name = std::string_view(entry.newPath).substr(entry.folder->size());
+        const std::string_view name = newNameOf(entry);
         for (Entry& other : m_entries) {
             if (&other != &entry && other.folder == entry.folder && other.reached &&
                 MadeCopy(other.outcome) && other.copy.size == found.size &&
-                CouldBeOneName(std::string_view(other.newPath).substr(other.folder->size()),
-                               name)) {
+                CouldBeOneName(newNameOf(other), name)) {
                 keepForSharedNewName(other);
             }
         }
@@ -361,11 +360,7 @@ private:
 
     // Reads ahead the file at the entry's new path where one stood there when the run began.
     void readAhead(const Entry& entry) {
-        const auto& atStart =
-            entry.folder == &m_folders.setups ? m_setupsAtStart : m_coloursAtStart;
-        if (entry.target != nullptr && atStart && !atStart->empty() &&
-            atStart->contains(
-                FoldCase(std::string_view(entry.newPath).substr(entry.folder->size())))) {
+        if (entry.target != nullptr && stoodAtStart(entry) == true) {
             m_fileSystem.readAhead(entry.newPath);
         }
     }
@@ -374,11 +369,22 @@ private:
     // before the run's first copy: the file at the target is then one that this run wrote under
     // another spelling that the file system takes for the same name, whatever folding rule it
     // follows. False where the folder could not be listed.
-    bool isNewSinceStart(const Entry& entry) const {
+    bool isNewSinceStart(const Entry& entry) const { return stoodAtStart(entry) == false; }
+
+    // Whether a name of the entry's new folder, letter case folded, was the entry's new name
+    // before the run's first copy; nothing where the folder could not be listed to the end.
+    std::optional<bool> stoodAtStart(const Entry& entry) const {
         const auto& atStart =
             entry.folder == &m_folders.setups ? m_setupsAtStart : m_coloursAtStart;
-        return atStart && !atStart->contains(FoldCase(
-                              std::string_view(entry.newPath).substr(entry.folder->size())));
+        if (!atStart) {
+            return std::nullopt;
+        }
+        // A first run finds the new folders empty and folds no name.
+        return !atStart->empty() && atStart->contains(FoldCase(newNameOf(entry)));
+    }
+
+    static std::string_view newNameOf(const Entry& entry) {
+        return std::string_view(entry.newPath).substr(entry.folder->size());
     }
 
     // A copy never replaces a file of the old folder (an old and a new folder that are one
