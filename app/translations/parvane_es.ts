@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>not deleted: another program removed the file after it was copied</source>
-        <translation>no eliminado: otro programa eliminó el archivo después de copiarse</translation>
+        <translation>no eliminado: otro programa eliminó el archivo después de que se copiara</translation>
     </message>
     <message>
         <source>the file that stood at the new path is in the Recycle Bin</source>

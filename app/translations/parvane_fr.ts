@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
-        <translation>échec de la copie&#xa0;: le fichier présent au nouveau chemin a un autre contenu et n&apos;a pas pu être placé dans la corbeille&#xa0;: %1</translation>
+        <translation>échec de la copie&#xa0;: le fichier présent au nouveau chemin a un autre contenu et n&apos;a pas pu être placé dans la Corbeille&#xa0;: %1</translation>
     </message>
     <message>
         <source>copy failed: the file at the new path holds other bytes and could not be moved to the trash: %1</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>the file that stood at the new path is in the Recycle Bin</source>
-        <translation>le fichier qui se trouvait au nouveau chemin est dans la corbeille</translation>
+        <translation>le fichier qui se trouvait au nouveau chemin est dans la Corbeille</translation>
     </message>
     <message>
         <source>the file that stood at the new path is in the trash</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>Files moved to the Recycle Bin: %1</source>
-        <translation>Fichiers placés dans la corbeille&#xa0;: %1</translation>
+        <translation>Fichiers placés dans la Corbeille&#xa0;: %1</translation>
     </message>
     <message>
         <source>Files moved to the trash: %1</source>
@@ -234,55 +234,55 @@
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is a removable drive</source>
-        <translation>le lecteur n&apos;a pas de corbeille&#xa0;: c&apos;est un lecteur amovible</translation>
+        <translation>le lecteur n&apos;a pas de Corbeille&#xa0;: c&apos;est un lecteur amovible</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is a network drive</source>
-        <translation>le lecteur n&apos;a pas de corbeille&#xa0;: c&apos;est un lecteur réseau</translation>
+        <translation>le lecteur n&apos;a pas de Corbeille&#xa0;: c&apos;est un lecteur réseau</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is a CD or DVD drive</source>
-        <translation>le lecteur n&apos;a pas de corbeille&#xa0;: c&apos;est un lecteur de CD ou de DVD</translation>
+        <translation>le lecteur n&apos;a pas de Corbeille&#xa0;: c&apos;est un lecteur de CD ou de DVD</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is a RAM disk</source>
-        <translation>le lecteur n&apos;a pas de corbeille&#xa0;: c&apos;est un disque virtuel en mémoire</translation>
+        <translation>le lecteur n&apos;a pas de Corbeille&#xa0;: c&apos;est un disque virtuel en mémoire</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: Windows cannot tell what kind of drive it is</source>
-        <translation>le lecteur n&apos;a pas de corbeille&#xa0;: Windows ne peut pas déterminer le type de lecteur</translation>
+        <translation>le lecteur n&apos;a pas de Corbeille&#xa0;: Windows ne peut pas déterminer le type de lecteur</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: a policy of this computer turns it off</source>
-        <translation>le lecteur n&apos;a pas de corbeille&#xa0;: une stratégie de cet ordinateur la désactive</translation>
+        <translation>le lecteur n&apos;a pas de Corbeille&#xa0;: une stratégie de cet ordinateur la désactive</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is turned off for this drive</source>
-        <translation>le lecteur n&apos;a pas de corbeille&#xa0;: elle est désactivée pour ce lecteur</translation>
+        <translation>le lecteur n&apos;a pas de Corbeille&#xa0;: elle est désactivée pour ce lecteur</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: Windows finds none</source>
-        <translation>le lecteur n&apos;a pas de corbeille&#xa0;: Windows n&apos;en trouve aucune</translation>
+        <translation>le lecteur n&apos;a pas de Corbeille&#xa0;: Windows n&apos;en trouve aucune</translation>
     </message>
     <message>
         <source>the file is larger than the Recycle Bin of its drive may hold</source>
-        <translation>le fichier est plus grand que ce que la corbeille de son lecteur peut contenir</translation>
+        <translation>le fichier est plus grand que ce que la Corbeille de son lecteur peut contenir</translation>
     </message>
     <message>
         <source>the path is too long for the Recycle Bin</source>
-        <translation>le chemin est trop long pour la corbeille</translation>
+        <translation>le chemin est trop long pour la Corbeille</translation>
     </message>
     <message>
         <source>the Recycle Bin cannot take a file of this name</source>
-        <translation>la corbeille ne peut pas accueillir un fichier de ce nom</translation>
+        <translation>la Corbeille ne peut pas accueillir un fichier de ce nom</translation>
     </message>
     <message>
         <source>the move to the Recycle Bin was cancelled</source>
-        <translation>le déplacement vers la corbeille a été annulé</translation>
+        <translation>le déplacement vers la Corbeille a été annulé</translation>
     </message>
     <message>
         <source>the file is still there after the move to the Recycle Bin</source>
-        <translation>le fichier est toujours là après le déplacement vers la corbeille</translation>
+        <translation>le fichier est toujours là après le déplacement vers la Corbeille</translation>
     </message>
 </context>
 <context>

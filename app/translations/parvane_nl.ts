@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>no trash on this file system can take it</source>
-        <translation>geen prullenbak op dit bestandssysteem kan het opnemen</translation>
+        <translation>geen enkele prullenbak op dit bestandssysteem kan het opnemen</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is a removable drive</source>

@@ -278,11 +278,11 @@
     </message>
     <message>
         <source>the move to the Recycle Bin was cancelled</source>
-        <translation>a movimentação para a Lixeira foi cancelada</translation>
+        <translation>a operação de mover para a Lixeira foi cancelada</translation>
     </message>
     <message>
         <source>the file is still there after the move to the Recycle Bin</source>
-        <translation>o arquivo continua lá depois da movimentação para a Lixeira</translation>
+        <translation>o arquivo continua lá depois de ser movido para a Lixeira</translation>
     </message>
 </context>
 <context>
