@@ -34,13 +34,15 @@ struct Replaced {
 /// The steps a system supplies to `CopyThrough`, each reporting a failure through its outcome.
 template <typename System>
 concept CopySteps = requires(System& system, typename System::Original& original,
-                             const std::string& path, Outcome& failure) {
+                             const ExistingFile& existing, const std::string& path,
+                             Outcome& failure) {
     { system.open(path, failure) } -> std::same_as<std::optional<typename System::Original>>;
     { original.version } -> std::convertible_to<FileVersion>;
     { system.createNew(original, path) } -> std::same_as<Created>;
     { system.existingAt(path, failure) } -> std::same_as<std::optional<ExistingFile>>;
-    // Reads what the disk holds, not what memory may still hold of a copy the disk refused.
-    { system.holdsSameBytes(original, path) } -> std::same_as<bool>;
+    // Whether `existing`, found at the path, holds the original's bytes. Reads what the disk
+    // holds, not what memory may still hold of a copy the disk refused.
+    { system.holdsSameBytes(original, existing, path) } -> std::same_as<bool>;
     // Removes a temporary file it made where the copy fails.
     { system.writeBeside(original, path) } -> std::same_as<Beside>;
     // Never deletes: where no trash takes the file, it stays.
@@ -119,7 +121,7 @@ CopyResult CopyThrough(System& system, const std::string& sourcePath, const std:
     const AtTarget decision = mayReplace(*existing);
     result.refusal = decision.refusal;
     const bool alreadyThere = decision.action != AtTarget::Action::Refuse && existing->isFile &&
-                              system.holdsSameBytes(*original, targetPath);
+                              system.holdsSameBytes(*original, *existing, targetPath);
     switch (decision.action) {
         case AtTarget::Action::Refuse:
             result.kind = CopyResult::Kind::Refused;

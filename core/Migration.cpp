@@ -181,7 +181,7 @@ public:
             progress.currentName = nameOf(entry);
             if (!view.keepGoing(progress)) {
                 m_cancelled = true;
-                return;
+                break;
             }
             if (index + kReadAhead < m_entries.size()) {
                 readAhead(m_entries[index + kReadAhead]);
@@ -190,6 +190,8 @@ public:
             entry.reached = true;
             ++progress.done;
         }
+        // However the copying ended, what was read ahead and not compared is let go.
+        m_fileSystem.endReadAhead();
     }
 
     // Puts every copy of the run on stable storage, with auto-delete on or off: a copy that

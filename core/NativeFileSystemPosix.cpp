@@ -14,8 +14,9 @@
 #include <cerrno>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 
 #include "CopyStrategy.h"
@@ -213,31 +214,41 @@ ssize_t ReadAt(int file, char* into, std::size_t size, off_t offset) {
     return static_cast<ssize_t>(got);
 }
 
-// True when both open files hold the same bytes; read from their starts, whatever their offsets.
-bool SameBytes(int file, int otherFile) {
-    struct stat status {};
-    struct stat otherStatus {};
-    if (::fstat(file, &status) != 0 || ::fstat(otherFile, &otherStatus) != 0 ||
-        !S_ISREG(status.st_mode) || !S_ISREG(otherStatus.st_mode) ||
-        status.st_size != otherStatus.st_size) {
-        return false;
-    }
-    constexpr std::size_t kChunk = std::size_t{16} * 1024;
+// True when both open files hold the same `size` bytes, read from their starts whatever their
+// offsets, and the first holds no more. Each part is read with one call where the file is whole.
+bool SameBytesOfSize(int file, int otherFile, off_t size) {
+    constexpr off_t kChunk = off_t{16} * 1024;
     // Not zeroed: for a setup of a few kilobytes, zeroing the buffers cost more than comparing.
     const auto buffers = std::make_unique_for_overwrite<char[]>(2 * kChunk);
     char* const bytes = buffers.get();
     char* const otherBytes = bytes + kChunk;
-    off_t offset = 0;
-    for (; offset < status.st_size;) {
-        const ssize_t got = ReadAt(file, bytes, kChunk, offset);
-        if (got <= 0 || ReadAt(otherFile, otherBytes, kChunk, offset) != got ||
-            !std::equal(bytes, bytes + got, otherBytes)) {
+    for (off_t offset = 0; offset < size;) {
+        const auto part = static_cast<std::size_t>(std::min(kChunk, size - offset));
+        const auto whole = static_cast<ssize_t>(part);
+        if (ReadAt(file, bytes, part, offset) != whole ||
+            ReadAt(otherFile, otherBytes, part, offset) != whole ||
+            !std::equal(bytes, bytes + part, otherBytes)) {
             return false;
         }
-        offset += got;
+        offset += whole;
     }
     // A file that grew since it was measured is not the same.
-    return ReadAt(file, bytes, 1, offset) == 0;
+    return ReadAt(file, bytes, 1, size) == 0;
+}
+
+// The size of an open regular file; nothing for anything else.
+std::optional<off_t> RegularFileSize(int file) {
+    struct stat status {};
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return status.st_size;
+}
+
+// True when both open files hold the same bytes.
+bool SameBytes(int file, int otherFile) {
+    const auto size = RegularFileSize(file);
+    return size && RegularFileSize(otherFile) == size && SameBytesOfSize(file, otherFile, *size);
 }
 
 // Opens a file only to read it, never a pipe's writer's end, nor through a link at its end when
@@ -258,13 +269,59 @@ std::optional<ExistingFile> ExistingAt(const std::string& path) {
                         .readOnly = S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0};
 }
 
+}  // namespace
+
+// Files whose clean pages were dropped and asked for again from the disk, each held open until
+// the copy to its path compares with it: the comparison then reads what the disk holds, and
+// needs no open of its own.
+class ReadAheadFiles {
+public:
+    void add(const std::string& path) {
+        Descriptor file = OpenToRead(path, false);
+        struct stat status {};
+        if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+            return;
+        }
+        ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_DONTNEED);
+        ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_WILLNEED);
+        m_files.erase(path);
+        m_files.emplace(path, File{std::move(file), VersionOf(status).id});
+    }
+
+    // Whether a file stood at the path when it was read ahead.
+    bool has(const std::string& path) const { return m_files.contains(path); }
+
+    // The file read ahead at the path while it is still the file `id` names; owns nothing
+    // otherwise. Either way the path is read ahead no more.
+    Descriptor take(const std::string& path, const FileId& id) {
+        const auto node = m_files.extract(path);
+        if (node.empty() || node.mapped().id != id) {
+            return Descriptor(-1);
+        }
+        return std::move(node.mapped().file);
+    }
+
+    void forget(const std::string& path) { m_files.erase(path); }
+    void clear() { m_files.clear(); }
+
+private:
+    struct File {
+        Descriptor file;
+        FileId id;
+    };
+    std::unordered_map<std::string, File> m_files;
+};
+
+namespace {
+
 // The steps of a copy on this system; the order is CopyThrough's.
 struct PosixCopySteps {
     using Original = OpenOriginal;
 
     Trash& trash;
-    // Targets whose clean pages a read-ahead has dropped and asked for again.
-    std::unordered_set<std::string>& readAhead;
+    ReadAheadFiles& readAhead;
+    // What `createNew` found at the target, for `existingAt`.
+    std::optional<ExistingFile> lookedAt = std::nullopt;
 
     std::optional<Original> open(const std::string& sourcePath, Outcome& failure) {
         // Non-blocking, so that opening a pipe named like a setup cannot hang the run.
@@ -289,33 +346,54 @@ struct PosixCopySteps {
                         .version = VersionOf(status)};
     }
 
-    static Created createNew(const Original& original, const std::string& targetPath) {
+    Created createNew(const Original& original, const std::string& targetPath) {
+        // Where a file stood a moment ago, when it was read ahead, look at it first: trying to
+        // create the copy would only fail.
+        if (readAhead.has(targetPath)) {
+            lookedAt = ExistingAt(targetPath);
+            if (lookedAt) {
+                return {.outcome = Outcome::Success(), .targetExists = true};
+            }
+        }
         FileVersion copy;
         const int error = WriteNewFile(original, targetPath, copy);
         return {.outcome = ToOutcome(error), .targetExists = error == EEXIST, .copy = copy};
     }
 
-    static std::optional<ExistingFile> existingAt(const std::string& targetPath, Outcome& failure) {
-        auto existing = ExistingAt(targetPath);
+    std::optional<ExistingFile> existingAt(const std::string& targetPath, Outcome& failure) {
+        auto existing = std::exchange(lookedAt, std::nullopt);
+        if (!existing) {
+            existing = ExistingAt(targetPath);
+        }
         if (!existing) {
             failure = LastError();
         }
         return existing;
     }
 
-    bool holdsSameBytes(const Original& original, const std::string& targetPath) {
+    bool holdsSameBytes(const Original& original, const ExistingFile& existing,
+                        const std::string& targetPath) {
+        const auto sameAsOriginal = [&original](int target, std::optional<off_t> targetSize) {
+            // The original was measured as it was opened.
+            return targetSize == original.size &&
+                   SameBytesOfSize(original.file.get(), target, original.size);
+        };
+        // What was read ahead is still the file at the target, a regular one: the path led to
+        // it, and no link to it, as it was opened.
+        if (const Descriptor held = readAhead.take(targetPath, existing.version.id);
+            held.isOpen()) {
+            return sameAsOriginal(held.get(), static_cast<off_t>(existing.version.size));
+        }
         // A link at the target is never kept: what it leads to is not this setup's copy.
         const Descriptor target = OpenToRead(targetPath, false);
         if (!target.isOpen()) {
             return false;
         }
         // Memory may still hold bytes that the disk refused: those pages are clean, and dropping
-        // them makes the comparison read the disk (unless a read-ahead did so already). Pages not
-        // yet written stay, and this run's flush writes them and hears of any failure.
-        if (readAhead.erase(targetPath) == 0) {
-            ::posix_fadvise(target.get(), 0, 0, POSIX_FADV_DONTNEED);
-        }
-        return SameBytes(original.file.get(), target.get());
+        // them makes the comparison read the disk. Pages not yet written stay, and this run's
+        // flush writes them and hears of any failure.
+        ::posix_fadvise(target.get(), 0, 0, POSIX_FADV_DONTNEED);
+        return sameAsOriginal(target.get(), RegularFileSize(target.get()));
     }
 
     // The copy is built under a fresh hidden name beside the target, so that a failed copy never
@@ -525,7 +603,8 @@ private:
 
 }  // namespace
 
-NativeFileSystem::NativeFileSystem() : m_trash(std::make_unique<Trash>()) {}
+NativeFileSystem::NativeFileSystem()
+    : m_readAhead(std::make_unique<ReadAheadFiles>()), m_trash(std::make_unique<Trash>()) {}
 
 NativeFileSystem::~NativeFileSystem() = default;
 
@@ -568,17 +647,18 @@ std::optional<FileVersion> NativeFileSystem::versionOf(const std::string& path) 
 
 CopyResult NativeFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath,
                                       const ReplaceCheck& mayReplace) {
-    PosixCopySteps steps{.trash = *m_trash, .readAhead = m_readAhead};
+    PosixCopySteps steps{.trash = *m_trash, .readAhead = *m_readAhead};
     CopyResult result = CopyThrough(steps, sourcePath, targetPath, mayReplace);
     // What was read ahead counts for this copy alone.
-    m_readAhead.erase(targetPath);
+    m_readAhead->forget(targetPath);
     return result;
 }
 
 std::unique_ptr<CopyFlush> NativeFileSystem::prepareFlush(
     const std::vector<std::string>& folderPaths) {
-    // A run begins: nothing read ahead for an earlier one is trusted to come from the disk.
-    m_readAhead.clear();
+    // A run begins: nothing read ahead for an earlier one that ended in an error is trusted to
+    // come from the disk.
+    m_readAhead->clear();
     return std::make_unique<PosixFlush>(folderPaths);
 }
 
@@ -589,15 +669,12 @@ Outcome NativeFileSystem::deleteOriginal(const std::string& path, const FileVers
 }
 
 void NativeFileSystem::readAhead(const std::string& path) {
-    const Descriptor target = OpenToRead(path, false);
-    struct stat status {};
-    if (!target.isOpen() || ::fstat(target.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return;
-    }
-    // The disk's bytes, not what memory may hold of a write-back that failed.
-    ::posix_fadvise(target.get(), 0, 0, POSIX_FADV_DONTNEED);
-    ::posix_fadvise(target.get(), 0, 0, POSIX_FADV_WILLNEED);
-    m_readAhead.insert(path);
+    m_readAhead->add(path);
+}
+
+void NativeFileSystem::endReadAhead() {
+    // The files are held open: a drive the user wants to take out must not stay busy.
+    m_readAhead->clear();
 }
 
 void NativeFileSystem::removeLeftovers(const std::string& folderPath) {
@@ -608,8 +685,9 @@ void NativeFileSystem::removeLeftovers(const std::string& folderPath) {
     const auto hasEnded = [](unsigned long process) {
         return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
     };
+    const auto process = static_cast<unsigned long>(::getpid());
     while (const dirent* entry = ::readdir(folder)) {
-        if (!IsLeftover(entry->d_name, static_cast<unsigned long>(::getpid()), hasEnded)) {
+        if (!IsLeftover(entry->d_name, process, hasEnded)) {
             continue;
         }
         struct stat status {};

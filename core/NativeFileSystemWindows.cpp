@@ -334,7 +334,8 @@ struct WindowsCopySteps {
         return existing;
     }
 
-    bool holdsSameBytes(Original& original, const std::string& targetPath) {
+    static bool holdsSameBytes(Original& original, const ExistingFile& /*existing*/,
+                               const std::string& targetPath) {
         // A link at the target is never kept: what it leads to is not this setup's copy.
         const Handle target = OpenToRead(Wide(targetPath), false);
         BY_HANDLE_FILE_INFORMATION info{};
@@ -439,6 +440,9 @@ struct WindowsDeleteSteps {
 
 }  // namespace
 
+// Windows reads nothing ahead.
+class ReadAheadFiles {};
+
 NativeFileSystem::NativeFileSystem() : m_trash(std::make_unique<Trash>()) {}
 
 NativeFileSystem::~NativeFileSystem() = default;
@@ -506,6 +510,8 @@ Outcome NativeFileSystem::deleteOriginal(const std::string& path, const FileVers
 }
 
 void NativeFileSystem::readAhead(const std::string&) {}
+
+void NativeFileSystem::endReadAhead() {}
 
 void NativeFileSystem::removeLeftovers(const std::string& folderPath) {
     const std::wstring folder = Wide(folderPath);

@@ -243,6 +243,8 @@ public:
     /// it with its original soon after waits less. Only a hint: nothing changes, nothing is
     /// reported, and a path where nothing stands costs little.
     virtual void readAhead(const std::string& /*path*/) {}
+    /// Lets go of whatever was read ahead and not yet compared: the run copies no more.
+    virtual void endReadAhead() {}
     /// Removes what copies of this program that were killed left in the folder (hidden temporary
     /// files of processes that no longer run). Nothing else is touched, and nothing is reported.
     virtual void removeLeftovers(const std::string& folderPath) = 0;

@@ -5,12 +5,12 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_set>
 
 #include "FileSystem.h"
 
 namespace parvane {
 
+class ReadAheadFiles;
 class Trash;
 
 /// The machine's own file system. On Windows names go through the wide (UTF-16) calls and
@@ -42,8 +42,10 @@ public:
     Outcome deleteOriginal(const std::string& path, const FileVersion& expected,
                            const std::string& copyPath) override;
     /// Linux: drops the file's clean pages and asks for them again from the disk, so that the
-    /// comparison that follows reads what the disk holds. Windows: nothing.
+    /// comparison that follows reads what the disk holds, and keeps the file open for it.
+    /// Windows: nothing.
     void readAhead(const std::string& path) override;
+    void endReadAhead() override;
     void removeLeftovers(const std::string& folderPath) override;
     /// Linux: tries a hidden file of its own. Windows: always.
     bool foldsCase(const std::string& folderPath) override;
@@ -52,8 +54,8 @@ public:
 private:
     // Whether each file system met so far has coarse times, by its device number.
     std::map<std::uint64_t, bool> m_coarseTimes;
-    // Files read ahead since their clean pages were dropped: their comparison reads the disk.
-    std::unordered_set<std::string> m_readAhead;
+    // Linux: the files read ahead for the comparisons to come.
+    std::unique_ptr<ReadAheadFiles> m_readAhead;
     // Where files that copies replace go.
     std::unique_ptr<Trash> m_trash;
 };

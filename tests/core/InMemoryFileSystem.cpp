@@ -360,7 +360,8 @@ struct InMemoryCopySteps {
                             .readOnly = file.readOnly};
     }
 
-    bool holdsSameBytes(Original& original, const std::string& targetPath) const {
+    bool holdsSameBytes(Original& original, const ExistingFile& /*existing*/,
+                        const std::string& targetPath) const {
         // A link at the target is never kept, nor a copy whose bytes the disk refused.
         const InMemoryFileSystem::Node* target = fs.find(fs.stored(targetPath));
         return target != nullptr && target->kind == InMemoryFileSystem::Kind::File &&

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <map>
 
 #include "Expect.h"
@@ -86,6 +87,56 @@ TEST_F(NativeMigrationTest, CopyThatHoldsTheOriginalsBytesIsNotWrittenAgain) {
     EXPECT_EQ(again.summaries, OneReport({.updated = 1, .deleted = 0}));
     EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX6_a.set"});
 }
+
+// A second run reads the copies that stand ahead while it works on earlier files: what happens at
+// a new path meanwhile is what the copy goes by.
+TEST_F(NativeMigrationTest, NewPathThatChangesAfterTheRunLookedAheadIsTakenAsItIsNow) {
+    write(old / "LX6_a.set", "setup a");
+    write(old / "LX4_b.set", "setup b");
+    run(false);
+
+    const RecordingView again = run(false, Utf8(root), [this](std::size_t done) {
+        if (done == 0) {
+            fs::remove(setups / "LX6_a.set");
+            write(setups / "tuned", "tuned b");
+            fs::rename(setups / "tuned", setups / "LX4_b.set");
+        }
+    });
+
+    EXPECT_EQ(read(setups / "LX6_a.set"), "setup a");
+    EXPECT_EQ(read(setups / "LX4_b.set"), "setup b");
+    FileRecord trashing = record("LX4_b.set", setups / "LX4_b.set", FileOutcome::Copied);
+    trashing.earlierFileTrashed = true;
+    EXPECT_EQ(
+        sorted(again.records, &FileRecord::oldPath),
+        (std::vector{trashing, record("LX6_a.set", setups / "LX6_a.set", FileOutcome::Copied)}));
+    EXPECT_EQ(again.summaries, OneReport({.updated = 2, .deleted = 0, .trashed = 1}));
+#ifndef _WIN32
+    EXPECT_EQ(read(homeTrash / "files" / "LX4_b.set"), "tuned b");
+#endif
+}
+
+#ifndef _WIN32
+// The copies that stand ahead are read with the files held open: a run that the user stops lets
+// go of them, so that a drive can be taken out.
+TEST_F(NativeMigrationTest, CancelledSecondRunHoldsNoFileOpen) {
+    for (const char* name : {"LX6_a.set", "LX6_b.set", "LX6_c.set"}) {
+        write(old / name, name);
+    }
+    run(false);
+    const auto openFiles = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+    };
+    const auto before = openFiles();
+
+    RecordingView view(Utf8(root), false);
+    view.cancelAfter(1);
+    RunMigration(view, fileSystem);
+
+    ASSERT_EQ(view.records.size(), 1U);
+    EXPECT_EQ(openFiles(), before);
+}
+#endif
 
 // Setups are listed by date in the simulator and the file manager.
 TEST_F(NativeMigrationTest, CopyKeepsTheOriginalsModificationTime) {

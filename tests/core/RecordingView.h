@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ public:
     }
     void endListUpdate() override { calls.push_back("end"); }
     bool keepGoing(const RunProgress& progress) override {
+        if (beforeCopy && !progress.deleting) {
+            beforeCopy(progress.done);
+        }
         this->progress.push_back(
             {progress.done, progress.total, std::string(progress.currentName), progress.deleting});
         return progress.deleting || !m_cancelAfter || progress.done < *m_cancelAfter;
@@ -74,6 +78,9 @@ public:
         return {"begin", "clear", "end", "information"};
     }
 
+    /// What happens in the folders before the run copies the file after this many; a file in
+    /// use by another program changes at such moments.
+    std::function<void(std::size_t done)> beforeCopy;
     /// Every operation of the view in the order the run called them (progress aside).
     std::vector<std::string> calls;
     /// The file list: a record per file, then the reason of each line saying that the listing

@@ -130,8 +130,10 @@ protected:
         return {shown(old / oldName), shown(newPath), outcome, std::move(reason)};
     }
 
-    RecordingView run(bool autoDelete, const std::string& rootText) {
+    RecordingView run(bool autoDelete, const std::string& rootText,
+                      std::function<void(std::size_t done)> beforeCopy = {}) {
         RecordingView view(rootText, autoDelete);
+        view.beforeCopy = std::move(beforeCopy);
         RunMigration(view, fileSystem);
         EXPECT_EQ(view.callsBesideAppends(), view.expectedCalls());
         return view;
