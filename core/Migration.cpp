@@ -136,6 +136,10 @@ public:
           // Before the first copy, so that the flush sees every write error of the copies.
           m_flush(fileSystem.prepareFlush({folders.setups, folders.colours})) {}
 
+    // The new folders as the flush knows them.
+    static constexpr std::size_t kSetupsToFlush = 0;
+    static constexpr std::size_t kColoursToFlush = 1;
+
     // Reads the whole listing first, so that the run knows which entries share a new path before
     // it deletes any original: deleting one of them would let the next run replace its only copy
     // with the other's. Every name is kept, to tell later whether a target is one of them.
@@ -198,11 +202,13 @@ public:
     // cannot be flushed may be damaged, so it does not count as made, and its original stays.
     void flushCopies() {
         std::vector<Entry*> flushed;
-        std::vector<std::string_view> copies;
+        std::vector<CopyInFolder> copies;
         for (Entry& entry : m_entries) {
             if (entry.reached && MadeCopy(entry.outcome)) {
                 flushed.push_back(&entry);
-                copies.emplace_back(entry.newPath);
+                copies.push_back({.path = entry.newPath,
+                                  .folder = entry.folder == &m_folders.setups ? kSetupsToFlush
+                                                                              : kColoursToFlush});
             }
         }
         if (copies.empty()) {

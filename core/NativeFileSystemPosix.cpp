@@ -15,7 +15,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 
@@ -36,10 +35,7 @@ Outcome LastError() {
 
 class DirectoryListing final : public FolderListing {
 public:
-    explicit DirectoryListing(DIR* folder) : m_folder(folder) {}
-    ~DirectoryListing() override { ::closedir(m_folder); }
-    DirectoryListing(const DirectoryListing&) = delete;
-    DirectoryListing& operator=(const DirectoryListing&) = delete;
+    explicit DirectoryListing(Directory folder) : m_folder(std::move(folder)) {}
 
     std::optional<std::string_view> nextName() override {
         if (m_ended) {
@@ -49,7 +45,7 @@ public:
             // readdir answers nothing both at the end and on an error; only errno tells them
             // apart, and an error means entries were lost.
             errno = 0;
-            const dirent* entry = ::readdir(m_folder);
+            const dirent* entry = ::readdir(m_folder.get());
             if (entry == nullptr) {
                 if (errno != 0) {
                     m_failure = ErrorText(errno);
@@ -67,7 +63,7 @@ public:
     const std::string& failure() const override { return m_failure; }
 
 private:
-    DIR* m_folder;
+    Directory m_folder;
     bool m_ended = false;
     std::string m_failure;
 };
@@ -502,7 +498,7 @@ public:
     explicit PosixFlush(const std::vector<std::string>& folderPaths) {
         m_folders.reserve(folderPaths.size());
         for (const std::string& path : folderPaths) {
-            Folder folder{.path = path, .fd = OpenFolder(path)};
+            Folder folder{.fd = OpenFolder(path)};
             struct stat status {};
             struct statfs system {};
             if (folder.fd.isOpen() && ::fstat(folder.fd.get(), &status) == 0 &&
@@ -516,23 +512,19 @@ public:
         }
     }
 
-    std::vector<Outcome> makeDurable(const std::vector<std::string_view>& copyPaths) override {
-        std::vector<Outcome> outcomes(copyPaths.size(), Outcome::Success());
-        std::vector<const Folder*> folderOf;
-        folderOf.reserve(copyPaths.size());
-        for (const std::string_view path : copyPaths) {
-            folderOf.push_back(&folderHolding(path));
-        }
+    std::vector<Outcome> makeDurable(const std::vector<CopyInFolder>& copies) override {
+        std::vector<Outcome> outcomes(copies.size(), Outcome::Success());
         bool syncEverything = false;
-        for (const Folder& folder : m_folders) {
+        for (std::size_t index = 0; index < m_folders.size(); ++index) {
+            const Folder& folder = m_folders[index];
             if (folder.failure.empty() && folder.flushEachCopy) {
-                flushEachCopy(folder, copyPaths, folderOf, outcomes);
+                flushEachCopy(folder, index, copies, outcomes);
                 syncEverything = true;
                 continue;
             }
             if (const Outcome shared = flushSystemOf(folder); !shared.succeeded()) {
-                for (std::size_t i = 0; i < copyPaths.size(); ++i) {
-                    if (folderOf[i] == &folder) {
+                for (std::size_t i = 0; i < copies.size(); ++i) {
+                    if (copies[i].folder == index) {
                         outcomes[i] = shared;
                     }
                 }
@@ -546,22 +538,11 @@ public:
 
 private:
     struct Folder {
-        std::string path;
         Descriptor fd;
         dev_t device = 0;
         bool flushEachCopy = false;
         std::string failure = {};
     };
-
-    const Folder& folderHolding(std::string_view copyPath) const {
-        const auto folder = std::ranges::find_if(m_folders, [copyPath](const Folder& candidate) {
-            return copyPath.starts_with(candidate.path);
-        });
-        if (folder == m_folders.end()) {
-            throw std::logic_error("a copy outside the folders to flush: " + std::string(copyPath));
-        }
-        return *folder;
-    }
 
     // Flushes the file system of the folder, once per run and file system: the first folder on it
     // flushes, the others learn what that came to.
@@ -583,16 +564,16 @@ private:
         });
     }
 
-    static void flushEachCopy(const Folder& folder, const std::vector<std::string_view>& copyPaths,
-                              const std::vector<const Folder*>& folderOf,
+    static void flushEachCopy(const Folder& folder, std::size_t index,
+                              const std::vector<CopyInFolder>& copies,
                               std::vector<Outcome>& outcomes) {
         const Outcome folderFlushed =
             ::fsync(folder.fd.get()) == 0 ? Outcome::Success() : LastError();
-        for (std::size_t i = 0; i < copyPaths.size(); ++i) {
-            if (folderOf[i] != &folder) {
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            if (copies[i].folder != index) {
                 continue;
             }
-            const Descriptor copy = OpenToRead(std::string(copyPaths[i]));
+            const Descriptor copy = OpenToRead(std::string(copies[i].path));
             outcomes[i] = !copy.isOpen() || ::fsync(copy.get()) != 0 ? LastError() : folderFlushed;
         }
     }
@@ -618,11 +599,11 @@ bool NativeFileSystem::isFolder(const std::string& path) const {
 }
 
 std::unique_ptr<FolderListing> NativeFileSystem::openFolder(const std::string& folderPath) {
-    DIR* folder = ::opendir(folderPath.c_str());
-    if (folder == nullptr) {
+    Directory folder(::opendir(folderPath.c_str()));
+    if (!folder.isOpen()) {
         return nullptr;
     }
-    return std::make_unique<DirectoryListing>(folder);
+    return std::make_unique<DirectoryListing>(std::move(folder));
 }
 
 LockResult NativeFileSystem::lockFolder(const std::string& folderPath) {
@@ -678,25 +659,25 @@ void NativeFileSystem::endReadAhead() {
 }
 
 void NativeFileSystem::removeLeftovers(const std::string& folderPath) {
-    DIR* folder = ::opendir(folderPath.c_str());
-    if (folder == nullptr) {
+    const Directory folder(::opendir(folderPath.c_str()));
+    if (!folder.isOpen()) {
         return;
     }
     const auto hasEnded = [](unsigned long process) {
         return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
     };
     const auto process = static_cast<unsigned long>(::getpid());
-    while (const dirent* entry = ::readdir(folder)) {
+    const int folderFd = ::dirfd(folder.get());
+    while (const dirent* entry = ::readdir(folder.get())) {
         if (!IsLeftover(entry->d_name, process, hasEnded)) {
             continue;
         }
         struct stat status {};
-        if (::fstatat(::dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        if (::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISREG(status.st_mode)) {
-            ::unlinkat(::dirfd(folder), entry->d_name, 0);
+            ::unlinkat(folderFd, entry->d_name, 0);
         }
     }
-    ::closedir(folder);
 }
 
 bool NativeFileSystem::foldsCase(const std::string& folderPath) {

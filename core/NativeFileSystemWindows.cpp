@@ -29,24 +29,18 @@ Outcome LastError() {
 
 class FindListing final : public FolderListing {
 public:
-    FindListing(HANDLE find, const WIN32_FIND_DATAW& first) : m_find(find), m_entry(first) {}
-    ~FindListing() override {
-        if (m_find != INVALID_HANDLE_VALUE) {
-            ::FindClose(m_find);
-        }
-    }
-    FindListing(const FindListing&) = delete;
-    FindListing& operator=(const FindListing&) = delete;
+    FindListing(FindHandle find, const WIN32_FIND_DATAW& first)
+        : m_find(std::move(find)), m_entry(first) {}
 
     std::optional<std::string_view> nextName() override {
-        if (m_find == INVALID_HANDLE_VALUE) {
+        if (!m_find.isOpen()) {
             return std::nullopt;
         }
-        if (m_started && !::FindNextFileW(m_find, &m_entry)) {
+        if (m_started && !::FindNextFileW(m_find.get(), &m_entry)) {
             if (const DWORD error = ::GetLastError(); error != ERROR_NO_MORE_FILES) {
                 m_failure = ErrorText(error);
             }
-            ::FindClose(std::exchange(m_find, INVALID_HANDLE_VALUE));
+            m_find.close();
             return std::nullopt;
         }
         m_started = true;
@@ -57,7 +51,7 @@ public:
     const std::string& failure() const override { return m_failure; }
 
 private:
-    HANDLE m_find;
+    FindHandle m_find;
     WIN32_FIND_DATAW m_entry;
     bool m_started = false;
     std::string m_name;
@@ -228,11 +222,11 @@ Outcome FlushCopy(const std::wstring& path) {
 // Windows flushes a whole volume only for administrators, so each copy is flushed alone.
 class WindowsFlush final : public CopyFlush {
 public:
-    std::vector<Outcome> makeDurable(const std::vector<std::string_view>& copyPaths) override {
+    std::vector<Outcome> makeDurable(const std::vector<CopyInFolder>& copies) override {
         std::vector<Outcome> outcomes;
-        outcomes.reserve(copyPaths.size());
-        for (const std::string_view path : copyPaths) {
-            outcomes.push_back(FlushCopy(Wide(std::string(path))));
+        outcomes.reserve(copies.size());
+        for (const CopyInFolder& copy : copies) {
+            outcomes.push_back(FlushCopy(Wide(std::string(copy.path))));
         }
         return outcomes;
     }
@@ -240,15 +234,9 @@ public:
 
 // An old folder taken for one run: a mutex named after the folder's identity, whatever path
 // leads to it, held until the run or its process ends.
-class FolderMutex final : public FolderLock {
-public:
-    explicit FolderMutex(HANDLE mutex) : m_mutex(mutex) {}
-    ~FolderMutex() override { ::CloseHandle(m_mutex); }
-    FolderMutex(const FolderMutex&) = delete;
-    FolderMutex& operator=(const FolderMutex&) = delete;
-
-private:
-    HANDLE m_mutex;
+struct FolderMutex final : FolderLock {
+    explicit FolderMutex(KernelObject held) : mutex(std::move(held)) {}
+    KernelObject mutex;
 };
 
 // True where the volume's file system keeps times too coarse to tell a rewrite after a copy.
@@ -264,15 +252,13 @@ bool HasCoarseTimes(HANDLE file) {
 
 // True when the process that made a temporary file has ended.
 bool HasEnded(unsigned long process) {
-    const HANDLE handle =
-        ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process));
-    if (handle == nullptr) {
+    const KernelObject handle(
+        ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process)));
+    if (!handle.isOpen()) {
         return ::GetLastError() == ERROR_INVALID_PARAMETER;
     }
     DWORD exitCode = 0;
-    const bool ended = ::GetExitCodeProcess(handle, &exitCode) && exitCode != STILL_ACTIVE;
-    ::CloseHandle(handle);
-    return ended;
+    return ::GetExitCodeProcess(handle.get(), &exitCode) && exitCode != STILL_ACTIVE;
 }
 
 // The steps of a copy on this system; the order is CopyThrough's.
@@ -458,15 +444,11 @@ bool NativeFileSystem::isFolder(const std::string& path) const {
 
 std::unique_ptr<FolderListing> NativeFileSystem::openFolder(const std::string& folderPath) {
     WIN32_FIND_DATAW first{};
-    const HANDLE find =
-        ::FindFirstFileExW(Wide(folderPath + "*").c_str(), FindExInfoBasic, &first,
-                           FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
-    if (find != INVALID_HANDLE_VALUE) {
-        return std::make_unique<FindListing>(find, first);
-    }
+    FindHandle find(::FindFirstFileExW(Wide(folderPath + "*").c_str(), FindExInfoBasic, &first,
+                                       FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
     // An empty drive root has no entries at all, not even "." and "..".
-    if (::GetLastError() == ERROR_FILE_NOT_FOUND) {
-        return std::make_unique<FindListing>(INVALID_HANDLE_VALUE, first);
+    if (find.isOpen() || ::GetLastError() == ERROR_FILE_NOT_FOUND) {
+        return std::make_unique<FindListing>(std::move(find), first);
     }
     return nullptr;
 }
@@ -478,15 +460,14 @@ LockResult NativeFileSystem::lockFolder(const std::string& folderPath) {
     }
     const std::wstring name = L"Local\\Parvane-run-" + std::to_wstring(folder->id.volume) + L"-" +
                               std::to_wstring(folder->id.file);
-    const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, name.c_str());
-    if (mutex == nullptr) {
+    KernelObject mutex(::CreateMutexW(nullptr, FALSE, name.c_str()));
+    if (!mutex.isOpen()) {
         return {.lock = nullptr, .busy = false, .failure = ErrorText(::GetLastError())};
     }
     if (::GetLastError() == ERROR_ALREADY_EXISTS) {
-        ::CloseHandle(mutex);
         return {.lock = nullptr, .busy = true, .failure = {}};
     }
-    return {.lock = std::make_unique<FolderMutex>(mutex)};
+    return {.lock = std::make_unique<FolderMutex>(std::move(mutex))};
 }
 
 std::optional<FileVersion> NativeFileSystem::versionOf(const std::string& path) const {
@@ -516,10 +497,10 @@ void NativeFileSystem::endReadAhead() {}
 void NativeFileSystem::removeLeftovers(const std::string& folderPath) {
     const std::wstring folder = Wide(folderPath);
     WIN32_FIND_DATAW entry{};
-    const HANDLE find =
+    const FindHandle find(
         ::FindFirstFileExW((folder + Wide(std::string(kTemporaryNamePattern))).c_str(),
-                           FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0);
-    if (find == INVALID_HANDLE_VALUE) {
+                           FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0));
+    if (!find.isOpen()) {
         return;
     }
     do {
@@ -527,8 +508,7 @@ void NativeFileSystem::removeLeftovers(const std::string& folderPath) {
             (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
             RemoveOwnFile(folder + entry.cFileName);
         }
-    } while (::FindNextFileW(find, &entry));
-    ::FindClose(find);
+    } while (::FindNextFileW(find.get(), &entry));
 }
 
 bool NativeFileSystem::foldsCase(const std::string&) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -22,6 +23,14 @@ struct DescriptorTraits {
     static bool Release(int fd) { return ::close(fd) == 0; }
 };
 using Descriptor = UniqueResource<DescriptorTraits>;
+
+struct DirectoryTraits {
+    using Value = DIR*;
+    static DIR* None() { return nullptr; }
+    static bool Release(DIR* folder) { return ::closedir(folder) == 0; }
+};
+/// A folder open for listing.
+using Directory = UniqueResource<DirectoryTraits>;
 
 /// Returns the system's text for an error number, as the run shows it.
 inline std::string ErrorText(int error) {

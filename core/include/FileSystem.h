@@ -165,8 +165,6 @@ struct CopyResult {
     /// True when the file that stood at the target went to the trash, also when the copy failed
     /// after that.
     bool earlierFileTrashed = false;
-
-    bool madeCopy() const { return kind == Kind::Written || kind == Kind::AlreadyThere; }
 };
 
 /// An open listing of one folder's entries. Destroying it closes the folder.
@@ -195,6 +193,13 @@ struct LockResult {
     std::string failure = {};
 };
 
+/// A copy to flush, and which of the flush's folders holds it: their index in the order the
+/// flush was prepared for.
+struct CopyInFolder {
+    std::string_view path;
+    std::size_t folder = 0;
+};
+
 /// Puts the copies of a run on stable storage. Made before the first copy, so that it sees every
 /// write error of the copies, also one the system reports only once per file system.
 class CopyFlush {
@@ -203,7 +208,7 @@ public:
     /// Flushes the given copies, all made into the folders the flush was made for, so that
     /// neither a power cut nor a system crash can take them. Returns one outcome per copy, in
     /// order: a failure names every copy it may concern, and only those.
-    virtual std::vector<Outcome> makeDurable(const std::vector<std::string_view>& copyPaths) = 0;
+    virtual std::vector<Outcome> makeDurable(const std::vector<CopyInFolder>& copies) = 0;
 };
 
 /// What the migration run and the window need of the file system. Paths are UTF-8 text.

@@ -449,7 +449,7 @@ public:
     InMemoryFlush(InMemoryFileSystem& fs, std::vector<std::string> folderPaths)
         : m_fs(fs), m_folders(std::move(folderPaths)), m_errorsBefore(fs.m_writeBackErrors) {}
 
-    std::vector<Outcome> makeDurable(const std::vector<std::string_view>& copyPaths) override {
+    std::vector<Outcome> makeDurable(const std::vector<CopyInFolder>& copies) override {
         std::optional<std::string> failure;
         if (m_fs.m_faultHook) {
             failure = m_fs.m_faultHook(InMemoryFileSystem::Step::Flush, m_folders.front());
@@ -457,11 +457,9 @@ public:
         if (!failure && m_fs.m_writeBackErrors > m_errorsBefore) {
             failure = m_fs.m_writeBackReason;
         }
-        for (const std::string_view path : copyPaths) {
-            if (std::ranges::none_of(m_folders, [path](const std::string& folder) {
-                    return path.starts_with(folder);
-                })) {
-                throw std::logic_error("a copy outside the folders flushed: " + std::string(path));
+        for (const auto& [path, folder] : copies) {
+            if (folder >= m_folders.size() || !path.starts_with(m_folders[folder])) {
+                throw std::logic_error("a copy outside its folder: " + std::string(path));
             }
             InMemoryFileSystem::Node* node = m_fs.find(std::string(path));
             if (node == nullptr) {
@@ -473,7 +471,7 @@ public:
                 node->durable = true;
             }
         }
-        return std::vector(copyPaths.size(),
+        return std::vector(copies.size(),
                            failure ? Outcome::Failure(*failure) : Outcome::Success());
     }
 
