@@ -11,7 +11,6 @@
 
 #include "CarCodes.h"
 #include "FileSystem.h"
-#include "MigrationText.h"
 #include "MigrationView.h"
 #include "Text.h"
 
@@ -326,8 +325,13 @@ private:
                 }
                 break;
             case CopyResult::Kind::Failed:
-                entry.outcome = FileOutcome::CopyFailed;
-                entry.reason = copied.reason;
+                // The system's reason for a missing folder names no folder.
+                if (m_fileSystem.isFolder(*entry.folder)) {
+                    entry.outcome = FileOutcome::CopyFailed;
+                    entry.reason = copied.reason;
+                } else {
+                    entry.outcome = FileOutcome::NewFolderMissing;
+                }
                 break;
         }
         entry.target->state = Target::State::Refused;
@@ -513,15 +517,16 @@ void RunMigration(MigrationView& view, FileSystem& fileSystem) {
 
     auto listing = fileSystem.openFolder(folders.old);
     if (!listing) {
-        view.showError(CannotOpenText(folders.old, view.words()));
+        view.showError({.kind = RunRefusal::Kind::CannotOpen, .oldFolderPath = folders.old});
         return;
     }
     // Two runs over one folder could each delete originals whose copies the other just replaced
     // with copies not yet on disk.
     const LockResult lock = fileSystem.lockFolder(folders.old);
     if (!lock.lock) {
-        view.showError(lock.busy ? BusyText(folders.old, view.words())
-                                 : CannotLockText(folders.old, lock.failure, view.words()));
+        view.showError({.kind = lock.busy ? RunRefusal::Kind::Busy : RunRefusal::Kind::CannotLock,
+                        .oldFolderPath = folders.old,
+                        .reason = lock.busy ? std::string() : lock.failure});
         return;
     }
     fileSystem.removeLeftovers(folders.setups);
