@@ -325,16 +325,20 @@ private:
                 }
                 break;
             case CopyResult::Kind::Failed:
-                // The system's reason for a missing folder names no folder.
-                if (m_fileSystem.isFolder(*entry.folder)) {
-                    entry.outcome = FileOutcome::CopyFailed;
-                    entry.reason = copied.reason;
-                } else {
-                    entry.outcome = FileOutcome::NewFolderMissing;
-                }
+                failCopy(entry, copied.reason);
                 break;
         }
         entry.target->state = Target::State::Refused;
+    }
+
+    // The system's reason for a missing folder names no folder; the entry's line names it then.
+    void failCopy(Entry& entry, const std::string& reason) const {
+        if (m_fileSystem.isFolder(*entry.folder)) {
+            entry.outcome = FileOutcome::CopyFailed;
+            entry.reason = reason;
+        } else {
+            entry.outcome = FileOutcome::NewFolderMissing;
+        }
     }
 
     static void keepForSharedNewName(Entry& entry) {

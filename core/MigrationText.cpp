@@ -313,7 +313,7 @@ const MigrationWords& EnglishWords() {
 }
 
 std::string NumberText(std::uint64_t count, const MigrationWords& words) {
-    const std::string digits = std::to_string(count);
+    std::string digits = std::to_string(count);
     const DigitGrouping grouping = GroupingOf(words.smallestGroupedNumber);
     if (grouping.mark.empty() || digits.size() < grouping.fewestDigits) {
         return digits;
