@@ -21,9 +21,12 @@
 #include <string>
 #endif
 
+#include <cstdint>
 #include <utility>
 
 #include "FolderBrowserDialog.h"
+#include "MigrationText.h"
+#include "Translations.h"
 
 namespace parvane {
 
@@ -284,12 +287,14 @@ public:
                                           : QString());
         m_box.setMaximum(total);
         m_box.setValue(done);
+        // The counts as the report writes them.
+        const auto count = [this](int number) {
+            return QString::fromStdString(NumberText(static_cast<std::uint64_t>(number), m_words));
+        };
         m_box.setLabelText(
             Tr(copying ? QT_TRANSLATE_NOOP("parvane::Dialogs", "Copying file %1 of %2:\n%3")
                        : QT_TRANSLATE_NOOP("parvane::Dialogs", "Deleting originals, %1 of %2:\n%3"))
-                .arg(done + 1)
-                .arg(total)
-                .arg(currentFile));
+                .arg(count(done + 1), count(total), currentFile));
         QCoreApplication::processEvents();
     }
 
@@ -297,6 +302,7 @@ public:
 
 private:
     QProgressDialog m_box;
+    const MigrationWords m_words = TranslatedMigrationWords();
     bool m_cancelled = false;
 };
 

@@ -283,8 +283,8 @@ void TFrmMain::showReport(const RunSummary& summary) {
                                m_problemLines.join(QLatin1Char('\n')));
 }
 
-void TFrmMain::showError(const std::string& text) {
-    m_dialogs->showError(this, QString::fromStdString(text));
+void TFrmMain::showError(const RunRefusal& refusal) {
+    m_dialogs->showError(this, QString::fromStdString(ErrorTextOf(refusal, m_words)));
 }
 
 void TFrmMain::showAbout() {

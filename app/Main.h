@@ -63,8 +63,7 @@ public:
     void endListUpdate() override;
     bool keepGoing(const RunProgress& progress) override;
     void showReport(const RunSummary& summary) override;
-    void showError(const std::string& text) override;
-    const MigrationWords& words() const override { return m_words; }
+    void showError(const RunRefusal& refusal) override;
 
     /// How long a run goes before its progress box shows; short runs show none.
     void setProgressDelay(std::chrono::milliseconds delay) { m_progressDelay = delay; }

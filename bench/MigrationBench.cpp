@@ -158,7 +158,7 @@ public:
     void endListUpdate() override {}
     bool keepGoing(const RunProgress&) override { return true; }
     void showReport(const RunSummary& summary) override { m_report = ReportOf(summary); }
-    void showError(const std::string& text) override { m_report = text; }
+    void showError(const RunRefusal& refusal) override { m_report = ErrorTextOf(refusal); }
 
     const std::string& report() const { return m_report; }
     const std::string& firstProblem() const { return m_firstProblem; }
@@ -426,7 +426,7 @@ std::string Cell(const char* format, double value, bool measured) {
 
 // The report of a run that dealt with every one of `count` files.
 std::string ReportOfEveryFile(std::size_t count, bool deleted, bool trashed) {
-    const std::string files = std::to_string(count);
+    const std::string files = NumberText(count);
     return "Files updated: " + files + "\nFiles deleted: " + (deleted ? files : "0") +
            (trashed ? "\nFiles moved to the trash: " + files : "");
 }

@@ -11,7 +11,6 @@
 
 #include "CarCodes.h"
 #include "FileSystem.h"
-#include "MigrationText.h"
 #include "MigrationView.h"
 #include "Text.h"
 
@@ -334,11 +333,20 @@ private:
                 }
                 break;
             case CopyResult::Kind::Failed:
-                entry.outcome = FileOutcome::CopyFailed;
-                entry.reason = copied.reason;
+                failCopy(entry, copied.reason);
                 break;
         }
         entry.target->state = Target::State::Refused;
+    }
+
+    // The system's reason for a missing folder names no folder; the entry's line names it then.
+    void failCopy(Entry& entry, const std::string& reason) const {
+        if (m_fileSystem.isFolder(*entry.folder)) {
+            entry.outcome = FileOutcome::CopyFailed;
+            entry.reason = reason;
+        } else {
+            entry.outcome = FileOutcome::NewFolderMissing;
+        }
     }
 
     static void keepForSharedNewName(Entry& entry) {
@@ -521,15 +529,16 @@ void RunMigration(MigrationView& view, FileSystem& fileSystem) {
 
     auto listing = fileSystem.openFolder(folders.old);
     if (!listing) {
-        view.showError(CannotOpenText(folders.old, view.words()));
+        view.showError({.kind = RunRefusal::Kind::CannotOpen, .oldFolderPath = folders.old});
         return;
     }
     // Two runs over one folder could each delete originals whose copies the other just replaced
     // with copies not yet on disk.
     const LockResult lock = fileSystem.lockFolder(folders.old);
     if (!lock.lock) {
-        view.showError(lock.busy ? BusyText(folders.old, view.words())
-                                 : CannotLockText(folders.old, lock.failure, view.words()));
+        view.showError({.kind = lock.busy ? RunRefusal::Kind::Busy : RunRefusal::Kind::CannotLock,
+                        .oldFolderPath = folders.old,
+                        .reason = lock.busy ? std::string() : lock.failure});
         return;
     }
     fileSystem.removeLeftovers(folders.setups);

@@ -21,6 +21,8 @@ struct Meaning {
     bool copied = false;
     bool problem = false;
     std::string MigrationWords::*words = nullptr;
+    // %1 stands for the new path's folder instead.
+    bool namesNewFolder = false;
 };
 
 // One row per outcome. The switch has no default, so the compiler names an outcome left out.
@@ -49,6 +51,11 @@ constexpr Meaning MeaningOf(FileOutcome outcome) {
                 .copied = false, .problem = true, .words = &W::targetUnknownAfterListingFailure};
         case FileOutcome::TargetNotTrashed:
             return {.copied = false, .problem = true, .words = &W::targetNotTrashed};
+        case FileOutcome::NewFolderMissing:
+            return {.copied = false,
+                    .problem = true,
+                    .words = &W::newFolderMissing,
+                    .namesNewFolder = true};
         case FileOutcome::CopyFailed:
             return {.copied = false, .problem = true, .words = &W::copyFailed};
         case FileOutcome::CopyNotFlushed:
@@ -119,14 +126,6 @@ std::string_view SystemReasonInWords(const std::string& reason, const MigrationW
     const auto* own = std::ranges::find(kOwnReasons, std::string_view(reason), &OwnReason::english);
     return own == kOwnReasons.end() ? std::string_view(reason)
                                     : std::string_view(words.*own->words);
-}
-
-// The bracketed words after a line, or nothing for a file that went through.
-std::string ReasonOf(const FileRecord& record, const MigrationWords& words) {
-    const Meaning meaning = MeaningOf(record.outcome);
-    return meaning.words == nullptr
-               ? std::string()
-               : Filled(words.*meaning.words, {SystemReasonInWords(record.reason, words)});
 }
 
 // The code points that show nothing, or change how the text around them is laid out, though
@@ -258,6 +257,46 @@ std::string VisibleFolder(const std::string& folderPath) {
     return Visible(folderPath, folderPath.empty() ? '/' : folderPath.back());
 }
 
+// The bracketed words after a line, or nothing for a file that went through.
+std::string ReasonOf(const FileRecord& record, char separator, const MigrationWords& words) {
+    const Meaning meaning = MeaningOf(record.outcome);
+    if (meaning.words == nullptr) {
+        return {};
+    }
+    if (meaning.namesNewFolder) {
+        const std::string_view newPath = record.newPath;
+        return Filled(words.*meaning.words,
+                      {Visible(newPath.substr(0, newPath.rfind(separator) + 1), separator)});
+    }
+    return Filled(words.*meaning.words, {SystemReasonInWords(record.reason, words)});
+}
+
+// Where the words group a count's digits, and with what mark: from the smallest grouped count
+// as they write it ("1,000"; "10 000" where 1000 stays ungrouped).
+struct DigitGrouping {
+    std::string_view mark;
+    std::size_t fewestDigits = 0;
+};
+
+DigitGrouping GroupingOf(std::string_view smallestGrouped) {
+    constexpr std::string_view kDigits = "0123456789";
+    const std::size_t leading =
+        std::min(smallestGrouped.find_first_not_of(kDigits), smallestGrouped.size());
+    const bool lastThreeAreDigits =
+        smallestGrouped.size() >= leading + 3 &&
+        smallestGrouped.find_first_not_of(kDigits, smallestGrouped.size() - 3) ==
+            std::string_view::npos;
+    if (leading == 0 || leading == smallestGrouped.size() || !lastThreeAreDigits) {
+        return {};
+    }
+    const std::string_view mark =
+        smallestGrouped.substr(leading, smallestGrouped.size() - 3 - leading);
+    if (mark.find_first_of(kDigits) != std::string_view::npos) {
+        return {};
+    }
+    return {.mark = mark, .fewestDigits = leading + 3};
+}
+
 }  // namespace
 
 bool IsProblem(FileOutcome outcome) {
@@ -273,12 +312,28 @@ const MigrationWords& EnglishWords() {
     return english;
 }
 
+std::string NumberText(std::uint64_t count, const MigrationWords& words) {
+    std::string digits = std::to_string(count);
+    const DigitGrouping grouping = GroupingOf(words.smallestGroupedNumber);
+    if (grouping.mark.empty() || digits.size() < grouping.fewestDigits) {
+        return digits;
+    }
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            text.append(grouping.mark);
+        }
+        text += digits[i];
+    }
+    return text;
+}
+
 std::string LineOf(const FileRecord& record, char separator, const MigrationWords& words) {
     std::string line = Visible(record.oldPath, separator);
     if (!record.newPath.empty()) {
         line.append("->").append(Visible(record.newPath, separator));
     }
-    if (const std::string reason = ReasonOf(record, words); !reason.empty()) {
+    if (const std::string reason = ReasonOf(record, separator, words); !reason.empty()) {
         line.append(" [").append(reason).append("]");
     }
     if (record.earlierFileTrashed) {
@@ -292,16 +347,19 @@ std::string ListingStoppedLine(const std::string& reason, const MigrationWords& 
 }
 
 std::string ReportOf(const RunSummary& summary, const MigrationWords& words) {
-    std::string report = Filled(words.filesUpdated, {std::to_string(summary.updated)}) + "\n" +
-                         Filled(words.filesDeleted, {std::to_string(summary.deleted)});
+    const auto count = [&words](const std::string& sentence, std::uint64_t number) {
+        return Filled(sentence, {NumberText(number, words)});
+    };
+    std::string report = count(words.filesUpdated, summary.updated) + "\n" +
+                         count(words.filesDeleted, summary.deleted);
     if (summary.skipped > 0) {
-        report += "\n" + Filled(words.filesSkipped, {std::to_string(summary.skipped)});
+        report += "\n" + count(words.filesSkipped, summary.skipped);
     }
     if (summary.trashed > 0) {
-        report += "\n" + Filled(words.filesTrashed, {std::to_string(summary.trashed)});
+        report += "\n" + count(words.filesTrashed, summary.trashed);
     }
     if (summary.notLookedAt > 0) {
-        report += "\n" + Filled(words.filesNotLookedAt, {std::to_string(summary.notLookedAt)});
+        report += "\n" + count(words.filesNotLookedAt, summary.notLookedAt);
     }
     if (!summary.listingFailure.empty()) {
         report += "\n" + Filled(words.listingStoppedEarly, {summary.listingFailure});
@@ -309,17 +367,18 @@ std::string ReportOf(const RunSummary& summary, const MigrationWords& words) {
     return report;
 }
 
-std::string CannotOpenText(const std::string& oldFolderPath, const MigrationWords& words) {
-    return Filled(words.cannotOpen, {VisibleFolder(oldFolderPath)});
-}
-
-std::string BusyText(const std::string& oldFolderPath, const MigrationWords& words) {
-    return Filled(words.busy, {VisibleFolder(oldFolderPath)});
-}
-
-std::string CannotLockText(const std::string& oldFolderPath, const std::string& reason,
-                           const MigrationWords& words) {
-    return Filled(words.cannotLock, {VisibleFolder(oldFolderPath), reason});
+std::string ErrorTextOf(const RunRefusal& refusal, const MigrationWords& words) {
+    const std::string folder = VisibleFolder(refusal.oldFolderPath);
+    switch (refusal.kind) {
+        case RunRefusal::Kind::CannotOpen:
+            return Filled(words.cannotOpen, {folder});
+        case RunRefusal::Kind::Busy:
+            return Filled(words.busy, {folder});
+        case RunRefusal::Kind::CannotLock:
+            return Filled(words.cannotLock, {folder, refusal.reason});
+    }
+    // Only a value outside the enumeration comes here.
+    return Filled(words.cannotOpen, {folder});
 }
 
 }  // namespace parvane

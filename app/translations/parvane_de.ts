@@ -98,31 +98,31 @@
     </message>
     <message>
         <source>not migrated: an earlier file of this run has the same new name</source>
-        <translation>nicht übernommen: eine frühere Datei dieses Durchlaufs hat denselben neuen Namen</translation>
+        <translation>nicht übernommen: Eine zuvor in diesem Durchlauf verarbeitete Datei hat denselben neuen Namen</translation>
     </message>
     <message>
         <source>not migrated: an earlier file of this run could not be copied to the same new name</source>
-        <translation>nicht übernommen: eine frühere Datei dieses Durchlaufs konnte nicht unter denselben neuen Namen kopiert werden</translation>
+        <translation>nicht übernommen: Eine zuvor in diesem Durchlauf verarbeitete Datei konnte nicht unter denselben neuen Namen kopiert werden</translation>
     </message>
     <message>
         <source>copy failed: the new path names the old file itself</source>
-        <translation>Kopieren fehlgeschlagen: der neue Pfad verweist auf die alte Datei selbst</translation>
+        <translation>Kopieren fehlgeschlagen: Der neue Pfad verweist auf die alte Datei selbst</translation>
     </message>
     <message>
         <source>copy failed: the new path names another file of the old folder</source>
-        <translation>Kopieren fehlgeschlagen: der neue Pfad verweist auf eine andere Datei des alten Ordners</translation>
+        <translation>Kopieren fehlgeschlagen: Der neue Pfad verweist auf eine andere Datei des alten Ordners</translation>
     </message>
     <message>
         <source>copy failed: the file at the new path is read-only</source>
-        <translation>Kopieren fehlgeschlagen: die Datei am neuen Pfad ist schreibgeschützt</translation>
+        <translation>Kopieren fehlgeschlagen: Die Datei unter dem neuen Pfad ist schreibgeschützt</translation>
     </message>
     <message>
         <source>copy failed: a folder, pipe or device stands at the new path</source>
-        <translation>Kopieren fehlgeschlagen: am neuen Pfad liegt ein Ordner, eine Pipe oder ein Gerät</translation>
+        <translation>Kopieren fehlgeschlagen: Unter dem neuen Pfad liegt ein Ordner, eine Pipe oder ein Gerät</translation>
     </message>
     <message>
         <source>copy failed: a file stands at the new path, and the old folder could not be listed to the end</source>
-        <translation>Kopieren fehlgeschlagen: am neuen Pfad liegt bereits eine Datei, und der alte Ordner konnte nicht vollständig gelesen werden</translation>
+        <translation>Kopieren fehlgeschlagen: Unter dem neuen Pfad liegt bereits eine Datei, und der alte Ordner konnte nicht vollständig gelesen werden</translation>
     </message>
     <message>
         <source>copy failed: %1</source>
@@ -130,23 +130,23 @@
     </message>
     <message>
         <source>copy failed: the copy could not be flushed to disk: %1</source>
-        <translation>Kopieren fehlgeschlagen: die Kopie konnte nicht auf den Datenträger geschrieben werden: %1</translation>
+        <translation>Kopieren fehlgeschlagen: Die Kopie konnte nicht auf den Datenträger geschrieben werden: %1</translation>
     </message>
     <message>
         <source>not deleted: another file of the old folder has the same new name</source>
-        <translation>nicht gelöscht: eine andere Datei des alten Ordners hat denselben neuen Namen</translation>
+        <translation>nicht gelöscht: Eine andere Datei des alten Ordners hat denselben neuen Namen</translation>
     </message>
     <message>
         <source>not deleted: the old folder could not be listed to the end</source>
-        <translation>nicht gelöscht: der alte Ordner konnte nicht vollständig gelesen werden</translation>
+        <translation>nicht gelöscht: Der alte Ordner konnte nicht vollständig gelesen werden</translation>
     </message>
     <message>
         <source>not deleted: the copy was replaced or changed after it was made</source>
-        <translation>nicht gelöscht: die Kopie wurde nach dem Kopieren ersetzt oder geändert</translation>
+        <translation>nicht gelöscht: Die Kopie wurde nach ihrer Erstellung ersetzt oder geändert</translation>
     </message>
     <message>
         <source>not deleted: the file changed after it was copied</source>
-        <translation>nicht gelöscht: die Datei wurde nach dem Kopieren geändert</translation>
+        <translation>nicht gelöscht: Die Datei wurde nach dem Kopieren geändert</translation>
     </message>
     <message>
         <source>not deleted: %1</source>
@@ -193,24 +193,16 @@
         <translation>%1 konnte nicht für andere Durchläufe gesperrt werden: %2. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <source>is a folder</source>
-        <translation>ist ein Ordner</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>ist keine normale Datei</translation>
-    </message>
-    <message>
         <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
-        <translation>Kopieren fehlgeschlagen: die Datei unter dem neuen Pfad enthält andere Daten und konnte nicht in den Papierkorb verschoben werden: %1</translation>
+        <translation>Kopieren fehlgeschlagen: Die Datei unter dem neuen Pfad enthält andere Daten und konnte nicht in den Papierkorb verschoben werden: %1</translation>
     </message>
     <message>
         <source>copy failed: the file at the new path holds other bytes and could not be moved to the trash: %1</source>
-        <translation>Kopieren fehlgeschlagen: die Datei unter dem neuen Pfad enthält andere Daten und konnte nicht in den Papierkorb verschoben werden: %1</translation>
+        <translation>Kopieren fehlgeschlagen: Die Datei unter dem neuen Pfad enthält andere Daten und konnte nicht in den Papierkorb verschoben werden: %1</translation>
     </message>
     <message>
         <source>not deleted: another program removed the file after it was copied</source>
-        <translation>nicht gelöscht: ein anderes Programm hat die Datei nach dem Kopieren entfernt</translation>
+        <translation>nicht gelöscht: Ein anderes Programm hat die Datei nach dem Kopieren entfernt</translation>
     </message>
     <message>
         <source>the file that stood at the new path is in the Recycle Bin</source>
@@ -230,59 +222,76 @@
     </message>
     <message>
         <source>no trash on this file system can take it</source>
-        <translation>kein Papierkorb auf diesem Dateisystem kann sie aufnehmen</translation>
+        <translation>Kein Papierkorb auf diesem Dateisystem kann sie aufnehmen</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is a removable drive</source>
-        <translation>das Laufwerk hat keinen Papierkorb: es ist ein Wechseldatenträger</translation>
+        <translation>Das Laufwerk hat keinen Papierkorb: Es ist ein Wechseldatenträger</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is a network drive</source>
-        <translation>das Laufwerk hat keinen Papierkorb: es ist ein Netzlaufwerk</translation>
+        <translation>Das Laufwerk hat keinen Papierkorb: Es ist ein Netzlaufwerk</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is a CD or DVD drive</source>
-        <translation>das Laufwerk hat keinen Papierkorb: es ist ein CD- oder DVD-Laufwerk</translation>
+        <translation>Das Laufwerk hat keinen Papierkorb: Es ist ein CD- oder DVD-Laufwerk</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is a RAM disk</source>
-        <translation>das Laufwerk hat keinen Papierkorb: es ist eine RAM-Disk</translation>
+        <translation>Das Laufwerk hat keinen Papierkorb: Es ist eine RAM-Disk</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: Windows cannot tell what kind of drive it is</source>
-        <translation>das Laufwerk hat keinen Papierkorb: Windows kann nicht erkennen, welche Art Laufwerk es ist</translation>
+        <translation>Das Laufwerk hat keinen Papierkorb: Windows kann nicht erkennen, welche Art Laufwerk es ist</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: a policy of this computer turns it off</source>
-        <translation>das Laufwerk hat keinen Papierkorb: eine Richtlinie dieses Computers schaltet ihn ab</translation>
+        <translation>Das Laufwerk hat keinen Papierkorb: Eine Richtlinie dieses Computers schaltet ihn ab</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is turned off for this drive</source>
-        <translation>das Laufwerk hat keinen Papierkorb: er ist für dieses Laufwerk ausgeschaltet</translation>
+        <translation>Das Laufwerk hat keinen Papierkorb: Er ist für dieses Laufwerk ausgeschaltet</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: Windows finds none</source>
-        <translation>das Laufwerk hat keinen Papierkorb: Windows findet keinen</translation>
+        <translation>Das Laufwerk hat keinen Papierkorb: Windows findet keinen</translation>
     </message>
     <message>
         <source>the file is larger than the Recycle Bin of its drive may hold</source>
-        <translation>die Datei ist größer, als der Papierkorb ihres Laufwerks fassen darf</translation>
+        <translation>Die Datei ist größer, als der Papierkorb ihres Laufwerks fassen darf</translation>
     </message>
     <message>
         <source>the path is too long for the Recycle Bin</source>
-        <translation>der Pfad ist zu lang für den Papierkorb</translation>
+        <translation>Der Pfad ist zu lang für den Papierkorb</translation>
     </message>
     <message>
         <source>the Recycle Bin cannot take a file of this name</source>
-        <translation>der Papierkorb kann keine Datei dieses Namens aufnehmen</translation>
+        <translation>Der Papierkorb kann keine Datei dieses Namens aufnehmen</translation>
     </message>
     <message>
         <source>the move to the Recycle Bin was cancelled</source>
-        <translation>das Verschieben in den Papierkorb wurde abgebrochen</translation>
+        <translation>Das Verschieben in den Papierkorb wurde abgebrochen</translation>
     </message>
     <message>
         <source>the file is still there after the move to the Recycle Bin</source>
-        <translation>die Datei ist nach dem Verschieben in den Papierkorb noch da</translation>
+        <translation>Die Datei ist nach dem Verschieben in den Papierkorb noch da</translation>
+    </message>
+    <message>
+        <source>copy failed: the folder %1 does not exist</source>
+        <translation>Kopieren fehlgeschlagen: Der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>Es ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>1,000</source>
+        <extracomment>One thousand as your language writes it, or ten thousand where it leaves four digits whole: counts take its mark between groups of digits, from its number of digits on.</extracomment>
+        <translation>1.000</translation>
     </message>
 </context>
 <context>
@@ -356,7 +365,7 @@
     </message>
     <message>
         <source>One line per setup or colour file, old path and new path; the lines of files that did not go through carry a warning and say why.</source>
-        <translation>Eine Zeile je Setup- oder Farbschemadatei mit altem und neuem Pfad; Zeilen von Dateien, bei denen nicht alles geklappt hat, tragen eine Warnung und nennen den Grund.</translation>
+        <translation>Eine Zeile je Setup- oder Farbschemadatei mit altem und neuem Pfad; Zeilen von Dateien, die nicht wie vorgesehen übertragen wurden, tragen eine Warnung und nennen den Grund.</translation>
     </message>
     <message>
         <source>Parvane %1

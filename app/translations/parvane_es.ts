@@ -193,14 +193,6 @@
         <translation>No se pudo impedir que otras ejecuciones usen %1: %2. No se ha cambiado nada.</translation>
     </message>
     <message>
-        <source>is a folder</source>
-        <translation>es una carpeta</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
         <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
         <translation>error al copiar: el archivo de la ruta nueva tiene otro contenido y no se pudo mover a la Papelera de reciclaje: %1</translation>
     </message>
@@ -284,6 +276,23 @@
         <source>the file is still there after the move to the Recycle Bin</source>
         <translation>el archivo sigue ahí después del traslado a la Papelera de reciclaje</translation>
     </message>
+    <message>
+        <source>copy failed: the folder %1 does not exist</source>
+        <translation>error al copiar: la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>1,000</source>
+        <extracomment>One thousand as your language writes it, or ten thousand where it leaves four digits whole: counts take its mark between groups of digits, from its number of digits on.</extracomment>
+        <translation>10.000</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>
@@ -316,7 +325,7 @@
     </message>
     <message>
         <source>Browse for your Dromik root dir</source>
-        <translation>Seleccionar la carpeta raíz de Dromik</translation>
+        <translation>Elegir carpeta raíz de Dromik</translation>
     </message>
     <message>
         <source>Dromik root folder</source>

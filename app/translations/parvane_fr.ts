@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>copy failed: the file at the new path is read-only</source>
-        <translation>échec de la copie&#xa0;: le fichier du nouveau chemin est en lecture seule</translation>
+        <translation>échec de la copie&#xa0;: le fichier présent au nouveau chemin est en lecture seule</translation>
     </message>
     <message>
         <source>copy failed: a folder, pipe or device stands at the new path</source>
@@ -191,14 +191,6 @@
     <message>
         <source>Could not keep other runs out of %1: %2. Nothing was changed.</source>
         <translation>Impossible d&apos;empêcher d&apos;autres opérations d&apos;accéder à %1&#xa0;: %2. Rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
-        <source>is a folder</source>
-        <translation>est un dossier</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
@@ -283,6 +275,23 @@
     <message>
         <source>the file is still there after the move to the Recycle Bin</source>
         <translation>le fichier est toujours là après le déplacement vers la Corbeille</translation>
+    </message>
+    <message>
+        <source>copy failed: the folder %1 does not exist</source>
+        <translation>échec de la copie&#xa0;: le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>1,000</source>
+        <extracomment>One thousand as your language writes it, or ten thousand where it leaves four digits whole: counts take its mark between groups of digits, from its number of digits on.</extracomment>
+        <translation>1&#x202f;000</translation>
     </message>
 </context>
 <context>

@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>not deleted: the file changed after it was copied</source>
-        <translation>non eliminato: il file è cambiato dopo la copia</translation>
+        <translation>non eliminato: il file è stato modificato dopo la copia</translation>
     </message>
     <message>
         <source>not deleted: %1</source>
@@ -191,14 +191,6 @@
     <message>
         <source>Could not keep other runs out of %1: %2. Nothing was changed.</source>
         <translation>Impossibile impedire ad altre esecuzioni di usare %1: %2. Non è stato modificato nulla.</translation>
-    </message>
-    <message>
-        <source>is a folder</source>
-        <translation>è una cartella</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
@@ -284,6 +276,23 @@
         <source>the file is still there after the move to the Recycle Bin</source>
         <translation>il file è ancora lì dopo lo spostamento nel Cestino</translation>
     </message>
+    <message>
+        <source>copy failed: the folder %1 does not exist</source>
+        <translation>copia non riuscita: la cartella %1 non esiste</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>1,000</source>
+        <extracomment>One thousand as your language writes it, or ten thousand where it leaves four digits whole: counts take its mark between groups of digits, from its number of digits on.</extracomment>
+        <translation>1.000</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>
@@ -316,7 +325,7 @@
     </message>
     <message>
         <source>Browse for your Dromik root dir</source>
-        <translation>Seleziona la cartella principale di Dromik</translation>
+        <translation>Scegli la cartella di Dromik</translation>
     </message>
     <message>
         <source>Dromik root folder</source>

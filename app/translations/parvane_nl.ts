@@ -193,14 +193,6 @@
         <translation>Kan %1 niet vergrendelen voor andere bewerkingen: %2. Er is niets gewijzigd.</translation>
     </message>
     <message>
-        <source>is a folder</source>
-        <translation>is een map</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>is geen gewoon bestand</translation>
-    </message>
-    <message>
         <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
         <translation>kopiëren mislukt: het bestand op het nieuwe pad heeft een andere inhoud en kon niet naar de Prullenbak worden verplaatst: %1</translation>
     </message>
@@ -283,6 +275,23 @@
     <message>
         <source>the file is still there after the move to the Recycle Bin</source>
         <translation>het bestand staat er nog na het verplaatsen naar de Prullenbak</translation>
+    </message>
+    <message>
+        <source>copy failed: the folder %1 does not exist</source>
+        <translation>kopiëren mislukt: de map %1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>1,000</source>
+        <extracomment>One thousand as your language writes it, or ten thousand where it leaves four digits whole: counts take its mark between groups of digits, from its number of digits on.</extracomment>
+        <translation>1.000</translation>
     </message>
 </context>
 <context>

@@ -186,19 +186,11 @@
     </message>
     <message>
         <source>Another run of Parvane is working in %1 right now. Nothing was changed; press Fix again once it has finished.</source>
-        <translation>Inna operacja Parvane trwa właśnie w %1. Nic nie zostało zmienione; naciśnij ponownie „Napraw”, gdy się zakończy.</translation>
+        <translation>W folderze %1 trwa właśnie inna operacja Parvane. Niczego nie zmieniono; naciśnij ponownie „Napraw”, gdy się zakończy.</translation>
     </message>
     <message>
         <source>Could not keep other runs out of %1: %2. Nothing was changed.</source>
-        <translation>Nie udało się zablokować dostępu innych operacji do %1: %2. Nic nie zostało zmienione.</translation>
-    </message>
-    <message>
-        <source>is a folder</source>
-        <translation>jest folderem</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>nie jest zwykłym plikiem</translation>
+        <translation>Nie udało się zablokować dostępu innych operacji do %1: %2. Niczego nie zmieniono.</translation>
     </message>
     <message>
         <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
@@ -284,6 +276,23 @@
         <source>the file is still there after the move to the Recycle Bin</source>
         <translation>plik nadal jest na miejscu po przeniesieniu do Kosza</translation>
     </message>
+    <message>
+        <source>copy failed: the folder %1 does not exist</source>
+        <translation>błąd kopiowania: folder %1 nie istnieje</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>to folder</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>1,000</source>
+        <extracomment>One thousand as your language writes it, or ten thousand where it leaves four digits whole: counts take its mark between groups of digits, from its number of digits on.</extracomment>
+        <translation>10&#xa0;000</translation>
+    </message>
 </context>
 <context>
     <name>parvane::ParvaneApplication</name>
@@ -368,7 +377,7 @@ MIT licence. Built with Qt %2, which is under the GNU LGPL version 3. Parvane&ap
 
 Przenosi zapisane setupy i schematy kolorów z data/settings do data/setups i data/colours, pod kodami samochodów.
 
-Licencja MIT. Zbudowano przy użyciu Qt %2, objętego licencją GNU LGPL w wersji 3. Kod źródłowy Parvane, kod źródłowy Qt, z którego go zbudowano, oraz instrukcja budowania ze zmienioną wersją Qt: %3</translation>
+Licencja MIT. Zbudowano przy użyciu Qt %2, objętego licencją GNU LGPL w wersji 3. Kod źródłowy Parvane, kod źródłowy Qt, z którego go zbudowano, oraz instrukcja, jak zbudować go ze zmodyfikowaną biblioteką Qt: %3</translation>
     </message>
     <message>
         <source>Save list as</source>

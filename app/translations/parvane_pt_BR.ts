@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>not deleted: the file changed after it was copied</source>
-        <translation>não excluído: o arquivo mudou depois de copiado</translation>
+        <translation>não excluído: o arquivo foi alterado depois de copiado</translation>
     </message>
     <message>
         <source>not deleted: %1</source>
@@ -191,14 +191,6 @@
     <message>
         <source>Could not keep other runs out of %1: %2. Nothing was changed.</source>
         <translation>Não foi possível impedir que outras execuções usem %1: %2. Nada foi alterado.</translation>
-    </message>
-    <message>
-        <source>is a folder</source>
-        <translation>é uma pasta</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
@@ -283,6 +275,23 @@
     <message>
         <source>the file is still there after the move to the Recycle Bin</source>
         <translation>o arquivo continua lá depois de ser movido para a Lixeira</translation>
+    </message>
+    <message>
+        <source>copy failed: the folder %1 does not exist</source>
+        <translation>falha na cópia: a pasta %1 não existe</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>1,000</source>
+        <extracomment>One thousand as your language writes it, or ten thousand where it leaves four digits whole: counts take its mark between groups of digits, from its number of digits on.</extracomment>
+        <translation>1.000</translation>
     </message>
 </context>
 <context>

@@ -16,8 +16,8 @@ namespace parvane {
 
 /// The reasons the file systems word themselves, for a setup's name that leads to no file the
 /// system would refuse to copy; the run's texts say them in the user's language.
-inline constexpr std::string_view kIsAFolder = "is a folder";
-inline constexpr std::string_view kNotARegularFile = "not a regular file";
+inline constexpr std::string_view kIsAFolder = "it is a folder";
+inline constexpr std::string_view kNotARegularFile = "it is not a regular file";
 /// The reasons the trash words itself where a file that was to go there stays; the run's texts
 /// say them in the user's language too. Linux: no trash on the file's own file system.
 inline constexpr std::string_view kNoTrashCanTakeIt = "no trash on this file system can take it";

@@ -33,6 +33,8 @@ enum class FileOutcome {
     /// Not copied: the file at the new path holds other bytes and no trash took it; the reason
     /// says why.
     TargetNotTrashed,
+    /// Not copied: the new path's folder is not there (the run creates none).
+    NewFolderMissing,
     /// Not copied: the file system refused; the reason says why.
     CopyFailed,
     /// Not copied: the copy was made but could not be flushed to disk, so it may be damaged; the
@@ -69,6 +71,25 @@ struct FileRecord {
     std::string reason = {};
     /// The file that stood at the new path went to the trash.
     bool earlierFileTrashed = false;
+};
+
+/// Why a run changed nothing and ended in an error box instead of its report.
+struct RunRefusal {
+    enum class Kind {
+        /// The old folder could not be opened for reading.
+        CannotOpen,
+        /// Another run is busy with the old folder.
+        Busy,
+        /// Other runs could not be kept out of the old folder; the reason says why.
+        CannotLock,
+    };
+    Kind kind = Kind::CannotOpen;
+    /// The old folder, ending with the separator.
+    std::string oldFolderPath;
+    /// The system's own text for a lock that failed; empty otherwise.
+    std::string reason = {};
+
+    bool operator==(const RunRefusal&) const = default;
 };
 
 /// What a run did, in numbers.

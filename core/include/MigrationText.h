@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "MigrationRecord.h"
@@ -47,6 +48,8 @@ struct MigrationWords {
         "copy failed: the file at the new path holds other bytes and could not be moved to the "
         "trash: %1");
 #endif
+    /// %1: the folder that is not there.
+    Sentence newFolderMissing = English("copy failed: the folder %1 does not exist");
     /// %1: the system's reason.
     Sentence copyFailed = English("copy failed: %1");
     /// %1: the system's reason.
@@ -71,9 +74,10 @@ struct MigrationWords {
     /// In brackets after the line of a copy that replaced a file with other bytes.
     Sentence earlierFileTrashed = English("the file that stood at the new path is in the trash");
 #endif
-    // The file systems' own reasons, which they give in English, where the system has none.
-    Sentence isAFolder = English("is a folder");
-    Sentence notARegularFile = English("not a regular file");
+    // The file systems' own reasons, which they give in English, where the system has none;
+    // whole clauses, as they follow "copy failed:".
+    Sentence isAFolder = English("it is a folder");
+    Sentence notARegularFile = English("it is not a regular file");
     // The trash's own reasons for a file it does not take.
     Sentence noTrashCanTakeIt = English("no trash on this file system can take it");
     Sentence removableDriveHasNoRecycleBin =
@@ -101,6 +105,13 @@ struct MigrationWords {
     /// The list line after a listing that broke off; %1: the system's reason.
     Sentence listingStopped = English("[listing stopped early: %1]");
 
+    /// How counts are written: the smallest count whose digits are grouped, as the language
+    /// writes it. Counts take its mark between groups of three digits, from its number of
+    /// digits on: "1,000" gives 7,808 and 18,546; "10.000" gives 7808 and 18.546.
+    //: One thousand as your language writes it, or ten thousand where it leaves four digits
+    //: whole: counts take its mark between groups of digits, from its number of digits on.
+    Sentence smallestGroupedNumber = English("1,000");
+
     // The report's lines; %1: a count, or the system's reason.
     Sentence filesUpdated = English("Files updated: %1");
     Sentence filesDeleted = English("Files deleted: %1");
@@ -124,6 +135,10 @@ struct MigrationWords {
 /// The English words, which every text takes where it is given no others.
 const MigrationWords& EnglishWords();
 
+/// The count with its digits grouped as `smallestGroupedNumber` shows; ungrouped where that
+/// shows no mark between its last three digits and the ones before them.
+std::string NumberText(std::uint64_t count, const MigrationWords& words = EnglishWords());
+
 /// The list line of a file: "old path->new path", followed by " [reason]" when something went
 /// wrong, and by " [the file that stood at the new path is in the trash]" when one went there;
 /// the old path alone, with its reason, when the file has no new path. Characters that
@@ -139,22 +154,11 @@ std::string ListingStoppedLine(const std::string& reason,
 
 /// The report: "Files updated: N\nFiles deleted: N", then lines for skipped files, files moved to
 /// the trash, files the run did not reach and a listing that broke off, each only when there is
-/// something to say.
+/// something to say. Counts are written as `NumberText` writes them.
 std::string ReportOf(const RunSummary& summary, const MigrationWords& words = EnglishWords());
 
-/// The error box texts name the old folder (its path ends with the separator) with the escapes of
-/// the list lines.
-
-/// The error box text for an old folder that cannot be opened.
-std::string CannotOpenText(const std::string& oldFolderPath,
-                           const MigrationWords& words = EnglishWords());
-
-/// The error box text for an old folder that another run is busy with.
-std::string BusyText(const std::string& oldFolderPath,
-                     const MigrationWords& words = EnglishWords());
-
-/// The error box text for an old folder that could not be locked for the run, and why.
-std::string CannotLockText(const std::string& oldFolderPath, const std::string& reason,
-                           const MigrationWords& words = EnglishWords());
+/// The error box text for a run that changed nothing: the old folder (its path ends with the
+/// separator) with the escapes of the list lines, and the system's reason where there is one.
+std::string ErrorTextOf(const RunRefusal& refusal, const MigrationWords& words = EnglishWords());
 
 }  // namespace parvane

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "MigrationRecord.h"
-#include "MigrationText.h"
 
 namespace parvane {
 
@@ -22,7 +21,8 @@ struct RunProgress {
     bool deleting = false;
 };
 
-/// What the migration run needs of the window that starts it.
+/// What the migration run needs of the window that starts it. The run hands over what happened
+/// as data; the view words it, in its language, with the formatter of MigrationText.h.
 class MigrationView {
 public:
     virtual ~MigrationView() = default;
@@ -49,11 +49,9 @@ public:
 
     /// Shows the report in a modal information box and returns once the user has closed it.
     virtual void showReport(const RunSummary& summary) = 0;
-    /// Shows the text in a modal error box and returns once the user has closed it.
-    virtual void showError(const std::string& text) = 0;
-    /// The words of the list lines, the report and the error boxes: English unless the view
-    /// speaks another language.
-    virtual const MigrationWords& words() const { return EnglishWords(); }
+    /// Shows why the run changed nothing in a modal error box and returns once the user has
+    /// closed it.
+    virtual void showError(const RunRefusal& refusal) = 0;
 };
 
 }  // namespace parvane

@@ -50,6 +50,8 @@ inline const char* NameOf(FileOutcome outcome) {
             return "TargetUnknownAfterListingFailure";
         case FileOutcome::TargetNotTrashed:
             return "TargetNotTrashed";
+        case FileOutcome::NewFolderMissing:
+            return "NewFolderMissing";
         case FileOutcome::CopyFailed:
             return "CopyFailed";
         case FileOutcome::CopyNotFlushed:

@@ -322,9 +322,9 @@ struct InMemoryCopySteps {
         if (source == nullptr) {
             failure = Outcome::Failure("The system cannot find the file specified.");
         } else if (source->kind == InMemoryFileSystem::Kind::Folder) {
-            failure = Outcome::Failure("is a folder");
+            failure = Outcome::Failure(std::string(kIsAFolder));
         } else if (source->kind == InMemoryFileSystem::Kind::Pipe) {
-            failure = Outcome::Failure("not a regular file");
+            failure = Outcome::Failure(std::string(kNotARegularFile));
         } else {
             return Original{source->bytes, at, fs.versionThrough(sourcePath, *source)};
         }

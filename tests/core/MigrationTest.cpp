@@ -251,7 +251,9 @@ TEST_F(MigrationTest, MissingOldFolderShowsTheErrorAndKeepsEarlierLines) {
     RecordingView view("C:\\Elsewhere");
     view.records = {kEarlierLine};
     RunMigration(view, fs);
-    EXPECT_EQ(view.errors, std::vector{CannotOpenText("C:\\Elsewhere\\data\\settings\\")});
+    EXPECT_EQ(view.errors,
+              (std::vector<RunRefusal>{{.kind = RunRefusal::Kind::CannotOpen,
+                                        .oldFolderPath = "C:\\Elsewhere\\data\\settings\\"}}));
     EXPECT_EQ(view.records, std::vector{kEarlierLine});
     EXPECT_EQ(view.calls, std::vector<std::string>{"error"});
 }
@@ -401,8 +403,7 @@ TEST_F(MigrationTest, MissingDestinationFolderKeepsTheOriginals) {
     const RecordingView view = run(true);
     EXPECT_EQ(view.records,
               (std::vector<FileRecord>{
-                  {kOld + "LX4_a.col", kColours + "LX4_a.col", FileOutcome::CopyFailed,
-                   "The system cannot find the path specified."},
+                  {kOld + "LX4_a.col", kColours + "LX4_a.col", FileOutcome::NewFolderMissing},
                   {kOld + "LX4_a.set", kSetups + "LX4_a.set", FileOutcome::CopiedAndDeleted}}));
     EXPECT_EQ(fs.file(kOld + "LX4_a.col"), "colours");
     EXPECT_EQ(fs.file(kSetups + "LX4_a.set"), "setup");
@@ -416,9 +417,9 @@ TEST_F(MigrationTest, PipeOrFolderNamedLikeASetupIsPassedOverWithItsReason) {
     const RecordingView view = run(true);
     EXPECT_EQ(view.records,
               (std::vector<FileRecord>{{kOld + "LX4_pipe.set", kSetups + "LX4_pipe.set",
-                                        FileOutcome::CopyFailed, "not a regular file"},
+                                        FileOutcome::CopyFailed, std::string(kNotARegularFile)},
                                        {kOld + "LX4_folder.col", kColours + "LX4_folder.col",
-                                        FileOutcome::CopyFailed, "is a folder"},
+                                        FileOutcome::CopyFailed, std::string(kIsAFolder)},
                                        {kOld + "LX4_real.set", kSetups + "LX4_real.set",
                                         FileOutcome::CopiedAndDeleted}}));
     EXPECT_EQ(view.summaries, OneReport({.updated = 1, .deleted = 1, .skipped = 2}));
@@ -677,7 +678,7 @@ TEST_F(MigrationTest, SecondRunWhileTheFirstIsBusyChangesNothing) {
             return true;
         }
         void showReport(const RunSummary&) override {}
-        void showError(const std::string&) override {}
+        void showError(const RunRefusal&) override {}
         std::vector<FileRecord> records;
 
     private:
@@ -688,7 +689,8 @@ TEST_F(MigrationTest, SecondRunWhileTheFirstIsBusyChangesNothing) {
 
     RunMigration(outer, fs);
 
-    EXPECT_EQ(inner.errors, std::vector{BusyText(kOld)});
+    EXPECT_EQ(inner.errors,
+              (std::vector<RunRefusal>{{.kind = RunRefusal::Kind::Busy, .oldFolderPath = kOld}}));
     EXPECT_EQ(inner.calls, std::vector<std::string>{"error"});
     EXPECT_EQ(outer.records, (std::vector<FileRecord>{{kOld + "LX4_a.set", kSetups + "LX4_a.set",
                                                        FileOutcome::CopiedAndDeleted}}));

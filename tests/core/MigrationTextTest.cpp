@@ -2,6 +2,7 @@
 // The one place that words the run's records: every line and report text the user sees.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -102,6 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         LineCase{"copyFailed", Record(FileOutcome::CopyFailed, "Access is denied."),
                  kArrow + " [copy failed: Access is denied.]", true},
+        LineCase{"newFolderMissing", Record(FileOutcome::NewFolderMissing),
+                 kArrow + " [copy failed: the folder C:\\Sim\\data\\setups\\ does not exist]",
+                 true},
+        LineCase{
+            "newFolderMissingShownWithItsEscapes",
+            {.oldPath = "/sim/data/settings/LX4_a.set",
+             .newPath = "/sim\u202e/data/setups/LX4_a.set",
+             .outcome = FileOutcome::NewFolderMissing},
+            "/sim/data/settings/LX4_a.set->/sim\\u202e/data/setups/LX4_a.set [copy failed: the "
+            "folder /sim\\u202e/data/setups/ does not exist]",
+            true,
+            '/'},
         LineCase{"keptForSharedName", Record(FileOutcome::KeptForSharedNewName),
                  kArrow + " [not deleted: another file of the old folder has the same new name]",
                  true},
@@ -214,6 +227,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{
             "countsOnly", {.updated = 12, .deleted = 3}, "Files updated: 12\nFiles deleted: 3"},
         ReportCase{"nothingDone", {}, "Files updated: 0\nFiles deleted: 0"},
+        ReportCase{"countsGrouped",
+                   {.updated = 18546, .deleted = 7808, .skipped = 1234567},
+                   "Files updated: 18,546\nFiles deleted: 7,808\nFiles skipped: 1,234,567"},
         ReportCase{"skipped",
                    {.updated = 1, .deleted = 0, .skipped = 2},
                    "Files updated: 1\nFiles deleted: 0\nFiles skipped: 2"},
@@ -238,16 +254,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MigrationText, OtherTexts) {
     EXPECT_EQ(ListingStoppedLine("Input/output error"),
               "[listing stopped early: Input/output error]");
-    EXPECT_EQ(CannotOpenText("C:\\Sim\\data\\settings\\"),
+    EXPECT_EQ(ErrorTextOf({.kind = RunRefusal::Kind::CannotOpen,
+                           .oldFolderPath = "C:\\Sim\\data\\settings\\"}),
               "Could not open C:\\Sim\\data\\settings\\ for reading.");
-    EXPECT_EQ(BusyText("/sim/data/settings/"),
+    EXPECT_EQ(ErrorTextOf({.kind = RunRefusal::Kind::Busy, .oldFolderPath = "/sim/data/settings/"}),
               "Another run of Parvane is working in /sim/data/settings/ right now. Nothing was "
               "changed; press Fix again once it has finished.");
-    EXPECT_EQ(CannotLockText("/sim/data/settings/", "No locks available"),
+    EXPECT_EQ(ErrorTextOf({.kind = RunRefusal::Kind::CannotLock,
+                           .oldFolderPath = "/sim/data/settings/",
+                           .reason = "No locks available"}),
               "Could not keep other runs out of /sim/data/settings/: No locks available. Nothing "
               "was changed.");
     // The folder as typed may hold what would turn the box's text around.
-    EXPECT_EQ(CannotOpenText("/sim\u202E/data/settings/"),
+    EXPECT_EQ(ErrorTextOf({.kind = RunRefusal::Kind::CannotOpen,
+                           .oldFolderPath = "/sim\u202E/data/settings/"}),
               "Could not open /sim\\u202e/data/settings/ for reading.");
 }
 
@@ -265,6 +285,7 @@ MigrationWords ReorderedWords() {
     words.targetNotTrashed = "Papierkorb voll (%1)";
     words.noTrashCanTakeIt = "kein Papierkorb";
     words.removableDriveHasNoRecycleBin = "Wechseldatentr\u00e4ger";
+    words.smallestGroupedNumber = "1.000";
     return words;
 }
 
@@ -273,9 +294,9 @@ TEST(MigrationText, TakesItsWordsFromTheTable) {
     EXPECT_EQ(LineOf(Record(FileOutcome::CopyFailed, "Disk full"), '\\', words),
               kArrow + " [Kopieren fehlgeschlagen (Disk full)]");
     // The file systems' own English reasons are said in the words, the system's as they come.
-    EXPECT_EQ(LineOf(Record(FileOutcome::CopyFailed, "is a folder"), '\\', words),
+    EXPECT_EQ(LineOf(Record(FileOutcome::CopyFailed, std::string(kIsAFolder)), '\\', words),
               kArrow + " [Kopieren fehlgeschlagen (ist ein Ordner)]");
-    EXPECT_EQ(LineOf(Record(FileOutcome::CopyFailed, "not a regular file"), '\\', words),
+    EXPECT_EQ(LineOf(Record(FileOutcome::CopyFailed, std::string(kNotARegularFile)), '\\', words),
               kArrow + " [Kopieren fehlgeschlagen (keine normale Datei)]");
     // And so are the trash's.
     EXPECT_EQ(
@@ -286,19 +307,55 @@ TEST(MigrationText, TakesItsWordsFromTheTable) {
                '\\', words),
         kArrow + " [Papierkorb voll (Wechseldatentr\u00e4ger)]");
     EXPECT_EQ(ReportOf({.updated = 3, .deleted = 1234, .skipped = 2}, words),
-              "3 aktualisiert\n1234 gel\u00f6scht\n2 \u00fcbersprungen");
-    EXPECT_EQ(CannotLockText("/sim/data/settings/", "No locks available", words),
+              "3 aktualisiert\n1.234 gel\u00f6scht\n2 \u00fcbersprungen");
+    EXPECT_EQ(ErrorTextOf({.kind = RunRefusal::Kind::CannotLock,
+                           .oldFolderPath = "/sim/data/settings/",
+                           .reason = "No locks available"},
+                          words),
               "No locks available \u2013 /sim/data/settings/ blieb offen");
     EXPECT_EQ(ListingStoppedLine("Input/output error", words), "[abgebrochen: Input/output error]");
 }
 
 // What a sentence names is put in as it is: a placeholder within it stays.
 TEST(MigrationText, PlaceholdersWithinWhatIsPutInStay) {
-    EXPECT_EQ(CannotLockText("/sim %2 %1/data/settings/", "lock %1 refused"),
+    EXPECT_EQ(ErrorTextOf({.kind = RunRefusal::Kind::CannotLock,
+                           .oldFolderPath = "/sim %2 %1/data/settings/",
+                           .reason = "lock %1 refused"}),
               "Could not keep other runs out of /sim %2 %1/data/settings/: lock %1 refused. "
               "Nothing was changed.");
     EXPECT_EQ(LineOf(Record(FileOutcome::DeleteFailed, "100% busy %1"), '\\'),
               kArrow + " [not deleted: 100% busy %1]");
 }
+
+// Counts are grouped as the language writes its smallest grouped count.
+struct NumberCase : TableRow<NumberCase> {
+    const char* smallestGrouped;
+    std::uint64_t count;
+    std::string text;
+};
+
+class NumberTextTest : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberTextTest, GroupsTheDigitsAsTheWordsShow) {
+    MigrationWords words;
+    words.smallestGroupedNumber = GetParam().smallestGrouped;
+    EXPECT_EQ(NumberText(GetParam().count, words), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MigrationText, NumberTextTest,
+    testing::Values(NumberCase{"englishZero", "1,000", 0, "0"},
+                    NumberCase{"englishBelowAThousand", "1,000", 999, "999"},
+                    NumberCase{"englishThousands", "1,000", 7808, "7,808"},
+                    NumberCase{"englishMillions", "1,000", 1234567, "1,234,567"},
+                    NumberCase{"germanDot", "1.000", 18546, "18.546"},
+                    NumberCase{"frenchNarrowNoBreakSpace", "1\u202f000", 18546, "18\u202f546"},
+                    NumberCase{"polishFourDigitsStayWhole", "10\u00a0000", 7808, "7808"},
+                    NumberCase{"polishFiveDigitsGrouped", "10\u00a0000", 18546, "18\u00a0546"},
+                    NumberCase{"spanishMillionsGroupedThroughout", "10.000", 1234567, "1.234.567"},
+                    NumberCase{"noMarkNeverGroups", "1000", 1234567, "1234567"},
+                    NumberCase{"digitsInTheMarkNeverGroup", "1,0000", 1234567, "1234567"},
+                    NumberCase{"noDigitsNeverGroups", "thousand", 1234567, "1234567"}),
+    ByLabel());
 
 }  // namespace

@@ -203,14 +203,16 @@ TEST_F(NativeMigrationTest, MissingDestinationFolderKeepsOriginal) {
     write(old / "LX4_a.col", "mine");
     const RecordingView view = run(true);
     EXPECT_EQ(read(old / "LX4_a.col"), "mine");
-    EXPECT_EQ(view.outcomes(), std::vector{FileOutcome::CopyFailed});
+    EXPECT_EQ(view.outcomes(), std::vector{FileOutcome::NewFolderMissing});
     EXPECT_EQ(view.summaries, OneReport({.updated = 0, .deleted = 0, .skipped = 1}));
 }
 
 TEST_F(NativeMigrationTest, MissingOldFolderShowsTheError) {
     fs::remove(old);
     const RecordingView view = run(false);
-    EXPECT_EQ(view.errors, std::vector{CannotOpenText(shown(old) + fileSystem.separator())});
+    EXPECT_EQ(view.errors,
+              (std::vector<RunRefusal>{{.kind = RunRefusal::Kind::CannotOpen,
+                                        .oldFolderPath = shown(old) + fileSystem.separator()}}));
 }
 
 TEST_F(NativeMigrationTest, SubfolderNamedLikeASetupIsPassedOver) {
@@ -222,7 +224,7 @@ TEST_F(NativeMigrationTest, SubfolderNamedLikeASetupIsPassedOver) {
     EXPECT_EQ(sorted(view.records, &FileRecord::oldPath),
               (std::vector{
                   record("LX4_folder.set", setups / "LX4_folder.set", FileOutcome::CopyFailed,
-                         "is a folder"),
+                         std::string(kIsAFolder)),
                   record("LX4_real.set", setups / "LX4_real.set", FileOutcome::CopiedAndDeleted)}));
 }
 
@@ -320,7 +322,9 @@ TEST_F(NativeMigrationTest, OldFolderThatAnotherRunHoldsIsLeftAlone) {
 
     const RecordingView refused = run(true);
 
-    EXPECT_EQ(refused.errors, std::vector{BusyText(shown(old) + fileSystem.separator())});
+    EXPECT_EQ(refused.errors,
+              (std::vector<RunRefusal>{{.kind = RunRefusal::Kind::Busy,
+                                        .oldFolderPath = shown(old) + fileSystem.separator()}}));
     EXPECT_EQ(namesIn(old), std::vector<std::string>{"LX4_a.set"});
     EXPECT_EQ(namesIn(setups), std::vector<std::string>{});
     held.lock.reset();
@@ -399,7 +403,7 @@ TEST_F(NativeMigrationTest, SecondRunInAnotherProcessWaitsForTheFirst) {
                 return true;
             }
             void showReport(const RunSummary&) override {}
-            void showError(const std::string&) override {}
+            void showError(const RunRefusal&) override {}
 
         private:
             std::string m_root;
@@ -415,7 +419,9 @@ TEST_F(NativeMigrationTest, SecondRunInAnotherProcessWaitsForTheFirst) {
 
     const RecordingView second = run(true);
 
-    EXPECT_EQ(second.errors, std::vector{BusyText(shown(old) + fileSystem.separator())});
+    EXPECT_EQ(second.errors,
+              (std::vector<RunRefusal>{{.kind = RunRefusal::Kind::Busy,
+                                        .oldFolderPath = shown(old) + fileSystem.separator()}}));
     EXPECT_EQ(namesIn(old).size(), 20U);
     ASSERT_EQ(::write(letGo[1], &signal, 1), 1);
     int status = 0;

@@ -51,9 +51,9 @@ public:
         calls.push_back("information");
         summaries.push_back(summary);
     }
-    void showError(const std::string& text) override {
+    void showError(const RunRefusal& refusal) override {
         calls.push_back("error");
-        errors.push_back(text);
+        errors.push_back(refusal);
     }
 
     /// The outcome of each file, in the order of the list.
@@ -88,7 +88,7 @@ public:
     std::vector<FileRecord> records;
     std::vector<std::string> listingStops;
     std::vector<RunSummary> summaries;
-    std::vector<std::string> errors;
+    std::vector<RunRefusal> errors;
     // What the run told of its progress; the name is kept, as the run's own text ends with it.
     struct Progress {
         std::size_t done;
