@@ -189,9 +189,8 @@ void TFrmMain::EditDromikRootPathPropertiesChange(QObject*) {
         return;
     }
     reportingFailures([this] {
-        const std::string root = rootText();
-        const std::string_view trimmed = Trim(WithoutPathQuotes(root, m_fileSystem.separator()));
-        BtnFix->setEnabled(!trimmed.empty() && m_fileSystem.isFolder(std::string(trimmed)));
+        const std::string root(RootFolderOf(rootText(), m_fileSystem.separator()));
+        BtnFix->setEnabled(!root.empty() && m_fileSystem.isFolder(root));
     });
 }
 

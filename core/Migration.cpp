@@ -26,8 +26,7 @@ struct Folders {
 
 Folders FoldersUnder(std::string_view rootText, char separator) {
     const std::string data =
-        WithTrailingSeparator(Trim(WithoutPathQuotes(rootText, separator)), separator) + "data" +
-        separator;
+        WithTrailingSeparator(RootFolderOf(rootText, separator), separator) + "data" + separator;
     return {data + "settings" + separator, data + "setups" + separator,
             data + "colours" + separator};
 }

@@ -14,12 +14,9 @@ namespace parvane {
 
 namespace {
 
-// What an outcome means: whether the file reached its new path, whether its line shows a
-// problem, and the words in brackets after its line (none for a file that went through), in
-// which %1 stands for the system's own reason.
+// The words in brackets after a file's line (none for a file that went through), in which %1
+// stands for the system's own reason.
 struct Meaning {
-    bool copied = false;
-    bool problem = false;
     std::string MigrationWords::*words = nullptr;
     // %1 stands for the new path's folder instead.
     bool namesNewFolder = false;
@@ -31,50 +28,46 @@ constexpr Meaning MeaningOf(FileOutcome outcome) {
     switch (outcome) {
         case FileOutcome::Copied:
         case FileOutcome::CopiedAndDeleted:
-            return {.copied = true, .problem = false};
+            return {};
         case FileOutcome::UnknownCar:
-            return {.copied = false, .problem = true, .words = &W::unknownCar};
+            return {.words = &W::unknownCar};
         case FileOutcome::NewNameTaken:
-            return {.copied = false, .problem = true, .words = &W::newNameTaken};
+            return {.words = &W::newNameTaken};
         case FileOutcome::NewNameRefused:
-            return {.copied = false, .problem = true, .words = &W::newNameRefused};
+            return {.words = &W::newNameRefused};
         case FileOutcome::TargetIsTheOriginal:
-            return {.copied = false, .problem = true, .words = &W::targetIsTheOriginal};
+            return {.words = &W::targetIsTheOriginal};
         case FileOutcome::TargetIsAnotherOriginal:
-            return {.copied = false, .problem = true, .words = &W::targetIsAnotherOriginal};
+            return {.words = &W::targetIsAnotherOriginal};
         case FileOutcome::TargetIsReadOnly:
-            return {.copied = false, .problem = true, .words = &W::targetIsReadOnly};
+            return {.words = &W::targetIsReadOnly};
         case FileOutcome::TargetIsNotAFile:
-            return {.copied = false, .problem = true, .words = &W::targetIsNotAFile};
+            return {.words = &W::targetIsNotAFile};
         case FileOutcome::TargetUnknownAfterListingFailure:
-            return {
-                .copied = false, .problem = true, .words = &W::targetUnknownAfterListingFailure};
+            return {.words = &W::targetUnknownAfterListingFailure};
         case FileOutcome::TargetNotTrashed:
-            return {.copied = false, .problem = true, .words = &W::targetNotTrashed};
+            return {.words = &W::targetNotTrashed};
         case FileOutcome::NewFolderMissing:
-            return {.copied = false,
-                    .problem = true,
-                    .words = &W::newFolderMissing,
-                    .namesNewFolder = true};
+            return {.words = &W::newFolderMissing, .namesNewFolder = true};
         case FileOutcome::CopyFailed:
-            return {.copied = false, .problem = true, .words = &W::copyFailed};
+            return {.words = &W::copyFailed};
         case FileOutcome::CopyNotFlushed:
-            return {.copied = false, .problem = true, .words = &W::copyNotFlushed};
+            return {.words = &W::copyNotFlushed};
         case FileOutcome::KeptForSharedNewName:
-            return {.copied = true, .problem = true, .words = &W::keptForSharedNewName};
+            return {.words = &W::keptForSharedNewName};
         case FileOutcome::KeptAfterListingFailure:
-            return {.copied = true, .problem = true, .words = &W::keptAfterListingFailure};
+            return {.words = &W::keptAfterListingFailure};
         case FileOutcome::KeptAsCopyReplaced:
-            return {.copied = true, .problem = true, .words = &W::keptAsCopyReplaced};
+            return {.words = &W::keptAsCopyReplaced};
         case FileOutcome::KeptAsChanged:
-            return {.copied = true, .problem = true, .words = &W::keptAsChanged};
+            return {.words = &W::keptAsChanged};
         case FileOutcome::KeptAsGone:
-            return {.copied = true, .problem = true, .words = &W::keptAsGone};
+            return {.words = &W::keptAsGone};
         case FileOutcome::DeleteFailed:
-            return {.copied = true, .problem = true, .words = &W::deleteFailed};
+            return {.words = &W::deleteFailed};
     }
     // Only a value outside the enumeration comes here.
-    return {.copied = false, .problem = true, .words = &W::unknownOutcome};
+    return {.words = &W::unknownOutcome};
 }
 
 // The sentence with %1 to %9 replaced by the texts they stand for, in one pass: a %2 within the
@@ -298,14 +291,6 @@ DigitGrouping GroupingOf(std::string_view smallestGrouped) {
 }
 
 }  // namespace
-
-bool IsProblem(FileOutcome outcome) {
-    return MeaningOf(outcome).problem;
-}
-
-bool WasCopied(FileOutcome outcome) {
-    return MeaningOf(outcome).copied;
-}
 
 const MigrationWords& EnglishWords() {
     static const MigrationWords english;

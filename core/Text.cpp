@@ -36,6 +36,10 @@ std::string_view WithoutPathQuotes(std::string_view text, char separator) {
     return inside.find('"') == std::string_view::npos ? inside : text;
 }
 
+std::string_view RootFolderOf(std::string_view text, char separator) {
+    return Trim(WithoutPathQuotes(text, separator));
+}
+
 std::string UpperCase(std::string_view text) {
     std::string upper(text);
     for (char& c : upper) {
