@@ -44,7 +44,7 @@
     <message>
         <source>Deleting originals, %1 of %2:
 %3</source>
-        <translation>Originale werden gelöscht, %1 von %2:
+        <translation>Original %1 von %2 wird gelöscht:
 %3</translation>
     </message>
 </context>
@@ -94,15 +94,15 @@
     <name>parvane::MigrationWords</name>
     <message>
         <source>not migrated: unknown car name</source>
-        <translation>nicht übernommen: unbekannter Fahrzeugname</translation>
+        <translation>nicht übertragen: unbekannter Fahrzeugname</translation>
     </message>
     <message>
         <source>not migrated: an earlier file of this run has the same new name</source>
-        <translation>nicht übernommen: Eine zuvor in diesem Durchlauf verarbeitete Datei hat denselben neuen Namen</translation>
+        <translation>nicht übertragen: Eine zuvor in diesem Durchlauf verarbeitete Datei hat denselben neuen Namen</translation>
     </message>
     <message>
         <source>not migrated: an earlier file of this run could not be copied to the same new name</source>
-        <translation>nicht übernommen: Eine zuvor in diesem Durchlauf verarbeitete Datei konnte nicht unter denselben neuen Namen kopiert werden</translation>
+        <translation>nicht übertragen: Eine zuvor in diesem Durchlauf verarbeitete Datei konnte nicht unter demselben neuen Namen kopiert werden</translation>
     </message>
     <message>
         <source>copy failed: the new path names the old file itself</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>copy failed: the new path names another file of the old folder</source>
-        <translation>Kopieren fehlgeschlagen: Der neue Pfad verweist auf eine andere Datei des alten Ordners</translation>
+        <translation>Kopieren fehlgeschlagen: Der neue Pfad verweist auf eine andere Datei im alten Ordner</translation>
     </message>
     <message>
         <source>copy failed: the file at the new path is read-only</source>
@@ -118,11 +118,11 @@
     </message>
     <message>
         <source>copy failed: a folder, pipe or device stands at the new path</source>
-        <translation>Kopieren fehlgeschlagen: Unter dem neuen Pfad liegt ein Ordner, eine Pipe oder ein Gerät</translation>
+        <translation>Kopieren fehlgeschlagen: Unter dem neuen Pfad befindet sich ein Ordner, eine Pipe oder eine Gerätedatei</translation>
     </message>
     <message>
         <source>copy failed: a file stands at the new path, and the old folder could not be listed to the end</source>
-        <translation>Kopieren fehlgeschlagen: Unter dem neuen Pfad liegt bereits eine Datei, und der alte Ordner konnte nicht vollständig gelesen werden</translation>
+        <translation>Kopieren fehlgeschlagen: Unter dem neuen Pfad befindet sich bereits eine Datei, und der alte Ordner konnte nicht vollständig gelesen werden</translation>
     </message>
     <message>
         <source>copy failed: %1</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>not deleted: another file of the old folder has the same new name</source>
-        <translation>nicht gelöscht: Eine andere Datei des alten Ordners hat denselben neuen Namen</translation>
+        <translation>nicht gelöscht: Eine andere Datei im alten Ordner hat denselben neuen Namen</translation>
     </message>
     <message>
         <source>not deleted: the old folder could not be listed to the end</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>[listing stopped early: %1]</source>
-        <translation>[Lesen des Ordners vorzeitig abgebrochen: %1]</translation>
+        <translation>[Der alte Ordner konnte nicht vollständig gelesen werden: %1]</translation>
     </message>
     <message>
         <source>Files updated: %1</source>
-        <translation>Aktualisierte Dateien: %1</translation>
+        <translation>Übertragene Dateien: %1</translation>
     </message>
     <message>
         <source>Files deleted: %1</source>
@@ -174,11 +174,11 @@
     </message>
     <message>
         <source>Files not looked at (the run was cancelled): %1</source>
-        <translation>Nicht bearbeitete Dateien (Durchlauf abgebrochen): %1</translation>
+        <translation>Nicht verarbeitete Dateien (Durchlauf abgebrochen): %1</translation>
     </message>
     <message>
         <source>The listing of the old folder stopped early: %1</source>
-        <translation>Das Lesen des alten Ordners wurde vorzeitig abgebrochen: %1</translation>
+        <translation>Der alte Ordner konnte nicht vollständig gelesen werden: %1</translation>
     </message>
     <message>
         <source>Could not open %1 for reading.</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Another run of Parvane is working in %1 right now. Nothing was changed; press Fix again once it has finished.</source>
-        <translation>Ein anderer Parvane-Durchlauf läuft gerade in %1. Es wurde nichts geändert; „Reparieren“ erneut drücken, sobald er fertig ist.</translation>
+        <translation>Ein anderer Parvane-Durchlauf arbeitet gerade in %1. Es wurde nichts geändert; „Reparieren“ erneut drücken, sobald er beendet ist.</translation>
     </message>
     <message>
         <source>Could not keep other runs out of %1: %2. Nothing was changed.</source>
@@ -194,11 +194,11 @@
     </message>
     <message>
         <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
-        <translation>Kopieren fehlgeschlagen: Die Datei unter dem neuen Pfad enthält andere Daten und konnte nicht in den Papierkorb verschoben werden: %1</translation>
+        <translation>Kopieren fehlgeschlagen: Die Datei unter dem neuen Pfad enthält abweichende Daten und konnte nicht in den Papierkorb verschoben werden: %1</translation>
     </message>
     <message>
         <source>copy failed: the file at the new path holds other bytes and could not be moved to the trash: %1</source>
-        <translation>Kopieren fehlgeschlagen: Die Datei unter dem neuen Pfad enthält andere Daten und konnte nicht in den Papierkorb verschoben werden: %1</translation>
+        <translation>Kopieren fehlgeschlagen: Die Datei unter dem neuen Pfad enthält abweichende Daten und konnte nicht in den Papierkorb verschoben werden: %1</translation>
     </message>
     <message>
         <source>not deleted: another program removed the file after it was copied</source>
@@ -206,11 +206,11 @@
     </message>
     <message>
         <source>the file that stood at the new path is in the Recycle Bin</source>
-        <translation>die Datei, die unter dem neuen Pfad lag, ist im Papierkorb</translation>
+        <translation>die Datei, die zuvor unter dem neuen Pfad lag, ist jetzt im Papierkorb</translation>
     </message>
     <message>
         <source>the file that stood at the new path is in the trash</source>
-        <translation>die Datei, die unter dem neuen Pfad lag, ist im Papierkorb</translation>
+        <translation>die Datei, die zuvor unter dem neuen Pfad lag, ist jetzt im Papierkorb</translation>
     </message>
     <message>
         <source>Files moved to the Recycle Bin: %1</source>
@@ -222,43 +222,43 @@
     </message>
     <message>
         <source>no trash on this file system can take it</source>
-        <translation>Kein Papierkorb auf diesem Dateisystem kann sie aufnehmen</translation>
+        <translation>Kein Papierkorb auf diesem Dateisystem kann die Datei aufnehmen</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is a removable drive</source>
-        <translation>Das Laufwerk hat keinen Papierkorb: Es ist ein Wechseldatenträger</translation>
+        <translation>Das Laufwerk hat keinen Papierkorb, da es ein Wechseldatenträger ist</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is a network drive</source>
-        <translation>Das Laufwerk hat keinen Papierkorb: Es ist ein Netzlaufwerk</translation>
+        <translation>Das Laufwerk hat keinen Papierkorb, da es ein Netzlaufwerk ist</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is a CD or DVD drive</source>
-        <translation>Das Laufwerk hat keinen Papierkorb: Es ist ein CD- oder DVD-Laufwerk</translation>
+        <translation>Das Laufwerk hat keinen Papierkorb, da es ein CD- oder DVD-Laufwerk ist</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is a RAM disk</source>
-        <translation>Das Laufwerk hat keinen Papierkorb: Es ist eine RAM-Disk</translation>
+        <translation>Das Laufwerk hat keinen Papierkorb, da es eine RAM-Disk ist</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: Windows cannot tell what kind of drive it is</source>
-        <translation>Das Laufwerk hat keinen Papierkorb: Windows kann nicht erkennen, welche Art Laufwerk es ist</translation>
+        <translation>Das Laufwerk hat keinen Papierkorb, da Windows den Laufwerkstyp nicht erkennen kann</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: a policy of this computer turns it off</source>
-        <translation>Das Laufwerk hat keinen Papierkorb: Eine Richtlinie dieses Computers schaltet ihn ab</translation>
+        <translation>Der Papierkorb ist für das Laufwerk durch eine Richtlinie dieses Computers deaktiviert</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is turned off for this drive</source>
-        <translation>Das Laufwerk hat keinen Papierkorb: Er ist für dieses Laufwerk ausgeschaltet</translation>
+        <translation>Der Papierkorb ist für dieses Laufwerk deaktiviert</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: Windows finds none</source>
-        <translation>Das Laufwerk hat keinen Papierkorb: Windows findet keinen</translation>
+        <translation>Windows findet für das Laufwerk keinen Papierkorb</translation>
     </message>
     <message>
         <source>the file is larger than the Recycle Bin of its drive may hold</source>
-        <translation>Die Datei ist größer, als der Papierkorb ihres Laufwerks fassen darf</translation>
+        <translation>Die Datei ist zu groß für den Papierkorb ihres Laufwerks</translation>
     </message>
     <message>
         <source>the path is too long for the Recycle Bin</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>the Recycle Bin cannot take a file of this name</source>
-        <translation>Der Papierkorb kann keine Datei dieses Namens aufnehmen</translation>
+        <translation>Der Papierkorb kann keine Datei mit diesem Namen aufnehmen</translation>
     </message>
     <message>
         <source>the move to the Recycle Bin was cancelled</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>the file is still there after the move to the Recycle Bin</source>
-        <translation>Die Datei ist nach dem Verschieben in den Papierkorb noch da</translation>
+        <translation>Die Datei ist nach dem Verschieben in den Papierkorb noch vorhanden</translation>
     </message>
     <message>
         <source>copy failed: the folder %1 does not exist</source>
@@ -282,15 +282,15 @@
     </message>
     <message>
         <source>it is a folder</source>
-        <translation>Es ist ein Ordner</translation>
+        <translation>Es handelt sich um einen Ordner</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>Es ist keine normale Datei</translation>
+        <translation>Es handelt sich um keine reguläre Datei</translation>
     </message>
     <message>
-        <source>1,000</source>
-        <extracomment>One thousand as your language writes it, or ten thousand where it leaves four digits whole: counts take its mark between groups of digits, from its number of digits on.</extracomment>
+        <source>1000</source>
+        <extracomment>One thousand as your language writes it, or ten thousand where it leaves four digits whole: counts take its mark between groups of digits, from its number of digits on. 1000 where counts are written without any grouping.</extracomment>
         <translation>1.000</translation>
     </message>
 </context>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>Deletes each original once its copy is safely on disk.</source>
-        <translation>Löscht jedes Original, sobald seine Kopie sicher auf dem Datenträger liegt.</translation>
+        <translation>Löscht jedes Original, sobald dessen Kopie sicher auf dem Datenträger gespeichert ist.</translation>
     </message>
     <message>
         <source>Dromik Root Path</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>One line per setup or colour file, old path and new path; the lines of files that did not go through carry a warning and say why.</source>
-        <translation>Eine Zeile je Setup- oder Farbschemadatei mit altem und neuem Pfad; Zeilen von Dateien, die nicht wie vorgesehen übertragen wurden, tragen eine Warnung und nennen den Grund.</translation>
+        <translation>Eine Zeile je Setup- oder Farbschemadatei mit altem und neuem Pfad; Zeilen von Dateien, die nicht wie vorgesehen übertragen wurden, sind mit einer Warnung markiert und nennen den Grund.</translation>
     </message>
     <message>
         <source>Parvane %1
@@ -375,9 +375,9 @@ Carries saved car setups and colour schemes from data/settings to data/setups an
 MIT licence. Built with Qt %2, which is under the GNU LGPL version 3. Parvane&apos;s source, the Qt source it was built from and how to build it with a changed Qt: %3</source>
         <translation>Parvane %1
 
-Überträgt gespeicherte Setups und Farbschemas von data/settings nach data/setups und data/colours, benannt nach dem Fahrzeugkürzel.
+Überträgt gespeicherte Setups und Farbschemas von data/settings nach data/setups und data/colours, benannt nach den Fahrzeugkürzeln.
 
-MIT-Lizenz. Erstellt mit Qt %2, das unter der GNU LGPL Version 3 steht. Der Quelltext von Parvane, der Qt-Quelltext, aus dem es erstellt wurde, und wie man es mit einem geänderten Qt erstellt: %3</translation>
+MIT-Lizenz. Erstellt mit Qt %2, das der GNU LGPL Version 3 unterliegt. Quelltext von Parvane, der Qt-Quelltext, mit dem es erstellt wurde, und eine Anleitung zum Erstellen mit einem geänderten Qt: %3</translation>
     </message>
     <message>
         <source>Save list as</source>

@@ -38,7 +38,7 @@
     <message>
         <source>Copying file %1 of %2:
 %3</source>
-        <translation>Copiando archivo %1 de %2:
+        <translation>Copiando el archivo %1 de %2:
 %3</translation>
     </message>
     <message>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>not deleted: the file changed after it was copied</source>
-        <translation>no eliminado: el archivo cambió después de copiarse</translation>
+        <translation>no eliminado: el archivo se modificó después de copiarse</translation>
     </message>
     <message>
         <source>not deleted: %1</source>
@@ -182,15 +182,15 @@
     </message>
     <message>
         <source>Could not open %1 for reading.</source>
-        <translation>No se pudo abrir %1 para lectura.</translation>
+        <translation>No se pudo abrir la carpeta %1 para leerla.</translation>
     </message>
     <message>
         <source>Another run of Parvane is working in %1 right now. Nothing was changed; press Fix again once it has finished.</source>
-        <translation>Otra ejecución de Parvane está en curso en %1. No se ha cambiado nada; pulsa «Reparar» de nuevo cuando termine.</translation>
+        <translation>Otra ejecución de Parvane está en curso en %1. No se ha modificado nada; pulsa «Reparar» de nuevo cuando termine.</translation>
     </message>
     <message>
         <source>Could not keep other runs out of %1: %2. Nothing was changed.</source>
-        <translation>No se pudo impedir que otras ejecuciones usen %1: %2. No se ha cambiado nada.</translation>
+        <translation>No se pudo impedir que otras ejecuciones usaran %1: %2. No se ha modificado nada.</translation>
     </message>
     <message>
         <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>no trash on this file system can take it</source>
-        <translation>ninguna papelera de este sistema de archivos puede recibirlo</translation>
+        <translation>ninguna papelera de este sistema de archivos lo admite</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is a removable drive</source>
@@ -289,8 +289,8 @@
         <translation>no es un archivo normal</translation>
     </message>
     <message>
-        <source>1,000</source>
-        <extracomment>One thousand as your language writes it, or ten thousand where it leaves four digits whole: counts take its mark between groups of digits, from its number of digits on.</extracomment>
+        <source>1000</source>
+        <extracomment>One thousand as your language writes it, or ten thousand where it leaves four digits whole: counts take its mark between groups of digits, from its number of digits on. 1000 where counts are written without any grouping.</extracomment>
         <translation>10.000</translation>
     </message>
 </context>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>The simulator&apos;s root folder. Fix is enabled while it names an existing folder.</source>
-        <translation>La carpeta raíz del simulador. «Reparar» está activo mientras el campo indique una carpeta existente.</translation>
+        <translation>La carpeta raíz del simulador. «Reparar» está disponible mientras el campo indique una carpeta existente.</translation>
     </message>
     <message>
         <source>Browse for the root folder</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>Deletes each original once its copy is safely on disk.</source>
-        <translation>Elimina cada original en cuanto su copia está guardada de forma segura en el disco.</translation>
+        <translation>Elimina cada original en cuanto su copia esté guardada de forma segura en el disco.</translation>
     </message>
     <message>
         <source>Dromik Root Path</source>
@@ -377,7 +377,7 @@ MIT licence. Built with Qt %2, which is under the GNU LGPL version 3. Parvane&ap
 
 Traslada los setups y esquemas de colores guardados de data/settings a data/setups y data/colours, con el código de cada coche.
 
-Licencia MIT. Compilado con Qt %2, que está bajo la GNU LGPL versión 3. El código fuente de Parvane, el código fuente de Qt con el que se compiló y cómo compilarlo con un Qt modificado: %3</translation>
+Licencia MIT. Compilado con Qt %2, que se distribuye bajo la licencia GNU LGPL versión 3. El código fuente de Parvane, el de Qt con el que se compiló y las instrucciones para compilarlo con un Qt modificado: %3</translation>
     </message>
     <message>
         <source>Save list as</source>

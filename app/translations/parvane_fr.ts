@@ -94,15 +94,15 @@
     <name>parvane::MigrationWords</name>
     <message>
         <source>not migrated: unknown car name</source>
-        <translation>non migré&#xa0;: nom de voiture inconnu</translation>
+        <translation>non transféré&#xa0;: nom de voiture inconnu</translation>
     </message>
     <message>
         <source>not migrated: an earlier file of this run has the same new name</source>
-        <translation>non migré&#xa0;: un fichier précédent de cette opération a le même nouveau nom</translation>
+        <translation>non transféré&#xa0;: un fichier traité plus tôt dans cette opération porte le même nouveau nom</translation>
     </message>
     <message>
         <source>not migrated: an earlier file of this run could not be copied to the same new name</source>
-        <translation>non migré&#xa0;: un fichier précédent de cette opération n&apos;a pas pu être copié sous le même nouveau nom</translation>
+        <translation>non transféré&#xa0;: un fichier traité plus tôt dans cette opération n&apos;a pas pu être copié sous ce même nouveau nom</translation>
     </message>
     <message>
         <source>copy failed: the new path names the old file itself</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>not deleted: another file of the old folder has the same new name</source>
-        <translation>non supprimé&#xa0;: un autre fichier de l&apos;ancien dossier a le même nouveau nom</translation>
+        <translation>non supprimé&#xa0;: un autre fichier de l&apos;ancien dossier porte le même nouveau nom</translation>
     </message>
     <message>
         <source>not deleted: the old folder could not be listed to the end</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>the file is larger than the Recycle Bin of its drive may hold</source>
-        <translation>le fichier est plus grand que ce que la Corbeille de son lecteur peut contenir</translation>
+        <translation>le fichier est trop volumineux pour la Corbeille de son lecteur</translation>
     </message>
     <message>
         <source>the path is too long for the Recycle Bin</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>the file is still there after the move to the Recycle Bin</source>
-        <translation>le fichier est toujours là après le déplacement vers la Corbeille</translation>
+        <translation>le fichier est toujours présent après le déplacement vers la Corbeille</translation>
     </message>
     <message>
         <source>copy failed: the folder %1 does not exist</source>
@@ -289,8 +289,8 @@
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>1,000</source>
-        <extracomment>One thousand as your language writes it, or ten thousand where it leaves four digits whole: counts take its mark between groups of digits, from its number of digits on.</extracomment>
+        <source>1000</source>
+        <extracomment>One thousand as your language writes it, or ten thousand where it leaves four digits whole: counts take its mark between groups of digits, from its number of digits on. 1000 where counts are written without any grouping.</extracomment>
         <translation>1&#x202f;000</translation>
     </message>
 </context>
@@ -321,11 +321,11 @@
     </message>
     <message>
         <source>Auto-delete original files</source>
-        <translation>Supprimer automatiquement les originaux</translation>
+        <translation>Supprimer les originaux copiés</translation>
     </message>
     <message>
         <source>Browse for your Dromik root dir</source>
-        <translation>Choisir le dossier racine de Dromik</translation>
+        <translation>Dossier racine de Dromik</translation>
     </message>
     <message>
         <source>Dromik root folder</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>One line per setup or colour file, old path and new path; the lines of files that did not go through carry a warning and say why.</source>
-        <translation>Une ligne par fichier de setup ou de jeu de couleurs, avec l&apos;ancien et le nouveau chemin&#xa0;; les lignes des fichiers qui ont posé problème portent un avertissement et en donnent la raison.</translation>
+        <translation>Une ligne par fichier de setup ou de jeu de couleurs, avec l&apos;ancien et le nouveau chemin&#xa0;; les lignes des fichiers qui ont posé problème sont marquées d&apos;un avertissement et en indiquent la raison.</translation>
     </message>
     <message>
         <source>Parvane %1
@@ -377,7 +377,7 @@ MIT licence. Built with Qt %2, which is under the GNU LGPL version 3. Parvane&ap
 
 Transfère les setups et jeux de couleurs enregistrés de data/settings vers data/setups et data/colours, sous le code de chaque voiture.
 
-Licence MIT. Compilé avec Qt %2, qui est sous licence GNU LGPL version 3. Les sources de Parvane, les sources de Qt à partir desquelles il a été compilé et comment le compiler avec un Qt modifié&#xa0;: %3</translation>
+Licence MIT. Compilé avec Qt %2, qui est distribué sous licence GNU LGPL version 3. Sources de Parvane, sources de Qt ayant servi à le compiler et instructions pour le compiler avec un Qt modifié&#xa0;: %3</translation>
     </message>
     <message>
         <source>Save list as</source>

@@ -94,23 +94,23 @@
     <name>parvane::MigrationWords</name>
     <message>
         <source>not migrated: unknown car name</source>
-        <translation>non migrato: nome dell&apos;auto sconosciuto</translation>
+        <translation>non trasferito: nome dell&apos;auto non riconosciuto</translation>
     </message>
     <message>
         <source>not migrated: an earlier file of this run has the same new name</source>
-        <translation>non migrato: un file precedente di questa esecuzione ha lo stesso nuovo nome</translation>
+        <translation>non trasferito: un file precedente di questa esecuzione ha lo stesso nuovo nome</translation>
     </message>
     <message>
         <source>not migrated: an earlier file of this run could not be copied to the same new name</source>
-        <translation>non migrato: non è stato possibile copiare un file precedente di questa esecuzione con lo stesso nuovo nome</translation>
+        <translation>non trasferito: non è stato possibile copiare un file precedente di questa esecuzione con lo stesso nuovo nome</translation>
     </message>
     <message>
         <source>copy failed: the new path names the old file itself</source>
-        <translation>copia non riuscita: il nuovo percorso indica il vecchio file stesso</translation>
+        <translation>copia non riuscita: il nuovo percorso punta al vecchio file stesso</translation>
     </message>
     <message>
         <source>copy failed: the new path names another file of the old folder</source>
-        <translation>copia non riuscita: il nuovo percorso indica un altro file della vecchia cartella</translation>
+        <translation>copia non riuscita: il nuovo percorso punta a un altro file della vecchia cartella</translation>
     </message>
     <message>
         <source>copy failed: the file at the new path is read-only</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>the file is larger than the Recycle Bin of its drive may hold</source>
-        <translation>il file è più grande di quanto il Cestino della sua unità possa contenere</translation>
+        <translation>il file è più grande di quanto possa contenere il Cestino della sua unità</translation>
     </message>
     <message>
         <source>the path is too long for the Recycle Bin</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>the file is still there after the move to the Recycle Bin</source>
-        <translation>il file è ancora lì dopo lo spostamento nel Cestino</translation>
+        <translation>il file è ancora presente dopo lo spostamento nel Cestino</translation>
     </message>
     <message>
         <source>copy failed: the folder %1 does not exist</source>
@@ -289,8 +289,8 @@
         <translation>non è un file normale</translation>
     </message>
     <message>
-        <source>1,000</source>
-        <extracomment>One thousand as your language writes it, or ten thousand where it leaves four digits whole: counts take its mark between groups of digits, from its number of digits on.</extracomment>
+        <source>1000</source>
+        <extracomment>One thousand as your language writes it, or ten thousand where it leaves four digits whole: counts take its mark between groups of digits, from its number of digits on. 1000 where counts are written without any grouping.</extracomment>
         <translation>1.000</translation>
     </message>
 </context>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>The simulator&apos;s root folder. Fix is enabled while it names an existing folder.</source>
-        <translation>La cartella principale del simulatore. “Ripara” è attivo finché il campo indica una cartella esistente.</translation>
+        <translation>La cartella principale del simulatore. “Ripara” è attivo quando il campo indica una cartella esistente.</translation>
     </message>
     <message>
         <source>Browse for the root folder</source>
@@ -375,9 +375,9 @@ Carries saved car setups and colour schemes from data/settings to data/setups an
 MIT licence. Built with Qt %2, which is under the GNU LGPL version 3. Parvane&apos;s source, the Qt source it was built from and how to build it with a changed Qt: %3</source>
         <translation>Parvane %1
 
-Trasferisce i setup e gli schemi colori salvati da data/settings a data/setups e data/colours, con il codice di ogni auto.
+Trasferisce i setup e gli schemi colori salvati da data/settings a data/setups e data/colours, rinominandoli con il codice dell&apos;auto.
 
-Licenza MIT. Compilato con Qt %2, che è distribuito con licenza GNU LGPL versione 3. Il codice sorgente di Parvane, quello di Qt da cui è stato compilato e come ricompilarlo con un Qt modificato: %3</translation>
+Licenza MIT. Compilato con Qt %2, che è distribuito con licenza GNU LGPL versione 3. Il codice sorgente di Parvane, quello di Qt usato per compilarlo e le istruzioni per compilarlo con un Qt modificato: %3</translation>
     </message>
     <message>
         <source>Save list as</source>

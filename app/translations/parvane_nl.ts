@@ -94,15 +94,15 @@
     <name>parvane::MigrationWords</name>
     <message>
         <source>not migrated: unknown car name</source>
-        <translation>niet gemigreerd: onbekende autonaam</translation>
+        <translation>niet overgezet: onbekende autonaam</translation>
     </message>
     <message>
         <source>not migrated: an earlier file of this run has the same new name</source>
-        <translation>niet gemigreerd: een eerder bestand in deze bewerking heeft dezelfde nieuwe naam</translation>
+        <translation>niet overgezet: een eerder bestand in deze bewerking heeft dezelfde nieuwe naam</translation>
     </message>
     <message>
         <source>not migrated: an earlier file of this run could not be copied to the same new name</source>
-        <translation>niet gemigreerd: een eerder bestand in deze bewerking kon niet onder dezelfde nieuwe naam worden gekopieerd</translation>
+        <translation>niet overgezet: een eerder bestand in deze bewerking kon niet onder dezelfde nieuwe naam worden gekopieerd</translation>
     </message>
     <message>
         <source>copy failed: the new path names the old file itself</source>
@@ -206,11 +206,11 @@
     </message>
     <message>
         <source>the file that stood at the new path is in the Recycle Bin</source>
-        <translation>het bestand dat op het nieuwe pad stond, staat in de Prullenbak</translation>
+        <translation>het bestand dat op het nieuwe pad stond, staat nu in de Prullenbak</translation>
     </message>
     <message>
         <source>the file that stood at the new path is in the trash</source>
-        <translation>het bestand dat op het nieuwe pad stond, staat in de prullenbak</translation>
+        <translation>het bestand dat op het nieuwe pad stond, staat nu in de prullenbak</translation>
     </message>
     <message>
         <source>Files moved to the Recycle Bin: %1</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is a removable drive</source>
-        <translation>het station heeft geen Prullenbak: het is een verwisselbaar station</translation>
+        <translation>het station heeft geen Prullenbak: het is een verwisselbare schijf</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is a network drive</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>the drive has no Recycle Bin: a policy of this computer turns it off</source>
-        <translation>het station heeft geen Prullenbak: een beleid van deze computer schakelt hem uit</translation>
+        <translation>het station heeft geen Prullenbak: hij is door een beleid op deze computer uitgeschakeld</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is turned off for this drive</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>the file is larger than the Recycle Bin of its drive may hold</source>
-        <translation>het bestand is groter dan de Prullenbak van zijn station mag bevatten</translation>
+        <translation>het bestand is groter dan de Prullenbak van het station toestaat</translation>
     </message>
     <message>
         <source>the path is too long for the Recycle Bin</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>the file is still there after the move to the Recycle Bin</source>
-        <translation>het bestand staat er nog na het verplaatsen naar de Prullenbak</translation>
+        <translation>het bestand staat er na het verplaatsen naar de Prullenbak nog steeds</translation>
     </message>
     <message>
         <source>copy failed: the folder %1 does not exist</source>
@@ -289,8 +289,8 @@
         <translation>het is geen gewoon bestand</translation>
     </message>
     <message>
-        <source>1,000</source>
-        <extracomment>One thousand as your language writes it, or ten thousand where it leaves four digits whole: counts take its mark between groups of digits, from its number of digits on.</extracomment>
+        <source>1000</source>
+        <extracomment>One thousand as your language writes it, or ten thousand where it leaves four digits whole: counts take its mark between groups of digits, from its number of digits on. 1000 where counts are written without any grouping.</extracomment>
         <translation>1.000</translation>
     </message>
 </context>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>The simulator&apos;s root folder. Fix is enabled while it names an existing folder.</source>
-        <translation>De hoofdmap van de simulator. “Repareren” is beschikbaar zolang het veld een bestaande map aangeeft.</translation>
+        <translation>De hoofdmap van de simulator. “Repareren” is beschikbaar zolang er een bestaande map in het veld staat.</translation>
     </message>
     <message>
         <source>Browse for the root folder</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>One line per setup or colour file, old path and new path; the lines of files that did not go through carry a warning and say why.</source>
-        <translation>Eén regel per setup- of kleurenschemabestand, met het oude en nieuwe pad; regels van bestanden met problemen hebben een waarschuwing en vermelden de reden.</translation>
+        <translation>Eén regel per setup- of kleurenschemabestand, met het oude en het nieuwe pad; bij bestanden waarbij iets is misgegaan, toont de regel een waarschuwing en de reden.</translation>
     </message>
     <message>
         <source>Parvane %1

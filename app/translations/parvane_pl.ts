@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>copy failed: the new path names the old file itself</source>
-        <translation>błąd kopiowania: nowa ścieżka wskazuje na sam stary plik</translation>
+        <translation>błąd kopiowania: nowa ścieżka wskazuje na ten sam stary plik</translation>
     </message>
     <message>
         <source>copy failed: the new path names another file of the old folder</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>copy failed: a folder, pipe or device stands at the new path</source>
-        <translation>błąd kopiowania: pod nową ścieżką jest folder, potok lub urządzenie</translation>
+        <translation>błąd kopiowania: pod nową ścieżką znajduje się folder, potok lub urządzenie</translation>
     </message>
     <message>
         <source>copy failed: a file stands at the new path, and the old folder could not be listed to the end</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>not deleted: the file changed after it was copied</source>
-        <translation>nie usunięto: plik zmienił się po skopiowaniu</translation>
+        <translation>nie usunięto: plik został zmieniony po skopiowaniu</translation>
     </message>
     <message>
         <source>not deleted: %1</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Could not open %1 for reading.</source>
-        <translation>Nie udało się otworzyć %1 do odczytu.</translation>
+        <translation>Nie udało się otworzyć folderu %1 do odczytu.</translation>
     </message>
     <message>
         <source>Another run of Parvane is working in %1 right now. Nothing was changed; press Fix again once it has finished.</source>
@@ -206,11 +206,11 @@
     </message>
     <message>
         <source>the file that stood at the new path is in the Recycle Bin</source>
-        <translation>plik, który był pod nową ścieżką, jest w Koszu</translation>
+        <translation>plik, który wcześniej był pod nową ścieżką, jest teraz w Koszu</translation>
     </message>
     <message>
         <source>the file that stood at the new path is in the trash</source>
-        <translation>plik, który był pod nową ścieżką, jest w koszu</translation>
+        <translation>plik, który wcześniej był pod nową ścieżką, jest teraz w koszu</translation>
     </message>
     <message>
         <source>Files moved to the Recycle Bin: %1</source>
@@ -226,39 +226,39 @@
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is a removable drive</source>
-        <translation>dysk nie ma Kosza: to dysk wymienny</translation>
+        <translation>dysk nie ma Kosza, ponieważ jest dyskiem wymiennym</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is a network drive</source>
-        <translation>dysk nie ma Kosza: to dysk sieciowy</translation>
+        <translation>dysk nie ma Kosza, ponieważ jest dyskiem sieciowym</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is a CD or DVD drive</source>
-        <translation>dysk nie ma Kosza: to napęd CD lub DVD</translation>
+        <translation>dysk nie ma Kosza, ponieważ jest napędem CD lub DVD</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is a RAM disk</source>
-        <translation>dysk nie ma Kosza: to dysk RAM</translation>
+        <translation>dysk nie ma Kosza, ponieważ jest dyskiem RAM</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: Windows cannot tell what kind of drive it is</source>
-        <translation>dysk nie ma Kosza: Windows nie potrafi ustalić rodzaju dysku</translation>
+        <translation>dysk nie ma Kosza, ponieważ system Windows nie potrafi ustalić jego typu</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: a policy of this computer turns it off</source>
-        <translation>dysk nie ma Kosza: zasady tego komputera go wyłączają</translation>
+        <translation>dysk nie ma Kosza, ponieważ zasady tego komputera wyłączają Kosz</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is turned off for this drive</source>
-        <translation>dysk nie ma Kosza: jest wyłączony dla tego dysku</translation>
+        <translation>dysk nie ma Kosza, ponieważ Kosz jest na nim wyłączony</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: Windows finds none</source>
-        <translation>dysk nie ma Kosza: Windows żadnego nie znajduje</translation>
+        <translation>system Windows nie znajduje Kosza na tym dysku</translation>
     </message>
     <message>
         <source>the file is larger than the Recycle Bin of its drive may hold</source>
-        <translation>plik jest większy, niż może pomieścić Kosz jego dysku</translation>
+        <translation>plik jest za duży, by zmieścić się w Koszu na swoim dysku</translation>
     </message>
     <message>
         <source>the path is too long for the Recycle Bin</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>the Recycle Bin cannot take a file of this name</source>
-        <translation>Kosz nie przyjmie pliku o tej nazwie</translation>
+        <translation>Kosz nie może przyjąć pliku o tej nazwie</translation>
     </message>
     <message>
         <source>the move to the Recycle Bin was cancelled</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>the file is still there after the move to the Recycle Bin</source>
-        <translation>plik nadal jest na miejscu po przeniesieniu do Kosza</translation>
+        <translation>plik nadal jest na swoim miejscu po próbie przeniesienia do Kosza</translation>
     </message>
     <message>
         <source>copy failed: the folder %1 does not exist</source>
@@ -289,8 +289,8 @@
         <translation>to nie jest zwykły plik</translation>
     </message>
     <message>
-        <source>1,000</source>
-        <extracomment>One thousand as your language writes it, or ten thousand where it leaves four digits whole: counts take its mark between groups of digits, from its number of digits on.</extracomment>
+        <source>1000</source>
+        <extracomment>One thousand as your language writes it, or ten thousand where it leaves four digits whole: counts take its mark between groups of digits, from its number of digits on. 1000 where counts are written without any grouping.</extracomment>
         <translation>10&#xa0;000</translation>
     </message>
 </context>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>One line per setup or colour file, old path and new path; the lines of files that did not go through carry a warning and say why.</source>
-        <translation>Jeden wiersz na każdy plik setupu lub schematu kolorów, ze starą i nową ścieżką; wiersze plików z problemami mają ostrzeżenie i podają przyczynę.</translation>
+        <translation>Jeden wiersz na każdy plik setupu lub schematu kolorów, ze starą i nową ścieżką; wiersze plików z problemami są oznaczone ostrzeżeniem i podają przyczynę.</translation>
     </message>
     <message>
         <source>Parvane %1
@@ -375,9 +375,9 @@ Carries saved car setups and colour schemes from data/settings to data/setups an
 MIT licence. Built with Qt %2, which is under the GNU LGPL version 3. Parvane&apos;s source, the Qt source it was built from and how to build it with a changed Qt: %3</source>
         <translation>Parvane %1
 
-Przenosi zapisane setupy i schematy kolorów z data/settings do data/setups i data/colours, pod kodami samochodów.
+Przenosi zapisane setupy i schematy kolorów z data/settings do data/setups i data/colours, nadając im nazwy z kodami samochodów.
 
-Licencja MIT. Zbudowano przy użyciu Qt %2, objętego licencją GNU LGPL w wersji 3. Kod źródłowy Parvane, kod źródłowy Qt, z którego go zbudowano, oraz instrukcja, jak zbudować go ze zmodyfikowaną biblioteką Qt: %3</translation>
+Licencja MIT. Zbudowano przy użyciu biblioteki Qt %2, objętej licencją GNU LGPL w wersji 3. Kod źródłowy Parvane, kod źródłowy Qt, z którego go zbudowano, oraz instrukcja, jak zbudować go ze zmodyfikowaną biblioteką Qt: %3</translation>
     </message>
     <message>
         <source>Save list as</source>
@@ -389,7 +389,7 @@ Licencja MIT. Zbudowano przy użyciu Qt %2, objętego licencją GNU LGPL w wersj
     </message>
     <message>
         <source>Could not save the list to %1: %2</source>
-        <translation>Nie udało się zapisać listy do pliku %1: %2</translation>
+        <translation>Nie udało się zapisać listy w pliku %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Browse for Folder</source>
-        <translation>Selecionar pasta</translation>
+        <translation>Escolher pasta</translation>
     </message>
     <message>
         <source>Folders</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Another run of Parvane is working in %1 right now. Nothing was changed; press Fix again once it has finished.</source>
-        <translation>Outra execução do Parvane está em andamento em %1. Nada foi alterado; pressione “Corrigir” novamente quando ela terminar.</translation>
+        <translation>Outra execução do Parvane está em andamento em %1. Nada foi alterado; clique em “Corrigir” novamente quando ela terminar.</translation>
     </message>
     <message>
         <source>Could not keep other runs out of %1: %2. Nothing was changed.</source>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>not deleted: another program removed the file after it was copied</source>
-        <translation>não excluído: outro programa removeu o arquivo depois de copiado</translation>
+        <translation>não excluído: outro programa removeu o arquivo depois que ele foi copiado</translation>
     </message>
     <message>
         <source>the file that stood at the new path is in the Recycle Bin</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>no trash on this file system can take it</source>
-        <translation>nenhuma lixeira deste sistema de arquivos pode recebê-lo</translation>
+        <translation>nenhuma lixeira deste sistema de arquivos pode aceitá-lo</translation>
     </message>
     <message>
         <source>the drive has no Recycle Bin: it is a removable drive</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>the file is larger than the Recycle Bin of its drive may hold</source>
-        <translation>o arquivo é maior do que a Lixeira da sua unidade pode conter</translation>
+        <translation>o arquivo é maior do que a Lixeira da unidade comporta</translation>
     </message>
     <message>
         <source>the path is too long for the Recycle Bin</source>
@@ -270,11 +270,11 @@
     </message>
     <message>
         <source>the move to the Recycle Bin was cancelled</source>
-        <translation>a operação de mover para a Lixeira foi cancelada</translation>
+        <translation>o envio para a Lixeira foi cancelado</translation>
     </message>
     <message>
         <source>the file is still there after the move to the Recycle Bin</source>
-        <translation>o arquivo continua lá depois de ser movido para a Lixeira</translation>
+        <translation>o arquivo continua no mesmo lugar depois do envio para a Lixeira</translation>
     </message>
     <message>
         <source>copy failed: the folder %1 does not exist</source>
@@ -289,8 +289,8 @@
         <translation>não é um arquivo comum</translation>
     </message>
     <message>
-        <source>1,000</source>
-        <extracomment>One thousand as your language writes it, or ten thousand where it leaves four digits whole: counts take its mark between groups of digits, from its number of digits on.</extracomment>
+        <source>1000</source>
+        <extracomment>One thousand as your language writes it, or ten thousand where it leaves four digits whole: counts take its mark between groups of digits, from its number of digits on. 1000 where counts are written without any grouping.</extracomment>
         <translation>1.000</translation>
     </message>
 </context>
@@ -321,11 +321,11 @@
     </message>
     <message>
         <source>Auto-delete original files</source>
-        <translation>Excluir os originais automaticamente</translation>
+        <translation>Excluir originais automaticamente</translation>
     </message>
     <message>
         <source>Browse for your Dromik root dir</source>
-        <translation>Selecionar a pasta raiz do Dromik</translation>
+        <translation>Escolher pasta raiz do Dromik</translation>
     </message>
     <message>
         <source>Dromik root folder</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Browse for the root folder</source>
-        <translation>Selecionar a pasta raiz</translation>
+        <translation>Escolher a pasta raiz</translation>
     </message>
     <message>
         <source>Opens the folder browser; Ctrl+Enter in the field does the same.</source>
@@ -345,11 +345,11 @@
     </message>
     <message>
         <source>Browse for the root folder (Ctrl+Enter)</source>
-        <translation>Selecionar a pasta raiz (Ctrl+Enter)</translation>
+        <translation>Escolher a pasta raiz (Ctrl+Enter)</translation>
     </message>
     <message>
         <source>Copies the setups and colour schemes of data/settings into data/setups and data/colours under their new names.</source>
-        <translation>Copia os setups e esquemas de cores de data/settings para data/setups e data/colours com os novos nomes.</translation>
+        <translation>Copia os setups e esquemas de cores de data/settings para data/setups e data/colours com os nomes novos.</translation>
     </message>
     <message>
         <source>Deletes each original once its copy is safely on disk.</source>
@@ -377,7 +377,7 @@ MIT licence. Built with Qt %2, which is under the GNU LGPL version 3. Parvane&ap
 
 Transfere os setups e esquemas de cores salvos de data/settings para data/setups e data/colours, com o código de cada carro.
 
-Licença MIT. Compilado com Qt %2, que está sob a GNU LGPL versão 3. O código-fonte do Parvane, o código-fonte do Qt a partir do qual foi compilado e como compilá-lo com um Qt modificado: %3</translation>
+Licença MIT. Compilado com o Qt %2, distribuído sob a licença GNU LGPL versão 3. O código-fonte do Parvane, o código-fonte do Qt usado na compilação e instruções para compilá-lo com um Qt modificado: %3</translation>
     </message>
     <message>
         <source>Save list as</source>

@@ -107,10 +107,12 @@ struct MigrationWords {
 
     /// How counts are written: the smallest count whose digits are grouped, as the language
     /// writes it. Counts take its mark between groups of three digits, from its number of
-    /// digits on: "1,000" gives 7,808 and 18,546; "10.000" gives 7808 and 18.546.
+    /// digits on: "1.000" gives 7.808 and 18.546; "10.000" gives 7808 and 18.546. The English
+    /// counts are plain digits, as they always were, and so is this.
     //: One thousand as your language writes it, or ten thousand where it leaves four digits
     //: whole: counts take its mark between groups of digits, from its number of digits on.
-    Sentence smallestGroupedNumber = English("1,000");
+    //: 1000 where counts are written without any grouping.
+    Sentence smallestGroupedNumber = English("1000");
 
     // The report's lines; %1: a count, or the system's reason.
     Sentence filesUpdated = English("Files updated: %1");

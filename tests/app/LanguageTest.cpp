@@ -30,7 +30,7 @@ void LanguageTest::speaksTheFirstLanguageWithACatalogue() {
     if (expected == QLatin1String("en")) {
         QCOMPARE(window.BtnFix->text(), QStringLiteral("Fix"));
         QCOMPARE(qtCancel, QStringLiteral("Cancel"));
-        QCOMPARE(report, QStringLiteral("Files updated: 1,234\nFiles deleted: 0"));
+        QCOMPARE(report, QStringLiteral("Files updated: 1234\nFiles deleted: 0"));
         return;
     }
     QTranslator own;

@@ -25,6 +25,12 @@ QString Fault(const QString& what, const QString& text, int width, int room) {
     return QStringLiteral("%1 \"%2\": %3 px in %4 px").arg(what, text).arg(width).arg(room);
 }
 
+// A count as the language writes it; the English texts have always written plain digits.
+QString CountAsWritten(const QString& language, int count) {
+    return language == QLatin1String("en") ? QString::number(count)
+                                           : QLocale(language).toString(count);
+}
+
 }  // namespace
 
 class TextFitTest final : public QObject {
@@ -145,7 +151,7 @@ void TextFitTest::progressTextFitsTheBox() {
         const QLabel* label = dialog->findChild<QLabel*>();
         QVERIFY(label != nullptr);
         const QString firstLine = label->text().section('\n', 0, 0);
-        QVERIFY2(firstLine.contains(QLocale(language).toString(200000)), qPrintable(firstLine));
+        QVERIFY2(firstLine.contains(CountAsWritten(language, 200000)), qPrintable(firstLine));
         QVERIFY2(
             label->fontMetrics().horizontalAdvance(firstLine) <= label->width(),
             qPrintable(Fault("progress", firstLine,
@@ -165,10 +171,9 @@ void TextFitTest::countsAreWrittenAsTheLanguageDoes() {
     QFETCH(QString, language);
     speak(language);
     const MigrationWords words = TranslatedMigrationWords();
-    const QLocale locale(language);
     for (const int count : {0, 999, 1000, 7808, 18546, 654321}) {
         QCOMPARE(QString::fromStdString(NumberText(static_cast<std::uint64_t>(count), words)),
-                 locale.toString(count));
+                 CountAsWritten(language, count));
     }
 }
 

@@ -227,9 +227,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{
             "countsOnly", {.updated = 12, .deleted = 3}, "Files updated: 12\nFiles deleted: 3"},
         ReportCase{"nothingDone", {}, "Files updated: 0\nFiles deleted: 0"},
-        ReportCase{"countsGrouped",
+        ReportCase{"englishCountsArePlainDigits",
                    {.updated = 18546, .deleted = 7808, .skipped = 1234567},
-                   "Files updated: 18,546\nFiles deleted: 7,808\nFiles skipped: 1,234,567"},
+                   "Files updated: 18546\nFiles deleted: 7808\nFiles skipped: 1234567"},
         ReportCase{"skipped",
                    {.updated = 1, .deleted = 0, .skipped = 2},
                    "Files updated: 1\nFiles deleted: 0\nFiles skipped: 2"},
@@ -344,10 +344,10 @@ TEST_P(NumberTextTest, GroupsTheDigitsAsTheWordsShow) {
 
 INSTANTIATE_TEST_SUITE_P(
     MigrationText, NumberTextTest,
-    testing::Values(NumberCase{"englishZero", "1,000", 0, "0"},
-                    NumberCase{"englishBelowAThousand", "1,000", 999, "999"},
-                    NumberCase{"englishThousands", "1,000", 7808, "7,808"},
-                    NumberCase{"englishMillions", "1,000", 1234567, "1,234,567"},
+    testing::Values(NumberCase{"commaZero", "1,000", 0, "0"},
+                    NumberCase{"commaBelowAThousand", "1,000", 999, "999"},
+                    NumberCase{"commaThousands", "1,000", 7808, "7,808"},
+                    NumberCase{"commaMillions", "1,000", 1234567, "1,234,567"},
                     NumberCase{"germanDot", "1.000", 18546, "18.546"},
                     NumberCase{"frenchNarrowNoBreakSpace", "1\u202f000", 18546, "18\u202f546"},
                     NumberCase{"polishFourDigitsStayWhole", "10\u00a0000", 7808, "7808"},
