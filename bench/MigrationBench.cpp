@@ -410,7 +410,8 @@ struct Contender {
 void TakeTurns(const Tree& tree, std::vector<Contender>& contenders, int passes) {
     for (int pass = 0; pass < passes; ++pass) {
         for (std::size_t turn = 0; turn < contenders.size(); ++turn) {
-            Contender& contender = contenders[(pass + turn) % contenders.size()];
+            Contender& contender =
+                contenders[(static_cast<std::size_t>(pass) + turn) % contenders.size()];
             tree.reset(contender.start);
             contender.seconds.push_back(contender.timedWork());
         }

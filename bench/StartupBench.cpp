@@ -54,13 +54,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    const int programs = argc - 2;
+    const auto programs = static_cast<std::size_t>(argc - 2);
     std::vector<std::vector<double>> times(programs);
-    for (int program = 0; program < programs; ++program) {
+    for (std::size_t program = 0; program < programs; ++program) {
         SecondsUntilShown(argv[2 + program]);  // warms the disk cache
     }
     for (int run = 0; run < runs; ++run) {
-        for (int program = 0; program < programs; ++program) {
+        for (std::size_t program = 0; program < programs; ++program) {
             const double seconds = SecondsUntilShown(argv[2 + program]);
             if (seconds < 0) {
                 std::fprintf(stderr, "%s did not report its window shown\n", argv[2 + program]);
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     }
     std::printf("%-24s %10s %8s\n", "program", "median ms", "ratio");
     double first = 0;
-    for (int program = 0; program < programs; ++program) {
+    for (std::size_t program = 0; program < programs; ++program) {
         auto& values = times[program];
         std::ranges::sort(values);
         const double median = values[values.size() / 2];

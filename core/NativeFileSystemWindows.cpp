@@ -201,7 +201,8 @@ Outcome FlushCopy(const std::wstring& path) {
         return LastError();
     }
     const bool readOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
-    if (readOnly && !::SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) {
+    if (readOnly &&
+        !::SetFileAttributesW(path.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY})) {
         return LastError();
     }
     Outcome flushed = Outcome::Success();

@@ -88,7 +88,7 @@ public:
             addEntry(i);
         }
         autoDelete = chance(0.5);
-        m_faultChance = std::array{0.0, 0.05, 0.2, 0.5}[pick(0, 3)];
+        m_faultChance = std::array{0.0, 0.05, 0.2, 0.5}[static_cast<std::size_t>(pick(0, 3))];
         m_killChance = chance(0.2) ? 0.05 : 0.0;
         m_powerCutChance = chance(0.15) ? 0.1 : 0.0;
         m_saveOverChance = chance(0.2) ? 0.3 : 0.0;

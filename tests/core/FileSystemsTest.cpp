@@ -167,7 +167,7 @@ TEST_P(WriteBackErrorTest, EveryCopyTheDiskLostIsMarkedAndItsOriginalStays) {
     ASSERT_EQ(view.records.size(), originals.size());
     std::vector<std::string> lost;
     std::vector<std::string> claimedButDamaged;
-    int markedNotFlushed = 0;
+    std::size_t markedNotFlushed = 0;
     for (const FileRecord& record : view.records) {
         const auto original = std::ranges::find_if(originals, [&](const Original& candidate) {
             return Utf8(candidate.oldPath) == record.oldPath;
@@ -185,7 +185,7 @@ TEST_P(WriteBackErrorTest, EveryCopyTheDiskLostIsMarkedAndItsOriginalStays) {
     }
     EXPECT_EQ(lost, std::vector<std::string>{});
     EXPECT_EQ(claimedButDamaged, std::vector<std::string>{});
-    EXPECT_GT(markedNotFlushed, 0) << "the disk took every copy; the test proves nothing";
+    EXPECT_GT(markedNotFlushed, 0U) << "the disk took every copy; the test proves nothing";
     ASSERT_EQ(view.summaries.size(), 1U);
     EXPECT_EQ(view.summaries.front().updated + markedNotFlushed, originals.size());
 }

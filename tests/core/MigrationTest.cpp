@@ -551,8 +551,8 @@ TEST_P(FlushFailureTest, MarksEveryCopyOnThatFileSystemAndKeepsTheirOriginals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Migration, FlushFailureTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "AutoDelete" : "KeepOriginals";
+                         [](const testing::TestParamInfo<bool>& row) {
+                             return row.param ? "AutoDelete" : "KeepOriginals";
                          });
 
 struct ChangeCase : TableRow<ChangeCase> {

@@ -260,8 +260,8 @@ TEST_F(RealFaultTest, RunKilledAtRandomPointsThenRunAgainLosesNothingAndFinishes
         const pid_t child = ::fork();
         if (child == 0) {
             RecordingView view(Utf8(root), true);
-            NativeFileSystem fileSystem;
-            RunMigration(view, fileSystem);
+            NativeFileSystem childFileSystem;
+            RunMigration(view, childFileSystem);
             ::_exit(0);
         }
         std::this_thread::sleep_for(

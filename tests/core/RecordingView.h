@@ -39,13 +39,12 @@ public:
         listingStops.push_back(reason);
     }
     void endListUpdate() override { calls.push_back("end"); }
-    bool keepGoing(const RunProgress& progress) override {
-        if (beforeCopy && !progress.deleting) {
-            beforeCopy(progress.done);
+    bool keepGoing(const RunProgress& now) override {
+        if (beforeCopy && !now.deleting) {
+            beforeCopy(now.done);
         }
-        this->progress.push_back(
-            {progress.done, progress.total, std::string(progress.currentName), progress.deleting});
-        return progress.deleting || !m_cancelAfter || progress.done < *m_cancelAfter;
+        progress.push_back({now.done, now.total, std::string(now.currentName), now.deleting});
+        return now.deleting || !m_cancelAfter || now.done < *m_cancelAfter;
     }
     void showReport(const RunSummary& summary) override {
         calls.push_back("information");
