@@ -136,8 +136,8 @@ TEST_P(UnreadableSourceTest, LeavesNoFileAndTheEarlierCopyAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowsFileSystem, UnreadableSourceTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "withEarlierCopy" : "withoutEarlierCopy";
+                         [](const testing::TestParamInfo<bool>& row) {
+                             return row.param ? "withEarlierCopy" : "withoutEarlierCopy";
                          });
 
 TEST_F(WindowsFileSystemTest, NewNamesDifferingOnlyInCaseCollide) {
@@ -209,14 +209,13 @@ protected:
     // Every file in the trash whose entry names the file that stood at `original`, sorted by
     // its bytes.
     std::vector<TrashedFile> trashedFrom(const fs::path& original) const {
-        const fs::path& trash = homeTrash;
         const std::string origin = "Path=" + UnixPathOf(original).value_or("?");
         std::vector<TrashedFile> files;
-        for (const auto& info : fs::directory_iterator(trash / "info")) {
+        for (const auto& info : fs::directory_iterator(homeTrash / "info")) {
             std::istringstream lines(read(info.path()));
             for (std::string line; std::getline(lines, line);) {
                 if (PercentDecoded(line) == origin) {
-                    const fs::path file = trash / "files" / info.path().stem();
+                    const fs::path file = homeTrash / "files" / info.path().stem();
                     files.push_back({file, read(file)});
                 }
             }
@@ -227,7 +226,7 @@ protected:
     std::size_t copiesInTrash(const std::string& bytes) const {
         std::size_t copies = 0;
         for (const auto& file : fs::directory_iterator(homeTrash / "files")) {
-            copies += read(file.path()) == bytes ? 1 : 0;
+            copies += read(file.path()) == bytes ? 1U : 0U;
         }
         return copies;
     }
