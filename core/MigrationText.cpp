@@ -172,7 +172,7 @@ std::pair<std::size_t, char32_t> DecodeUtf8(std::string_view text) {
     if (length == 0 || text.size() < length) {
         return {0, 0};
     }
-    char32_t codePoint = length == 1 ? byte(0) : byte(0) & (0x7F >> length);
+    char32_t codePoint = length == 1 ? char32_t{byte(0)} : byte(0) & (char32_t{0x7F} >> length);
     for (std::size_t i = 1; i < length; ++i) {
         if ((byte(i) & 0xC0) != 0x80) {
             return {0, 0};
