@@ -70,6 +70,10 @@ TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWi
       m_fileSystem(fileSystem),
       m_dialogs(std::move(dialogs)),
       m_words(TranslatedMigrationWords()) {
+    // Before any control exists: with a screen reader running, each control's interface is made
+    // as the control is, and kept.
+    QAccessible::installFactory(MainWindowAccessible);
+    InstallButtonAccessibility();
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(tr("Dromik Parvane"));
     LAFStyler = Named(new LookAndFeelController(this), "LAFStyler");
@@ -88,8 +92,6 @@ TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWi
     DlgBrowse = Named(new FolderBrowser(*m_dialogs, this), "DlgBrowse");
     DlgBrowse->Title = tr("Browse for your Dromik root dir");
 
-    QAccessible::installFactory(MainWindowAccessible);
-    InstallButtonAccessibility();
     Describe(EditDromikRootPath, tr("Dromik root folder"),
              tr("The simulator's root folder. Fix is enabled while it names an existing folder."));
     Describe(EditDromikRootPath->ellipsisButton(), tr("Browse for the root folder"),
