@@ -49,7 +49,7 @@ QString TextFilesFilter() {
 
 namespace {
 
-// The window's buttons, in screen coordinates, were its frame at `frame`.
+// The window's buttons, in screen coordinates, if its frame were at `frame`.
 QRect ButtonsWithFrameAt(const QWidget& window, const QRect& frame) {
     const QPoint inner = frame.topLeft() + (window.geometry().topLeft() - window.pos());
     QRect buttons;
