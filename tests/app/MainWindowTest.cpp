@@ -681,13 +681,17 @@ void MainWindowTest::nothingStartsARunOrTheBrowserWhileARunIsBusy() {
             return;
         }
         fixOffDuringRun = AccessibleState(m_window->BtnFix).disabled;
-        // A screen reader presses Fix and the browse button, a queued click and Ctrl+Enter arrive.
+        // A screen reader presses Fix and the browse button, a queued click and Ctrl+Enter arrive,
+        // and Fix, which keeps the focus, is clicked and takes Space and Enter.
         press(m_window->BtnFix);
         press(m_window->EditDromikRootPath->ellipsisButton());
         m_window->BtnFixClick(m_window->BtnFix);
         QTest::keyClick(m_window->EditDromikRootPath, Qt::Key_Return, Qt::ControlModifier);
-        // Each reached its button: the browse button clicked, and Fix, which would have been
-        // held down until it clicks a moment later, did not take the press.
+        QTest::mouseClick(m_window->BtnFix, Qt::LeftButton);
+        QTest::keyClick(m_window->BtnFix, Qt::Key_Space);
+        QTest::keyClick(m_window->BtnFix, Qt::Key_Return);
+        // Each reached its button: the browse button clicked; Fix took no click, nor a press that
+        // would hold it down to click a moment later.
         QCOMPARE(browseClicks.count(), 1);
         QVERIFY(!m_window->BtnFix->isDown());
         QCOMPARE(fixClicks.count(), 0);
@@ -700,6 +704,9 @@ void MainWindowTest::nothingStartsARunOrTheBrowserWhileARunIsBusy() {
     QCOMPARE(m_window->ListFiles->lines().size(), 2);
     // Once the run is over, Fix works again.
     QVERIFY(m_window->BtnFix->isEnabled());
+    QVERIFY(!AccessibleState(m_window->BtnFix).disabled);
+    QTest::keyClick(m_window->BtnFix, Qt::Key_Space);
+    QCOMPARE(m_dialogs->information.size(), std::size_t{2});
 }
 
 void MainWindowTest::fixKeepsTheFocusThroughARunAndItsReport() {
