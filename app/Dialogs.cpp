@@ -2,15 +2,18 @@
 #include "Dialogs.h"
 
 #include <QtWidgets/qtwidgetsglobal.h>
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
-#include <QSet>
 #if QT_CONFIG(filedialog)
 #include <QFileDialog>
 #else
@@ -49,14 +52,38 @@ QString TextFilesFilter() {
 
 namespace {
 
-void MoveFrameToCentre(QWidget& window) {
+// The window's buttons, in screen coordinates, if its frame were at `frame`.
+QRect ButtonsWithFrameAt(const QWidget& window, const QRect& frame) {
+    const QPoint inner = frame.topLeft() + (window.geometry().topLeft() - window.pos());
+    QRect buttons;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(&window)) {
+            buttons |= QRect(button->mapTo(&window, QPoint(0, 0)), button->size());
+        }
+    }
+    return buttons.translated(inner);
+}
+
+// Moves the window's frame to the middle of its screen, or, when one of its buttons would lie at
+// `keepClear`, lower by as much as takes the buttons below it (higher where the screen ends).
+void MoveFrameToCentre(QWidget& window, std::optional<QPoint> keepClear = std::nullopt) {
     const QScreen* screen =
         window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return;
     }
+    const QRect available = screen->availableGeometry();
     QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
+    frame.moveCenter(available.center());
+    constexpr int kClearance = 12;
+    const QRect buttons = ButtonsWithFrameAt(window, frame);
+    if (keepClear &&
+        buttons.adjusted(-kClearance, -kClearance, kClearance, kClearance).contains(*keepClear)) {
+        frame.translate(0, keepClear->y() + kClearance - buttons.top());
+        if (frame.bottom() > available.bottom()) {
+            frame.moveBottom(keepClear->y() - kClearance);
+        }
+    }
     window.move(frame.topLeft());
 }
 
@@ -65,8 +92,11 @@ void MoveFrameToCentre(QWidget& window) {
 // where `followResizes`, each time it grows or shrinks, as a message box does for its details.
 class KeepCentred final : public QObject {
 public:
-    KeepCentred(QWidget& window, bool followResizes)
-        : QObject(&window), m_window(window), m_followResizes(followResizes) {
+    KeepCentred(QWidget& window, bool followResizes, bool clearOfPointer)
+        : QObject(&window),
+          m_window(window),
+          m_followResizes(followResizes),
+          m_clearOfPointer(clearOfPointer) {
         window.installEventFilter(this);
     }
 
@@ -81,7 +111,10 @@ protected:
                 // A box takes its final size as it is first shown. Later shows (a window
                 // restored from the task bar) leave it where the user put it.
                 if (!std::exchange(m_shown, true)) {
-                    MoveFrameToCentre(m_window);
+                    if (m_clearOfPointer) {
+                        m_pointerAtOpening = QCursor::pos();
+                    }
+                    MoveFrameToCentre(m_window, m_pointerAtOpening);
                 }
                 break;
             case QEvent::Move:
@@ -89,7 +122,7 @@ protected:
                 if ((framed && !m_centredFramed) ||
                     (m_followResizes && event->type() == QEvent::Resize)) {
                     m_centredFramed = m_centredFramed || framed;
-                    MoveFrameToCentre(m_window);
+                    MoveFrameToCentre(m_window, m_pointerAtOpening);
                 }
                 break;
             default:
@@ -101,52 +134,50 @@ protected:
 private:
     QWidget& m_window;
     bool m_followResizes;
+    bool m_clearOfPointer;
+    // Where the pointer was as the box opened: a click meant for what stood there before (the
+    // second of a double click on the progress box's Cancel) must not land on a button.
+    std::optional<QPoint> m_pointerAtOpening;
     bool m_shown = false;
     bool m_centredFramed = false;
 };
 
-// Keeps a key that was held down before a box opened from pressing the box's buttons: its
-// repeats go nowhere (holding Enter on Fix would otherwise cancel the run and dismiss its report
-// unseen). A key pressed while the box is open repeats as usual.
-class KeysHeldBeforeOpening final : public QObject {
+// A box's row of buttons, to screen readers: a filler, as toolkits present such rows, that says
+// it has the focus only when it has it itself. Qt makes it a panel with no name, focused
+// whenever its first button is, as it passes the focus on to that button.
+class ButtonRowAccessible final : public QAccessibleWidget {
 public:
-    explicit KeysHeldBeforeOpening(QWidget& box) : QObject(&box), m_box(box) {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
+    explicit ButtonRowAccessible(QDialogButtonBox* row)
+        : QAccessibleWidget(row, QAccessible::Client) {}
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool keyEvent =
-            event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!keyEvent || widget == nullptr || widget->window() != &m_box) {
-            return QObject::eventFilter(watched, event);
-        }
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat()) {
-            if (event->type() == QEvent::KeyPress) {
-                m_pressedHere.insert(key->key());
-            }
-            return QObject::eventFilter(watched, event);
-        }
-        return !m_pressedHere.contains(key->key());
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = QApplication::focusWidget() == widget();
+        return state;
     }
-
-private:
-    QWidget& m_box;
-    QSet<int> m_pressedHere;
 };
+
+QAccessibleInterface* ButtonRowAccessibleFor(const QString& className, QObject* object) {
+    auto* row = qobject_cast<QDialogButtonBox*>(object);
+    if (className != QLatin1String(QDialogButtonBox::staticMetaObject.className()) ||
+        row == nullptr) {
+        return nullptr;
+    }
+    return new ButtonRowAccessible(row);
+}
 
 }  // namespace
 
 void CentreOnScreen(QWidget& window, bool followResizes) {
     MoveFrameToCentre(window);
-    new KeepCentred(window, followResizes);
+    new KeepCentred(window, followResizes, false);
 }
 
 void PrepareBox(QWidget& box, bool followResizes) {
-    CentreOnScreen(box, followResizes);
-    new KeysHeldBeforeOpening(box);
+    QAccessible::removeFactory(ButtonRowAccessibleFor);
+    QAccessible::installFactory(ButtonRowAccessibleFor);
+    MoveFrameToCentre(box);
+    new KeepCentred(box, followResizes, true);
 }
 
 namespace {

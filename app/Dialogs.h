@@ -74,8 +74,9 @@ public:
 /// manager has framed it and, where `followResizes`, whenever its size changes.
 void CentreOnScreen(QWidget& window, bool followResizes = false);
 
-/// Readies a box before it is first shown: centred as `CentreOnScreen` does, and a key held down
-/// before it opened does not press its buttons.
+/// Readies a box before it is first shown: centred as `CentreOnScreen` does, but never with a
+/// button where the pointer was as it opened; its row of buttons tells screen readers no more
+/// than a row of buttons should.
 void PrepareBox(QWidget& box, bool followResizes);
 
 /// Shows a modal box centred on the screen with one OK button that is both the default and the

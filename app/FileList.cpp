@@ -215,12 +215,19 @@ void FileList::paintEvent(QPaintEvent* event) {
 }
 
 void FileList::focusInEvent(QFocusEvent* event) {
+    // Back at the line a screen reader read last.
+    if (m_lineReadLast.isValid()) {
+        selectionModel()->setCurrentIndex(m_lineReadLast, QItemSelectionModel::NoUpdate);
+    }
     QListView::focusInEvent(event);
     viewport()->update();
 }
 
 void FileList::focusOutEvent(QFocusEvent* event) {
     QListView::focusOutEvent(event);
+    // Screen readers take the current line for the focused object, wherever the focus went.
+    m_lineReadLast = currentIndex();
+    selectionModel()->clearCurrentIndex();
     viewport()->update();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QListView>
+#include <QPersistentModelIndex>
 #include <QStringList>
 #include <vector>
 
@@ -57,6 +58,8 @@ private:
     QStringList m_pendingLines;
     std::vector<bool> m_pendingProblems;
     bool m_updating = false;
+    // The current line when the list last lost the focus; it has none without the focus.
+    QPersistentModelIndex m_lineReadLast;
 };
 
 }  // namespace parvane

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScopeGuard>
@@ -15,6 +14,7 @@
 #include <algorithm>
 
 #include "ButtonEdit.h"
+#include "Buttons.h"
 #include "Dialogs.h"
 #include "FileList.h"
 #include "FileSystem.h"
@@ -32,32 +32,6 @@ namespace parvane {
 namespace {
 
 constexpr QSize kStartSize{426, 293};
-
-// A push button that Enter presses too, but only while it holds the focus: the window has no
-// default button.
-class PushButton final : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            animateClick();
-            return;
-        }
-        QPushButton::keyPressEvent(event);
-    }
-};
-
-// A check box that the whole of its area switches, as wide as it is laid out, not only its box
-// and caption.
-class CheckBox final : public QCheckBox {
-public:
-    using QCheckBox::QCheckBox;
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-};
 
 QFont WindowFont() {
     QFont font(QStringLiteral("Tahoma"));
@@ -96,6 +70,10 @@ TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWi
       m_fileSystem(fileSystem),
       m_dialogs(std::move(dialogs)),
       m_words(TranslatedMigrationWords()) {
+    // Before any control exists: with a screen reader running, each control's interface is made
+    // as the control is, and kept.
+    QAccessible::installFactory(MainWindowAccessible);
+    InstallButtonAccessibility();
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(tr("Dromik Parvane"));
     LAFStyler = Named(new LookAndFeelController(this), "LAFStyler");
@@ -114,7 +92,6 @@ TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWi
     DlgBrowse = Named(new FolderBrowser(*m_dialogs, this), "DlgBrowse");
     DlgBrowse->Title = tr("Browse for your Dromik root dir");
 
-    QAccessible::installFactory(MainWindowAccessible);
     Describe(EditDromikRootPath, tr("Dromik root folder"),
              tr("The simulator's root folder. Fix is enabled while it names an existing folder."));
     Describe(EditDromikRootPath->ellipsisButton(), tr("Browse for the root folder"),
@@ -202,18 +179,18 @@ void TFrmMain::BtnFixClick(QObject*) {
     }
     m_running = true;
     m_rootChangedDuringRun = false;
-    const bool fixWasEnabled = BtnFix->isEnabled();
-    BtnFix->setEnabled(false);
-    reportingFailures([this, fixWasEnabled] {
+    // Blocked rather than disabled: a disabled Fix would pass the focus on to the check box, where
+    // the next Space after the report would switch it instead of running again.
+    BtnFix->setBlocked(true);
+    reportingFailures([this] {
         m_runClock.start();
         // However the run ends, Fix comes back. The progress box goes with the list update,
         // which the run ends however it ends.
-        const auto endRun = qScopeGuard([this, fixWasEnabled] {
+        const auto endRun = qScopeGuard([this] {
             m_running = false;
+            BtnFix->setBlocked(false);
             if (m_rootChangedDuringRun) {
                 EditDromikRootPathPropertiesChange(EditDromikRootPath);
-            } else {
-                BtnFix->setEnabled(fixWasEnabled);
             }
         });
         RunMigration(*this, m_fileSystem);

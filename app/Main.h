@@ -8,12 +8,12 @@
 #include <chrono>
 #include <memory>
 
+#include "Buttons.h"
 #include "MigrationText.h"
 #include "MigrationView.h"
 
 class QCheckBox;
 class QGroupBox;
-class QPushButton;
 
 namespace parvane {
 
@@ -41,7 +41,7 @@ public:
     QGroupBox* cxGroupBox2;
     QCheckBox* ChkAutoDelete;
     FileList* ListFiles;
-    QPushButton* BtnFix;
+    PushButton* BtnFix;
     FolderBrowser* DlgBrowse;
 
 public slots:

@@ -32,6 +32,9 @@ void ParvaneApplication::reportFailuresThrough(Dialogs* dialogs, QWidget* window
 
 bool ParvaneApplication::notify(QObject* receiver, QEvent* event) {
     try {
+        if (m_strayInput.swallows(receiver, *event)) {
+            return true;
+        }
         return QApplication::notify(receiver, event);
     } catch (...) {
         m_dialogs->showFailure(m_window, FailureText(std::current_exception()));

@@ -6,6 +6,8 @@
 #include <exception>
 #include <memory>
 
+#include "StrayInput.h"
+
 namespace parvane {
 
 class Dialogs;
@@ -15,6 +17,7 @@ QString FailureText(const std::exception_ptr& error);
 
 /// The application object. An exception that escapes an event handler is shown in the failure
 /// box of the window's dialogs instead of ending the program, and event processing goes on.
+/// Input the user did not aim at goes nowhere (`StrayInput`).
 class ParvaneApplication final : public QApplication {
     Q_OBJECT
 
@@ -33,6 +36,7 @@ private:
     std::unique_ptr<Dialogs> m_ownDialogs;
     Dialogs* m_dialogs;
     QPointer<QWidget> m_window;
+    StrayInput m_strayInput;
 };
 
 }  // namespace parvane

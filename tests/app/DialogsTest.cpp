@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -88,6 +89,7 @@ class DialogsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void boxShowsCaptionIconTextAndOneOk_data();
     void boxShowsCaptionIconTextAndOneOk();
     void browserShowsFoldersOnlyAndOpensAtFolder();
@@ -103,6 +105,12 @@ private slots:
 private:
     QTemporaryDir m_top;
 };
+
+void DialogsTest::initTestCase() {
+    // Boxes here take keys at once: the moment after a box opens, when it takes none, is tested
+    // on the window's boxes.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+}
 
 void DialogsTest::boxShowsCaptionIconTextAndOneOk_data() {
     QTest::addColumn<QString>("kind");

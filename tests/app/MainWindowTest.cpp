@@ -4,14 +4,20 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
+#include <functional>
 #include <memory>
 
 #include "ButtonEdit.h"
@@ -22,6 +28,47 @@
 #include "Version.h"
 
 using namespace parvane;
+
+namespace {
+
+// Calls `answer` once with each modal box as soon as it is up and holds the focus, for as long
+// as the returned timer lives.
+std::unique_ptr<QTimer> AnswerEachBox(const std::function<void(QWidget&)>& answer) {
+    auto timer = std::make_unique<QTimer>();
+    timer->setInterval(0);
+    QObject::connect(timer.get(), &QTimer::timeout, [answer] {
+        QWidget* box = QApplication::activeModalWidget();
+        const auto hasTheFocus = [box] {
+            return QApplication::focusWidget() != nullptr &&
+                   QApplication::focusWidget()->window() == box;
+        };
+        if (box == nullptr || box->property("answered").toBool() || !QTest::qWaitFor(hasTheFocus)) {
+            return;
+        }
+        box->setProperty("answered", true);
+        answer(*box);
+    });
+    timer->start();
+    return timer;
+}
+
+// A key event as the platform sends it, with its time, to the widget with the focus, if any.
+void SendKey(QEvent::Type type, Qt::Key key, quint64 time) {
+    if (QApplication::focusWidget() == nullptr) {
+        return;
+    }
+    QKeyEvent event(type, key, Qt::NoModifier,
+                    key == Qt::Key_Return ? QStringLiteral("\r") : QString());
+    event.setTimestamp(time);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+}
+
+QAccessible::State AccessibleState(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->state();
+}
+
+}  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -68,6 +115,13 @@ private slots:
     void longRunShowsProgressAndCancelKeepsTheRest();
     void shortRunShowsNoProgressBox();
     void nothingStartsARunOrTheBrowserWhileARunIsBusy();
+    void fixKeepsTheFocusThroughARunAndItsReport();
+    void heldEnterOnFixNeitherCancelsTheRunNorDismissesItsReport();
+    void secondClickOnCancelDoesNotDismissTheReport_data();
+    void secondClickOnCancelDoesNotDismissTheReport();
+    void listReportsNoFocusedLineWithoutTheFocus();
+    void checkBoxExtentIsItsClickableArea();
+    void boxButtonRowDoesNotClaimTheFocus();
     void aboutBoxShowsTheVersionAndWhereTheSourcesAre();
     void controlsHaveAccessibleNamesAndDescriptions_data();
     void controlsHaveAccessibleNamesAndDescriptions();
@@ -87,14 +141,20 @@ private:
     QString runOver(const QStringList& names);
     // Opens the list's context menu and picks the entry with the text.
     void pickFromListMenu(const QString& entry);
+    // Makes the window show the real boxes, to be answered with real input.
+    void useRealBoxes();
+    // Activates the window again, as the window manager does once a box has closed.
+    void backToTheWindow();
 
     std::unique_ptr<QTemporaryDir> m_top;
     std::unique_ptr<ObservedFileSystem> m_fileSystem;
     FakeDialogs* m_dialogs = nullptr;
     std::unique_ptr<TFrmMain> m_window;
+    int m_doubleClickInterval = 0;
 };
 
 void MainWindowTest::init() {
+    m_doubleClickInterval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     m_top = std::make_unique<QTemporaryDir>(TestFolderTemplate());
     QVERIFY(m_top->isValid());
     for (const char* folder : {"Sim/data/settings", "Sim/data/setups", "Sim/data/colours"}) {
@@ -109,9 +169,22 @@ void MainWindowTest::init() {
 }
 
 void MainWindowTest::cleanup() {
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_doubleClickInterval);
     m_window.reset();
     m_fileSystem.reset();
     m_top.reset();
+}
+
+void MainWindowTest::useRealBoxes() {
+    m_dialogs = nullptr;
+    m_window = std::make_unique<TFrmMain>(*m_fileSystem, std::make_unique<StandardDialogs>());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void MainWindowTest::backToTheWindow() {
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
 void MainWindowTest::typeRoot(const QString& text) {
@@ -601,18 +674,27 @@ void MainWindowTest::nothingStartsARunOrTheBrowserWhileARunIsBusy() {
         accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     };
     bool fixOffDuringRun = false;
+    QSignalSpy fixClicks(m_window->BtnFix, &QPushButton::clicked);
+    QSignalSpy browseClicks(m_window->EditDromikRootPath->ellipsisButton(), &QToolButton::clicked);
     m_dialogs->whileProgressShows = [&] {
         if (m_dialogs->progressShown.size() > 1) {
             return;
         }
-        fixOffDuringRun = !m_window->BtnFix->isEnabled();
-        // A screen reader presses Fix and the browse button, a queued click and Ctrl+Enter arrive.
+        fixOffDuringRun = AccessibleState(m_window->BtnFix).disabled;
+        // A screen reader presses Fix and the browse button, a queued click and Ctrl+Enter arrive,
+        // and Fix, which keeps the focus, is clicked and takes Space and Enter.
         press(m_window->BtnFix);
         press(m_window->EditDromikRootPath->ellipsisButton());
         m_window->BtnFixClick(m_window->BtnFix);
         QTest::keyClick(m_window->EditDromikRootPath, Qt::Key_Return, Qt::ControlModifier);
-        // A pressed button clicks a moment later.
-        QTest::qWait(250);
+        QTest::mouseClick(m_window->BtnFix, Qt::LeftButton);
+        QTest::keyClick(m_window->BtnFix, Qt::Key_Space);
+        QTest::keyClick(m_window->BtnFix, Qt::Key_Return);
+        // Each reached its button: the browse button clicked; Fix took no click, nor a press that
+        // would hold it down to click a moment later.
+        QCOMPARE(browseClicks.count(), 1);
+        QVERIFY(!m_window->BtnFix->isDown());
+        QCOMPARE(fixClicks.count(), 0);
     };
     runOver({"LX4_a.set", "LX4_b.set"});
     QVERIFY(fixOffDuringRun);
@@ -622,6 +704,213 @@ void MainWindowTest::nothingStartsARunOrTheBrowserWhileARunIsBusy() {
     QCOMPARE(m_window->ListFiles->lines().size(), 2);
     // Once the run is over, Fix works again.
     QVERIFY(m_window->BtnFix->isEnabled());
+    QVERIFY(!AccessibleState(m_window->BtnFix).disabled);
+    QTest::keyClick(m_window->BtnFix, Qt::Key_Space);
+    QCOMPARE(m_dialogs->information.size(), std::size_t{2});
+}
+
+void MainWindowTest::fixKeepsTheFocusThroughARunAndItsReport() {
+    useRealBoxes();
+    QStringList reports;
+    bool fixReadAsUnavailable = false;
+    bool fixKeptTheFocus = false;
+    const auto answerer = AnswerEachBox([&](QWidget& box) {
+        if (auto* report = qobject_cast<QMessageBox*>(&box)) {
+            reports.append(report->text());
+            fixReadAsUnavailable = AccessibleState(m_window->BtnFix).disabled;
+            fixKeptTheFocus = m_window->focusWidget() == m_window->BtnFix;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        }
+    });
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+    typeRoot(rootFolder());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_window->BtnFix);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(reports.size(), 1);
+    QVERIFY(fixReadAsUnavailable);
+    QVERIFY(fixKeptTheFocus);
+    backToTheWindow();
+    QCOMPARE(QApplication::focusWidget(), m_window->BtnFix);
+    QVERIFY(!AccessibleState(m_window->BtnFix).disabled);
+
+    // Space again runs again, and Tab goes on from Fix.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(reports.size(), 2);
+    QVERIFY(!m_window->ChkAutoDelete->isChecked());
+    backToTheWindow();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_window->ChkAutoDelete);
+}
+
+void MainWindowTest::heldEnterOnFixNeitherCancelsTheRunNorDismissesItsReport() {
+    useRealBoxes();
+    m_window->setProgressDelay(std::chrono::milliseconds(0));
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+    const QString settings = m_top->path() + "/Sim/data/settings/";
+    for (const char* name : {"LX4_a.set", "LX4_b.set", "LX4_c.set"}) {
+        WriteFile(settings + name, name);
+    }
+    typeRoot(rootFolder());
+    m_window->BtnFix->setFocus();
+
+    // X11 repeats a held key as a release and a press at one time; when a box took the focus in
+    // between, the press comes without the mark of a repeat.
+    quint64 time = 1000;
+    const auto repeat = [&time] {
+        time += 33;
+        SendKey(QEvent::KeyRelease, Qt::Key_Return, time);
+        SendKey(QEvent::KeyPress, Qt::Key_Return, time);
+    };
+    QStringList repeatedIn;
+    QString report;
+    bool reportStayedOpen = false;
+    bool freshPressClosedIt = false;
+    const auto answerer = AnswerEachBox([&](QWidget& box) {
+        for (int count = 0; count < 3 && box.isVisible(); ++count) {
+            repeat();
+        }
+        repeatedIn.append(box.metaObject()->className());
+        if (auto* messageBox = qobject_cast<QMessageBox*>(&box)) {
+            report = messageBox->text();
+            reportStayedOpen = messageBox->isVisible();
+            // The key goes up, and down again.
+            SendKey(QEvent::KeyRelease, Qt::Key_Return, time += 40);
+            SendKey(QEvent::KeyPress, Qt::Key_Return, time += 300);
+            freshPressClosedIt = !messageBox->isVisible();
+            SendKey(QEvent::KeyRelease, Qt::Key_Return, time += 80);
+            messageBox->close();
+        }
+    });
+    SendKey(QEvent::KeyPress, Qt::Key_Return, time);
+    QTRY_VERIFY(!report.isEmpty());
+    QCOMPARE(repeatedIn, (QStringList{"QProgressDialog", "QMessageBox"}));
+    QCOMPARE(report, QString("Files updated: 3\nFiles deleted: 0"));
+    QVERIFY(reportStayedOpen);
+    QVERIFY(freshPressClosedIt);
+}
+
+void MainWindowTest::secondClickOnCancelDoesNotDismissTheReport_data() {
+    QTest::addColumn<int>("doubleClickInterval");
+    QTest::addColumn<bool>("doubleClick");
+    // The report opens before the moment in which a box takes no click is over.
+    QTest::newRow("double click") << 3'600'000 << true;
+    // Only OK's place guards it.
+    QTest::newRow("two clicks, the second after that moment") << 0 << false;
+}
+
+void MainWindowTest::secondClickOnCancelDoesNotDismissTheReport() {
+    QFETCH(int, doubleClickInterval);
+    QFETCH(bool, doubleClick);
+    useRealBoxes();
+    m_window->setProgressDelay(std::chrono::milliseconds(0));
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+    const QString settings = m_top->path() + "/Sim/data/settings/";
+    for (const char* name : {"LX4_a.set", "LX4_b.set", "LX4_c.set"}) {
+        WriteFile(settings + name, name);
+    }
+    QPoint cancelSpot;
+    QString report;
+    bool reportStayedOpen = false;
+    bool okWhereCancelWas = true;
+    bool okStillWorks = false;
+    const auto answerer = AnswerEachBox([&](QWidget& box) {
+        if (auto* progress = qobject_cast<QProgressDialog*>(&box)) {
+            auto* cancel = progress->findChild<QPushButton*>();
+            cancelSpot = cancel->mapToGlobal(cancel->rect().center());
+            QCursor::setPos(cancelSpot);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            QGuiApplication::styleHints()->setMouseDoubleClickInterval(doubleClickInterval);
+        } else if (auto* messageBox = qobject_cast<QMessageBox*>(&box)) {
+            report = messageBox->text();
+            QAbstractButton* ok = messageBox->button(QMessageBox::Ok);
+            okWhereCancelWas =
+                QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()).contains(cancelSpot);
+            // Into whatever window lies there, as the platform delivers it.
+            if (QWindow* target = QGuiApplication::topLevelAt(cancelSpot)) {
+                const QPoint at = target->mapFromGlobal(cancelSpot);
+                if (doubleClick) {
+                    QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+                } else {
+                    QTest::mouseClick(target, Qt::LeftButton, {}, at);
+                }
+            }
+            reportStayedOpen = messageBox->isVisible();
+            QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+            QTest::mouseClick(ok, Qt::LeftButton);
+            okStillWorks = !messageBox->isVisible();
+            messageBox->close();
+        }
+    });
+    runOver({});
+    QVERIFY2(report.contains("cancelled"), qPrintable(report));
+    QVERIFY(reportStayedOpen);
+    QVERIFY(!okWhereCancelWas);
+    QVERIFY(okStillWorks);
+}
+
+void MainWindowTest::listReportsNoFocusedLineWithoutTheFocus() {
+    FileList* list = m_window->ListFiles;
+    for (const char* line : {"first", "second", "third"}) {
+        list->append(line);
+    }
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+    const auto focusedLines = [accessible] {
+        QStringList focused;
+        for (int index = 0; index < accessible->childCount(); ++index) {
+            QAccessibleInterface* line = accessible->child(index);
+            if (line->state().focused) {
+                focused.append(line->text(QAccessible::Name));
+            }
+        }
+        return focused;
+    };
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(focusedLines(), QStringList{"second"});
+
+    for (QWidget* elsewhere :
+         std::initializer_list<QWidget*>{m_window->EditDromikRootPath, m_window->ChkAutoDelete}) {
+        elsewhere->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focusedLines(), QStringList());
+        QVERIFY(!accessible->state().focused);
+    }
+    // Back in the list, at the line read last.
+    list->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focusedLines(), QStringList{"second"});
+}
+
+void MainWindowTest::checkBoxExtentIsItsClickableArea() {
+    QCheckBox* box = m_window->ChkAutoDelete;
+    const QRect extent = QAccessible::queryAccessibleInterface(box)->rect();
+    QCOMPARE(extent, QRect(box->mapToGlobal(QPoint(0, 0)), QSize(410, 21)));
+    // Its far corner switches it too.
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->mapFromGlobal(extent.bottomRight()));
+    QVERIFY(box->isChecked());
+}
+
+void MainWindowTest::boxButtonRowDoesNotClaimTheFocus() {
+    useRealBoxes();
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+    QAccessible::State okState;
+    QAccessible::State rowState;
+    QAccessible::Role rowRole = QAccessible::NoRole;
+    const auto answerer = AnswerEachBox([&](QWidget& box) {
+        auto* report = qobject_cast<QMessageBox*>(&box);
+        if (report == nullptr) {
+            return;
+        }
+        okState = AccessibleState(report->button(QMessageBox::Ok));
+        auto* row = report->findChild<QDialogButtonBox*>();
+        rowState = AccessibleState(row);
+        rowRole = QAccessible::queryAccessibleInterface(row)->role();
+        report->close();
+    });
+    runOver({});
+    QVERIFY(okState.focused);
+    QVERIFY(!rowState.focused);
+    QCOMPARE(rowRole, QAccessible::Client);
 }
 
 void MainWindowTest::missingOldFolderShowsErrorAndKeepsLines_data() {

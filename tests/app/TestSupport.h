@@ -159,9 +159,9 @@ inline QByteArray ReadFile(const QString& path) {
 }
 
 // Where a test makes its folders: the system's temporary folder, or PARVANE_TEST_TEMP. Under
-// Wine, C: lies in the Wine prefix under the build folder, so every path there is longer on the
-// Linux side by the checkout's own path; Z:/tmp keeps a 4,000-character path one wherever the
-// checkout is.
+// Wine, C: lies inside the Wine prefix, so every path there is longer on the Linux side by the
+// prefix's own path; Z:/tmp, which Wine reaches through a link in the prefix, adds only that link's
+// path, which cmake/wine-run keeps short and of one length wherever the checkout is.
 inline QString TestFolderTemplate() {
     return qEnvironmentVariable("PARVANE_TEST_TEMP", QDir::tempPath()) + "/parvane-test-XXXXXX";
 }

@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QLibraryInfo>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -25,6 +26,7 @@ class WindowsWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -48,6 +50,12 @@ private:
     FakeDialogs* m_dialogs = nullptr;
     std::unique_ptr<TFrmMain> m_window;
 };
+
+void WindowsWindowTest::initTestCase() {
+    // The browser here takes clicks at once: the moment after a box opens, when it takes none, is
+    // tested in MainWindowTest.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+}
 
 void WindowsWindowTest::init() {
     m_top = std::make_unique<QTemporaryDir>();
