@@ -143,6 +143,8 @@ private:
     void pickFromListMenu(const QString& entry);
     // Makes the window show the real boxes, to be answered with real input.
     void useRealBoxes();
+    // Real boxes that take input at once, a progress box from the first file, three setups.
+    void realBoxesOverThreeSetups();
     // Activates the window again, as the window manager does once a box has closed.
     void backToTheWindow();
 
@@ -559,6 +561,16 @@ void MainWindowTest::fixRunFillsListAndShowsReport() {
     QVERIFY(m_window->ListFiles->updatesEnabled());
 }
 
+void MainWindowTest::realBoxesOverThreeSetups() {
+    useRealBoxes();
+    m_window->setProgressDelay(std::chrono::milliseconds(0));
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+    const QString settings = m_top->path() + "/Sim/data/settings/";
+    for (const char* name : {"LX4_a.set", "LX4_b.set", "LX4_c.set"}) {
+        WriteFile(settings + name, name);
+    }
+}
+
 QString MainWindowTest::runOver(const QStringList& names) {
     const QString settings = m_top->path() + "/Sim/data/settings/";
     for (const QString& name : names) {
@@ -745,13 +757,7 @@ void MainWindowTest::fixKeepsTheFocusThroughARunAndItsReport() {
 }
 
 void MainWindowTest::heldEnterOnFixNeitherCancelsTheRunNorDismissesItsReport() {
-    useRealBoxes();
-    m_window->setProgressDelay(std::chrono::milliseconds(0));
-    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-    const QString settings = m_top->path() + "/Sim/data/settings/";
-    for (const char* name : {"LX4_a.set", "LX4_b.set", "LX4_c.set"}) {
-        WriteFile(settings + name, name);
-    }
+    realBoxesOverThreeSetups();
     typeRoot(rootFolder());
     m_window->BtnFix->setFocus();
 
@@ -803,13 +809,7 @@ void MainWindowTest::secondClickOnCancelDoesNotDismissTheReport_data() {
 void MainWindowTest::secondClickOnCancelDoesNotDismissTheReport() {
     QFETCH(int, doubleClickInterval);
     QFETCH(bool, doubleClick);
-    useRealBoxes();
-    m_window->setProgressDelay(std::chrono::milliseconds(0));
-    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-    const QString settings = m_top->path() + "/Sim/data/settings/";
-    for (const char* name : {"LX4_a.set", "LX4_b.set", "LX4_c.set"}) {
-        WriteFile(settings + name, name);
-    }
+    realBoxesOverThreeSetups();
     QPoint cancelSpot;
     QString report;
     bool reportStayedOpen = false;
