@@ -136,8 +136,7 @@ FolderBrowserDialog::FolderBrowserDialog(const QString& title, const QString& fo
     if (const QModelIndex start = folder.isEmpty() ? QModelIndex() : m_model->index(folder);
         start.isValid() && m_model->isDir(start)) {
         m_tree->setCurrentIndex(start);
-        m_tree->scrollTo(start, QAbstractItemView::PositionAtCenter);
-        followStartFolder(start);
+        keepInView(start, QAbstractItemView::PositionAtCenter);
     }
     m_tree->setFocus();
 }
@@ -160,21 +159,27 @@ void FolderBrowserDialog::goTo(const QString& folder) {
     }
     m_tree->setCurrentIndex(index);
     m_tree->expand(index);
-    m_tree->scrollTo(index, QAbstractItemView::PositionAtTop);
+    keepInView(index, QAbstractItemView::PositionAtTop);
     m_tree->setFocus();
 }
 
-void FolderBrowserDialog::followStartFolder(const QModelIndex& start) {
-    // The model reads folders in the background and sorts them later, so rows above the start
-    // folder keep arriving and push it out of view. Keep it in view until the user takes over.
-    const QPersistentModelIndex followed(start);
-    const auto scrollToStart = [this, followed] {
-        QTimer::singleShot(0, this, [this, followed] {
-            m_tree->scrollTo(followed, QAbstractItemView::PositionAtCenter);
+void FolderBrowserDialog::keepInView(const QModelIndex& folder,
+                                     QAbstractItemView::ScrollHint where) {
+    // The model reads folders in the background and sorts them later, so rows above the folder
+    // keep arriving and push it out of view (a place's first click reads its parents for the
+    // first time). Keep it in view until the user takes over or goes elsewhere.
+    stopFollowing();
+    m_tree->scrollTo(folder, where);
+    const QPersistentModelIndex followed(folder);
+    const auto scrollBack = [this, followed, where] {
+        QTimer::singleShot(0, this, [this, followed, where] {
+            if (followed.isValid()) {
+                m_tree->scrollTo(followed, where);
+            }
         });
     };
-    m_following = {connect(m_model, &QAbstractItemModel::rowsInserted, this, scrollToStart),
-                   connect(m_model, &QAbstractItemModel::layoutChanged, this, scrollToStart)};
+    m_following = {connect(m_model, &QAbstractItemModel::rowsInserted, this, scrollBack),
+                   connect(m_model, &QAbstractItemModel::layoutChanged, this, scrollBack)};
     m_tree->installEventFilter(this);
     m_tree->viewport()->installEventFilter(this);
 }
@@ -184,14 +189,18 @@ bool FolderBrowserDialog::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
         case QEvent::Wheel:
-            for (const auto& connection : m_following) {
-                disconnect(connection);
-            }
+            stopFollowing();
             break;
         default:
             break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void FolderBrowserDialog::stopFollowing() {
+    for (const auto& connection : m_following) {
+        disconnect(connection);
+    }
 }
 
 void FolderBrowserDialog::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QAbstractItemView>
 #include <QDialog>
 #include <array>
 #include <optional>
@@ -36,7 +37,9 @@ protected:
 private:
     /// Selects the folder and shows what it holds.
     void goTo(const QString& folder);
-    void followStartFolder(const QModelIndex& start);
+    /// Scrolls the folder into view and keeps it there while the model's rows arrive.
+    void keepInView(const QModelIndex& folder, QAbstractItemView::ScrollHint where);
+    void stopFollowing();
     void showSelectedPath();
 
     QFileSystemModel* m_model;

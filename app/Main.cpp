@@ -63,6 +63,16 @@ QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* ob
     return new QAccessibleWidget(window, QAccessible::Window);
 }
 
+// The simulator's folders named in a text, written as the file system writes paths: the
+// catalogues spell them with slashes, which Windows users do not read as their paths.
+QString WithFoldersAsPaths(QString text, char separator) {
+    for (const QLatin1String folder : {QLatin1String("data/settings"), QLatin1String("data/setups"),
+                                       QLatin1String("data/colours")}) {
+        text.replace(folder, QString(folder).replace(QLatin1Char('/'), QLatin1Char(separator)));
+    }
+    return text;
+}
+
 }  // namespace
 
 TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWidget* parent)
@@ -98,8 +108,10 @@ TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWi
              tr("Opens the folder browser; Ctrl+Enter in the field does the same."));
     EditDromikRootPath->ellipsisButton()->setToolTip(tr("Browse for the root folder (Ctrl+Enter)"));
     Describe(BtnFix, tr("Fix"),
-             tr("Copies the setups and colour schemes of data/settings into data/setups and "
-                "data/colours under their new names."));
+             WithFoldersAsPaths(
+                 tr("Copies the setups and colour schemes of data/settings into data/setups and "
+                    "data/colours under their new names."),
+                 m_fileSystem.separator()));
     Describe(ChkAutoDelete, tr("Auto-delete original files"),
              tr("Deletes each original once its copy is safely on disk."));
     // Without the blanks around the captions, which only space them from the frame.
@@ -265,10 +277,12 @@ void TFrmMain::showError(const RunRefusal& refusal) {
 
 void TFrmMain::showAbout() {
     m_dialogs->showAbout(
-        this, tr("Parvane %1\n\nCarries saved car setups and colour schemes from data/settings to "
-                 "data/setups and data/colours, under the cars' codes.\n\nMIT licence. Built "
-                 "with Qt %2, which is under the GNU LGPL version 3. Parvane's source, the Qt "
-                 "source it was built from and how to build it with a changed Qt: %3")
+        this, WithFoldersAsPaths(
+                  tr("Parvane %1\n\nCarries saved car setups and colour schemes from data/settings "
+                     "to data/setups and data/colours, under the cars' codes.\n\nMIT licence. "
+                     "Built with Qt %2, which is under the GNU LGPL version 3. Parvane's source, "
+                     "the Qt source it was built from and how to build it with a changed Qt: %3"),
+                  m_fileSystem.separator())
                   .arg(QLatin1String(kParvaneVersion), QLatin1String(QT_VERSION_STR),
                        QLatin1String(kParvaneSourceUrl)));
 }

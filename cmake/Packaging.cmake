@@ -29,8 +29,10 @@ if(WIN32)
     set(CPACK_PACKAGE_INSTALL_DIRECTORY Parvane)
     set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
     # The LGPL and the GPL it builds on travel with the statically linked Qt.
-    install(FILES /usr/share/common-licenses/LGPL-3 DESTINATION . RENAME LGPL-3.0.txt)
-    install(FILES /usr/share/common-licenses/GPL-3 DESTINATION . RENAME GPL-3.0.txt)
+    configure_file(/usr/share/common-licenses/LGPL-3 LGPL-3.0.txt @ONLY NEWLINE_STYLE CRLF)
+    configure_file(/usr/share/common-licenses/GPL-3 GPL-3.0.txt @ONLY NEWLINE_STYLE CRLF)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LGPL-3.0.txt ${CMAKE_CURRENT_BINARY_DIR}/GPL-3.0.txt
+            DESTINATION .)
 
     # The installer is our own script (packaging/windows/NSIS.template.in): for the current
     # user without administrator rights, or for all users; listed under Windows' apps.
@@ -41,6 +43,7 @@ if(WIN32)
     set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/app/resources/parvane.ico)
     set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/app/resources/parvane.ico)
     set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+    set(CPACK_PARVANE_RUNNING_MUTEX "${PARVANE_RUNNING_MUTEX}")
     set(CPACK_PARVANE_LEGAL_COPYRIGHT "Copyright (c) ${PARVANE_COPYRIGHT}")
     # A 64-bit installer for the 64-bit program; it also runs under a Wine without 32-bit parts.
     set(CPACK_NSIS_DEFINES "Target amd64-unicode")

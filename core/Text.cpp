@@ -36,8 +36,14 @@ std::string_view WithoutPathQuotes(std::string_view text, char separator) {
     return inside.find('"') == std::string_view::npos ? inside : text;
 }
 
-std::string_view RootFolderOf(std::string_view text, char separator) {
-    return Trim(WithoutPathQuotes(text, separator));
+std::string RootFolderOf(std::string_view text, char separator) {
+    std::string root(Trim(WithoutPathQuotes(text, separator)));
+    // Windows takes a slash for a backslash, and no Windows name holds one; written as the
+    // system writes it, the root joins the folders under it without mixing the two.
+    if (separator == '\\') {
+        std::replace(root.begin(), root.end(), '/', '\\');
+    }
+    return root;
 }
 
 std::string UpperCase(std::string_view text) {

@@ -20,8 +20,9 @@ std::string_view Trim(std::string_view text);
 std::string_view WithoutPathQuotes(std::string_view text, char separator);
 
 /// The root folder that the text of the root field names, as Fix and the run take it: out of
-/// its quotes, trimmed.
-std::string_view RootFolderOf(std::string_view text, char separator);
+/// its quotes, trimmed, and where the separator is the backslash with every slash turned into a
+/// backslash (Windows reads both alike). Where the separator is the slash, every byte stays.
+std::string RootFolderOf(std::string_view text, char separator);
 
 /// Returns the text with a to z turned into A to Z; every other byte is unchanged.
 std::string UpperCase(std::string_view text);

@@ -95,6 +95,8 @@ private slots:
     void browserShowsFoldersOnlyAndOpensAtFolder();
     void browserWithoutFolderSelectedGivesNothing();
     void browserOffersThePlacesUsersStartFrom();
+    void placeStaysInViewOnceItsParentIsRead_data();
+    void placeStaysInViewOnceItsParentIsRead();
     void progressBarIsNamed();
     void browserConfirmGivesFolderAndCancelGivesNothing_data();
     void browserConfirmGivesFolderAndCancelGivesNothing();
@@ -284,6 +286,59 @@ void DialogsTest::browserOffersThePlacesUsersStartFrom() {
         QCOMPARE(browser.chosenFolder(), std::optional<QString>(Native(QDir(path).absolutePath())));
         QVERIFY(browser.tree()->hasFocus());
     }
+}
+
+void DialogsTest::placeStaysInViewOnceItsParentIsRead_data() {
+    QTest::addColumn<QString>("place");
+#ifdef Q_OS_WIN
+    QTest::newRow("Desktop") << "Desktop";
+    QTest::newRow("Documents") << "Documents";
+#else
+    QTest::newRow("Home") << "Home";
+#endif
+}
+
+void DialogsTest::placeStaysInViewOnceItsParentIsRead() {
+    QFETCH(QString, place);
+#ifndef Q_OS_WIN
+    // The home folder is where the test puts it; Windows' places are the Wine prefix's own.
+    const QByteArray home = qgetenv("HOME");
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", home); });
+    QVERIFY(QDir(m_top.path()).mkpath("crowded/home"));
+    qputenv("HOME", QFile::encodeName(m_top.path() + "/crowded/home"));
+#endif
+    FolderBrowserDialog browser("Browse", {});
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowActive(&browser));
+    auto* button = browser.findChild<QPushButton*>("Place " + place);
+    QVERIFY(button != nullptr);
+    const QString path = QDir::fromNativeSeparators(button->accessibleDescription());
+
+    // Folders that sort before the place and that the model reads only after the click: as they
+    // arrive and are sorted, they push the place down, out of the view the click scrolled to.
+    QDir parent(path);
+    QVERIFY(parent.cdUp());
+    const int crowd = 300;
+    const auto removeCrowd = qScopeGuard([&] {
+        for (int number = 0; number < crowd; ++number) {
+            parent.rmdir(QString::asprintf("%04d", number));
+        }
+    });
+    for (int number = 0; number < crowd; ++number) {
+        QVERIFY(parent.mkdir(QString::asprintf("%04d", number)));
+    }
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    const auto* model = qobject_cast<QFileSystemModel*>(browser.tree()->model());
+    const QPersistentModelIndex shown(model->index(path));
+    QCOMPARE(browser.chosenFolder(), std::optional<QString>(Native(path)));
+    QTRY_VERIFY2(shown.row() >= crowd && browser.tree()->viewport()->rect().intersects(
+                                             browser.tree()->visualRect(shown)),
+                 qPrintable(QString("%1 is row %2 of %3, not in view")
+                                .arg(place)
+                                .arg(shown.row())
+                                .arg(model->rowCount(shown.parent()))));
+    QCOMPARE(browser.tree()->currentIndex(), QModelIndex(shown));
 }
 
 void DialogsTest::progressBarIsNamed() {

@@ -992,6 +992,13 @@ void MainWindowTest::aboutBoxShowsTheVersionAndWhereTheSourcesAre() {
     QVERIFY2(m_dialogs->abouts[0].contains("LGPL version 3") &&
                  m_dialogs->abouts[0].contains(kParvaneSourceUrl),
              qPrintable(m_dialogs->abouts[0]));
+    // The folders as the system writes paths (data\settings on Windows), here and in Fix's
+    // description for screen readers.
+    for (const QString& text : {m_dialogs->abouts[0], m_window->BtnFix->accessibleDescription()}) {
+        for (const char* folder : {"data/settings", "data/setups", "data/colours"}) {
+            QVERIFY2(text.contains(Native(folder)), qPrintable(text));
+        }
+    }
 }
 
 void MainWindowTest::controlsHaveAccessibleNamesAndDescriptions_data() {

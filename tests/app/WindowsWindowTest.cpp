@@ -31,8 +31,8 @@ private slots:
     void cleanup();
 
     void browserTopListsDrivesAndPickingOneWritesItsRoot();
-    void typedRootWithEitherTrailingSeparatorRuns_data();
-    void typedRootWithEitherTrailingSeparatorRuns();
+    void typedRootWithEitherSeparatorGivesBackslashLines_data();
+    void typedRootWithEitherSeparatorGivesBackslashLines();
     void namesBeyondAnyCodePageRunThroughTheWindow();
     void namesFoldingToOneNewFileKeepBothOriginals();
     void rootCopiedAsPathInQuotesEnablesFixAndRuns();
@@ -144,28 +144,28 @@ void WindowsWindowTest::browserTopListsDrivesAndPickingOneWritesItsRoot() {
     QVERIFY(m_window->BtnFix->isEnabled());
 }
 
-void WindowsWindowTest::typedRootWithEitherTrailingSeparatorRuns_data() {
-    // The root as typed; the list's paths go on from it with a backslash unless it ends in one.
+void WindowsWindowTest::typedRootWithEitherSeparatorGivesBackslashLines_data() {
+    // The root as typed; the list writes it with backslashes, joined to the folders under it by
+    // one backslash, as Windows writes paths.
+    QTest::addColumn<bool>("slashesThroughout");
     QTest::addColumn<QString>("ending");
-    QTest::addColumn<QString>("joint");
-    QTest::newRow("no separator") << ""
-                                  << "\\";
-    QTest::newRow("backslash") << "\\"
-                               << "";
-    QTest::newRow("slash") << "/"
-                           << "\\";
+    QTest::newRow("no separator") << false << "";
+    QTest::newRow("backslash") << false << "\\";
+    QTest::newRow("slash at the end") << false << "/";
+    QTest::newRow("slashes throughout") << true << "/";
+    QTest::newRow("slashes, none at the end") << true << "";
 }
 
-void WindowsWindowTest::typedRootWithEitherTrailingSeparatorRuns() {
+void WindowsWindowTest::typedRootWithEitherSeparatorGivesBackslashLines() {
+    QFETCH(bool, slashesThroughout);
     QFETCH(QString, ending);
-    QFETCH(QString, joint);
-    const QString typed = Native(sim()) + ending;
-    QVERIFY(typed.startsWith("C:\\"));
+    const QString typed = (slashesThroughout ? sim() : Native(sim())) + ending;
+    QVERIFY(typed.startsWith("C:"));
     WriteFile(sim() + "/data/settings/XR GT TURBO_race.set", "race");
     typeRoot(typed);
     fixWithAutoDelete();
 
-    const QString data = typed + joint + "data\\";
+    const QString data = Native(sim()) + "\\data\\";
     QCOMPARE(m_window->ListFiles->lines(), QStringList{data + "settings\\XR GT TURBO_race.set->" +
                                                        data + "setups\\XRT_race.set"});
     QCOMPARE(m_dialogs->information, std::vector<QString>{"Files updated: 1\nFiles deleted: 1"});

@@ -100,8 +100,17 @@ TEST_P(RootTextTest, FormsTheSameFoldersWithoutDoubledSeparators) {
                   {kOld + "LX6_a.set", kSetups + "LX6_a.set", FileOutcome::Copied}}));
 }
 
+// Typed with slashes, the root is written with backslashes in every line.
 INSTANTIATE_TEST_SUITE_P(Migration, RootTextTest,
-                         testing::Values("C:\\Sim", "C:\\Sim\\", "  C:\\Sim \t", "\tC:\\Sim\\\n"));
+                         testing::Values("C:\\Sim", "C:\\Sim\\", "  C:\\Sim \t", "\tC:\\Sim\\\n",
+                                         "C:/Sim", "C:/Sim/", "C:\\Sim/", "\"C:/Sim/\""));
+
+TEST_F(MigrationTest, FolderThatCannotBeOpenedIsNamedWithBackslashesWhenTypedWithSlashes) {
+    const RecordingView view = run(false, "C:/Games/Other/");
+    EXPECT_EQ(view.errors,
+              (std::vector<RunRefusal>{{.kind = RunRefusal::Kind::CannotOpen,
+                                        .oldFolderPath = "C:\\Games\\Other\\data\\settings\\"}}));
+}
 
 TEST_F(MigrationTest, SubfolderIsNeverEntered) {
     fs.addFolder(kOld + "old");

@@ -215,6 +215,18 @@ TEST_F(NativeMigrationTest, MissingOldFolderShowsTheError) {
                                         .oldFolderPath = shown(old) + fileSystem.separator()}}));
 }
 
+#ifdef _WIN32
+TEST_F(NativeMigrationTest, RootTypedWithSlashesGivesLinesWithBackslashesOnly) {
+    write(old / "LX4_a.set", "a");
+    std::string typed = shown(root) + "/";
+    std::ranges::replace(typed, '\\', '/');
+    const RecordingView view = run(false, typed);
+    EXPECT_EQ(view.records,
+              std::vector{record("LX4_a.set", setups / "LX4_a.set", FileOutcome::Copied)});
+    EXPECT_EQ(view.records.at(0).oldPath.find('/'), std::string::npos);
+}
+#endif
+
 TEST_F(NativeMigrationTest, SubfolderNamedLikeASetupIsPassedOver) {
     fs::create_directory(old / "LX4_folder.set");
     write(old / "LX4_real.set", "real");

@@ -60,6 +60,24 @@ INSTANTIATE_TEST_SUITE_P(
                     SeparatorCase{"linuxKeepsQuotes", "\"/home/sim\"", '/', "\"/home/sim\""}),
     ByLabel());
 
+class RootFolderTest : public testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(RootFolderTest, WritesTheRootAsTheSystemWritesPaths) {
+    EXPECT_EQ(RootFolderOf(GetParam().folder, GetParam().separator), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, RootFolderTest,
+    testing::Values(SeparatorCase{"slashesBecomeBackslashes", "C:/Games/Sim/", '\\',
+                                  "C:\\Games\\Sim\\"},
+                    SeparatorCase{"mixedSeparators", " C:\\Games/Sim ", '\\', "C:\\Games\\Sim"},
+                    SeparatorCase{"quotedWithSlashes", "\"C:/Sim\"", '\\', "C:\\Sim"},
+                    SeparatorCase{"longPathPrefix", "\\\\?\\C:/Sim", '\\', "\\\\?\\C:\\Sim"},
+                    SeparatorCase{"uncShare", "//server/share/Sim", '\\', "\\\\server\\share\\Sim"},
+                    // A Linux name may hold a backslash: every byte stays.
+                    SeparatorCase{"linuxUnchanged", " /home/a\\b/Sim/ ", '/', "/home/a\\b/Sim/"}),
+    ByLabel());
+
 class TrailingSeparatorTest : public testing::TestWithParam<SeparatorCase> {};
 
 TEST_P(TrailingSeparatorTest, AppendsTheSeparatorOnlyWhenMissing) {
