@@ -97,6 +97,7 @@
 #include "MigrationText.h"
 #include "MigrationView.h"
 #include "NativeFileSystem.h"
+#include "SilentView.h"
 
 using namespace parvane;
 
@@ -140,35 +141,6 @@ extern "C" int fsync(int fd) {
 }
 
 namespace {
-
-class SilentView final : public MigrationView {
-public:
-    SilentView(std::string root, bool deleteOriginals)
-        : m_root(std::move(root)), m_autoDelete(deleteOriginals) {}
-    std::string rootText() const override { return m_root; }
-    bool autoDelete() const override { return m_autoDelete; }
-    void beginListUpdate() override {}
-    void clearList() override {}
-    void appendRecord(const FileRecord& record) override {
-        if (m_firstProblem.empty() && IsProblem(record.outcome)) {
-            m_firstProblem = LineOf(record, '/');
-        }
-    }
-    void appendListingStopped(const std::string&) override {}
-    void endListUpdate() override {}
-    bool keepGoing(const RunProgress&) override { return true; }
-    void showReport(const RunSummary& summary) override { m_report = ReportOf(summary); }
-    void showError(const RunRefusal& refusal) override { m_report = ErrorTextOf(refusal); }
-
-    const std::string& report() const { return m_report; }
-    const std::string& firstProblem() const { return m_firstProblem; }
-
-private:
-    std::string m_firstProblem;
-    std::string m_root;
-    bool m_autoDelete;
-    std::string m_report;
-};
 
 [[noreturn]] void Fail(const std::string& what) {
     std::fprintf(stderr, "%s\n", what.c_str());
@@ -423,13 +395,6 @@ std::string Cell(const char* format, double value, bool measured) {
     std::array<char, 32> text{};
     std::snprintf(text.data(), text.size(), format, value);
     return measured ? text.data() : "-";
-}
-
-// The report of a run that dealt with every one of `count` files.
-std::string ReportOfEveryFile(std::size_t count, bool deleted, bool trashed) {
-    const std::string files = NumberText(count);
-    return "Files updated: " + files + "\nFiles deleted: " + (deleted ? files : "0") +
-           (trashed ? "\nFiles moved to the trash: " + files : "");
 }
 
 // Runs the migration over the tree as last reset; the view's report, or its first problem after

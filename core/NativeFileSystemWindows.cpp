@@ -3,6 +3,7 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+#include <winternl.h>
 
 #include <algorithm>
 #include <array>
@@ -141,40 +142,57 @@ bool SameBytes(HANDLE file, HANDLE otherFile) {
     }
 }
 
-FileId IdOf(const BY_HANDLE_FILE_INFORMATION& info) {
-    return {info.dwVolumeSerialNumber,
-            (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+// What an open file tells of itself. Each question to the system about a file costs, under Wine
+// a round trip to its server and, for the volume, to its mount manager: asked once per handle.
+struct FileFacts {
+    FileVersion version;
+    DWORD attributes = 0;
+};
+
+// The facts of the open file, or nothing when the system cannot say, with the error in
+// GetLastError. The same as GetFileInformationByHandle tells, without the file's name and the
+// volume's label that it asks for too.
+std::optional<FileFacts> FactsOf(HANDLE file) {
+    FILE_BASIC_INFO basic{};
+    FILE_STANDARD_INFO standard{};
+    FILE_INTERNAL_INFORMATION internal{};
+    IO_STATUS_BLOCK status{};
+    DWORD volume = 0;
+    if (!::GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic) ||
+        !::GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof standard) ||
+        !::GetVolumeInformationByHandleW(file, nullptr, 0, &volume, nullptr, nullptr, nullptr, 0)) {
+        return std::nullopt;
+    }
+    if (const NTSTATUS failed = ::NtQueryInformationFile(file, &status, &internal, sizeof internal,
+                                                         FileInternalInformation);
+        failed < 0) {
+        ::SetLastError(::RtlNtStatusToDosError(failed));
+        return std::nullopt;
+    }
+    return FileFacts{
+        .version = {.id = {volume, static_cast<std::uint64_t>(internal.IndexNumber.QuadPart)},
+                    .size = static_cast<std::uint64_t>(standard.EndOfFile.QuadPart),
+                    .modified = basic.LastWriteTime.QuadPart,
+                    .changed = basic.ChangeTime.QuadPart},
+        .attributes = basic.FileAttributes};
 }
 
 // The version of the open file, or nothing when the system cannot say.
 std::optional<FileVersion> VersionOf(HANDLE file) {
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!::GetFileInformationByHandle(file, &info)) {
-        return std::nullopt;
-    }
-    FILE_BASIC_INFO basic{};
-    const bool haveChangeTime =
-        ::GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic);
-    return FileVersion{
-        .id = IdOf(info),
-        .size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
-        .modified = static_cast<std::int64_t>(
-            (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
-            info.ftLastWriteTime.dwLowDateTime),
-        .changed = haveChangeTime ? basic.ChangeTime.QuadPart : 0};
+    const auto facts = FactsOf(file);
+    return facts ? std::optional(facts->version) : std::nullopt;
 }
 
 // The file that stands at a copy's target.
 std::optional<ExistingFile> ExistingAt(const std::wstring& path) {
     const Handle file = OpenToAsk(path);
-    BY_HANDLE_FILE_INFORMATION info{};
-    const auto version = file.isOpen() ? VersionOf(file.get()) : std::nullopt;
-    if (!version || !::GetFileInformationByHandle(file.get(), &info)) {
+    const auto facts = file.isOpen() ? FactsOf(file.get()) : std::nullopt;
+    if (!facts) {
         return std::nullopt;
     }
-    return ExistingFile{.version = *version,
-                        .isFile = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0,
-                        .readOnly = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0};
+    return ExistingFile{.version = facts->version,
+                        .isFile = (facts->attributes & FILE_ATTRIBUTE_DIRECTORY) == 0,
+                        .readOnly = (facts->attributes & FILE_ATTRIBUTE_READONLY) != 0};
 }
 
 // The version of the file a path leads to, or nothing when the system cannot say.
@@ -193,9 +211,68 @@ Outcome NoteCopy(const std::wstring& path, FileVersion& copy) {
     return Outcome::Success();
 }
 
+// Writes the bytes the original's handle reads from its start into the new copy, and gives the
+// copy the original's attributes and last write time, as CopyFileW does. The copy's facts, or
+// nothing with the error in GetLastError.
+std::optional<FileFacts> WriteCopy(HANDLE original, const FileFacts& originalFacts, HANDLE copy) {
+    std::vector<char> bytes(std::size_t{64} * 1024);
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(original, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr)) {
+            return std::nullopt;
+        }
+        if (got == 0) {
+            break;
+        }
+        DWORD written = 0;
+        if (!::WriteFile(copy, bytes.data(), got, &written, nullptr)) {
+            return std::nullopt;
+        }
+        if (written != got) {
+            ::SetLastError(ERROR_WRITE_FAULT);
+            return std::nullopt;
+        }
+    }
+    constexpr DWORD kCopied = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                              FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                              FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    FILE_BASIC_INFO basic{};
+    const DWORD attributes = originalFacts.attributes & kCopied;
+    basic.LastWriteTime.QuadPart = originalFacts.version.modified;
+    basic.FileAttributes = attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL;
+    if (!::SetFileInformationByHandle(copy, FileBasicInfo, &basic, sizeof basic)) {
+        return std::nullopt;
+    }
+    return FactsOf(copy);
+}
+
+// Deletes a file this copy created, through the handle it created it with, read-only or not.
+void DiscardCreated(HANDLE file) {
+    FILE_BASIC_INFO basic{};
+    basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+    ::SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic);
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = TRUE;
+    ::SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+// Opens a copy to flush it.
+Handle OpenToFlush(const std::wstring& path) {
+    return Handle(::CreateFileW(path.c_str(), GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, 0, nullptr));
+}
+
 // Flushes one copy to disk. A copy of a read-only original is read-only too, and Windows flushes
-// only what it may write, so its attribute is lifted for the flush and put back after it.
+// only what it may write, so where the copy cannot be opened to write, its attribute is lifted
+// for the flush and put back after it.
 Outcome FlushCopy(const std::wstring& path) {
+    if (const Handle copy = OpenToFlush(path); copy.isOpen()) {
+        return ::FlushFileBuffers(copy.get()) ? Outcome::Success() : LastError();
+    }
+    if (::GetLastError() != ERROR_ACCESS_DENIED) {
+        return LastError();
+    }
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         return LastError();
@@ -207,9 +284,7 @@ Outcome FlushCopy(const std::wstring& path) {
     }
     Outcome flushed = Outcome::Success();
     {
-        const Handle copy(::CreateFileW(path.c_str(), GENERIC_WRITE,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, 0, nullptr));
+        const Handle copy = OpenToFlush(path);
         if (!copy.isOpen() || !::FlushFileBuffers(copy.get())) {
             flushed = LastError();
         }
@@ -270,47 +345,55 @@ struct WindowsCopySteps {
         // can change or replace the original halfway through its copy.
         Handle file;
         FileVersion version;
+        DWORD attributes = 0;
     };
 
     std::optional<Original> open(const std::string& sourcePath, Outcome& failure) {
         std::wstring path = Wide(sourcePath);
-        const DWORD attributes = ::GetFileAttributesW(path.c_str());
-        if (attributes == INVALID_FILE_ATTRIBUTES) {
-            failure = LastError();
-            return std::nullopt;
-        }
-        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-            failure = Outcome::Failure(std::string(kIsAFolder));
-            return std::nullopt;
-        }
         Handle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                   OPEN_EXISTING, 0, nullptr));
-        const auto version = file.isOpen() ? VersionOf(file.get()) : std::nullopt;
-        if (!version) {
+        if (!file.isOpen()) {
+            // A folder opens only when asked for as one: only then is it worth a question.
+            const DWORD error = ::GetLastError();
+            const DWORD attributes = ::GetFileAttributesW(path.c_str());
+            failure = attributes != INVALID_FILE_ATTRIBUTES &&
+                              (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+                          ? Outcome::Failure(std::string(kIsAFolder))
+                          : Outcome::Failure(ErrorText(error));
+            return std::nullopt;
+        }
+        const auto facts = FactsOf(file.get());
+        if (!facts) {
             failure = LastError();
             return std::nullopt;
         }
-        return Original{std::move(path), std::move(file), *version};
+        return Original{std::move(path), std::move(file), facts->version, facts->attributes};
     }
 
-    Created createNew(Original& original, const std::string& targetPath) {
+    // The copy is created exclusively and written through its own handle, from the original's
+    // handle: it holds the very version noted, and what a failed copy made is surely its own.
+    static Created createNew(Original& original, const std::string& targetPath) {
         const std::wstring target = Wide(targetPath);
-        if (::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES ||
-            ::GetLastError() != ERROR_FILE_NOT_FOUND) {
-            return {.outcome = Outcome::Success(), .targetExists = true};
+        Handle copy(::CreateFileW(target.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES | DELETE, 0,
+                                  nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!copy.isOpen()) {
+            const DWORD error = ::GetLastError();
+            // Whatever stands there, also where the system words it otherwise, is for the
+            // caller to judge.
+            if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ||
+                ::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
+                return {.outcome = Outcome::Success(), .targetExists = true};
+            }
+            return {.outcome = Outcome::Failure(ErrorText(error)), .targetExists = false};
         }
-        if (::CopyFileW(original.path.c_str(), target.c_str(), TRUE)) {
-            FileVersion copy;
-            Outcome noted = NoteCopy(target, copy);
-            return {.outcome = std::move(noted), .targetExists = false, .copy = copy};
+        const auto facts =
+            WriteCopy(original.file.get(), {original.version, original.attributes}, copy.get());
+        if (!facts) {
+            const Outcome failed = LastError();
+            DiscardCreated(copy.get());
+            return {.outcome = failed, .targetExists = false};
         }
-        const DWORD error = ::GetLastError();
-        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) {
-            return {.outcome = Outcome::Success(), .targetExists = true};
-        }
-        // Whatever the failed copy left at the target is its own and goes again.
-        RemoveOwnFile(target);
-        return {.outcome = Outcome::Failure(ErrorText(error)), .targetExists = false};
+        return {.outcome = Outcome::Success(), .targetExists = false, .copy = facts->version};
     }
 
     std::optional<ExistingFile> existingAt(const std::string& targetPath, Outcome& failure) {
@@ -325,9 +408,10 @@ struct WindowsCopySteps {
                                const std::string& targetPath) {
         // A link at the target is never kept: what it leads to is not this setup's copy.
         const Handle target = OpenToRead(Wide(targetPath), false);
-        BY_HANDLE_FILE_INFORMATION info{};
-        return target.isOpen() && ::GetFileInformationByHandle(target.get(), &info) &&
-               (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 &&
+        FILE_BASIC_INFO basic{};
+        return target.isOpen() &&
+               ::GetFileInformationByHandleEx(target.get(), FileBasicInfo, &basic, sizeof basic) &&
+               (basic.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 &&
                SameBytes(original.file.get(), target.get());
     }
 
@@ -384,10 +468,10 @@ struct WindowsDeleteSteps {
                           : Outcome::Failure(ErrorText(error));
             return std::nullopt;
         }
-        auto version = VersionOf(handle.get());
-        const DWORD attributes = ::GetFileAttributesW(file.c_str());
-        if (version && attributes != INVALID_FILE_ATTRIBUTES &&
-            (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        // Opened as itself, a link tells that it is one.
+        const auto facts = FactsOf(handle.get());
+        auto version = facts ? std::optional(facts->version) : std::nullopt;
+        if (facts && (facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
             const Handle linked(::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                               OPEN_EXISTING, 0, nullptr));
             version = linked.isOpen() ? VersionOf(linked.get()) : std::nullopt;

@@ -108,6 +108,39 @@ TEST_F(WindowsFileSystemTest, ReadOnlyOriginalIsKeptAndTheLineSaysWhy) {
     fs::permissions(setups / "LX4_a.set", fs::perms::owner_write, fs::perm_options::add);
 }
 
+struct AttributesCase : TableRow<AttributesCase> {
+    DWORD attributes;
+};
+
+class CopiedAttributesTest : public WindowsFileSystemTest,
+                             public testing::WithParamInterface<AttributesCase> {};
+
+// A copy carries its original's attributes, as CopyFileW does, with or without auto-delete.
+TEST_P(CopiedAttributesTest, CopyHasTheOriginalsAttributes) {
+    const DWORD attributes = GetParam().attributes;
+    for (const bool autoDelete : {false, true}) {
+        fs::remove(setups / "LX4_a.set");
+        write(old / "LX4_a.set", "setup");
+        ASSERT_TRUE(::SetFileAttributesW((old / "LX4_a.set").c_str(), attributes));
+        // As the system keeps them: Wine marks every file for archiving.
+        const DWORD kept = ::GetFileAttributesW((old / "LX4_a.set").c_str());
+        ASSERT_EQ(kept & attributes, attributes);
+
+        run(autoDelete);
+
+        EXPECT_EQ(read(setups / "LX4_a.set"), "setup");
+        EXPECT_EQ(::GetFileAttributesW((setups / "LX4_a.set").c_str()), kept);
+        ::SetFileAttributesW((old / "LX4_a.set").c_str(), FILE_ATTRIBUTE_NORMAL);
+        ::SetFileAttributesW((setups / "LX4_a.set").c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowsFileSystem, CopiedAttributesTest,
+    testing::Values(AttributesCase{{"archive"}, FILE_ATTRIBUTE_ARCHIVE},
+                    AttributesCase{{"hidden"}, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE}),
+    ByLabel());
+
 class UnreadableSourceTest : public WindowsFileSystemTest,
                              public testing::WithParamInterface<bool> {};
 
