@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "CopyStrategy.h"
+#include "DiskReads.h"
 #include "NativeFileSystem.h"
 #include "PosixFiles.h"
 #include "TemporaryNames.h"
@@ -273,15 +274,16 @@ std::optional<ExistingFile> ExistingAt(const std::string& path) {
 class ReadAheadFiles {
 public:
     void add(const std::string& path) {
+        forget(path);
         Descriptor file = OpenToRead(path, false);
         struct stat status {};
         if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
             return;
         }
         ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_DONTNEED);
-        ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_WILLNEED);
-        m_files.erase(path);
-        m_files.emplace(path, File{std::move(file), VersionOf(status).id});
+        const DiskReads::Ask ask =
+            m_reads.ask(file.get(), static_cast<std::size_t>(status.st_size));
+        m_files.emplace(path, File{std::move(file), VersionOf(status).id, ask});
     }
 
     // Whether a file stood at the path when it was read ahead.
@@ -290,21 +292,37 @@ public:
     // The file read ahead at the path while it is still the file `id` names; owns nothing
     // otherwise. Either way the path is read ahead no more.
     Descriptor take(const std::string& path, const FileId& id) {
-        const auto node = m_files.extract(path);
-        if (node.empty() || node.mapped().id != id) {
+        auto node = m_files.extract(path);
+        if (node.empty()) {
+            return Descriptor(-1);
+        }
+        m_reads.send(node.mapped().ask);
+        if (node.mapped().id != id) {
             return Descriptor(-1);
         }
         return std::move(node.mapped().file);
     }
 
-    void forget(const std::string& path) { m_files.erase(path); }
-    void clear() { m_files.clear(); }
+    void forget(const std::string& path) {
+        if (const auto found = m_files.find(path); found != m_files.end()) {
+            // A read is never left to name a descriptor that is closed, or open for another file.
+            m_reads.send(found->second.ask);
+            m_files.erase(found);
+        }
+    }
+
+    void clear() {
+        m_reads.settle();
+        m_files.clear();
+    }
 
 private:
     struct File {
         Descriptor file;
         FileId id;
+        DiskReads::Ask ask;
     };
+    DiskReads m_reads;
     std::unordered_map<std::string, File> m_files;
 };
 
