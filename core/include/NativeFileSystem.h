@@ -11,6 +11,7 @@
 namespace parvane {
 
 class ReadAheadFiles;
+class RunFolders;
 class Trash;
 
 /// The machine's own file system. On Windows names go through the wide (UTF-16) calls and
@@ -56,6 +57,8 @@ private:
     std::map<std::uint64_t, bool> m_coarseTimes;
     // Linux: the files read ahead for the comparisons to come.
     std::unique_ptr<ReadAheadFiles> m_readAhead;
+    // Windows: the folders of the run that holds a lock, open while the lock lasts.
+    std::weak_ptr<RunFolders> m_runFolders;
     // Where files that copies replace go.
     std::unique_ptr<Trash> m_trash;
 };
