@@ -275,45 +275,58 @@ OpenFile OpenToAsk(const Place& place) {
 
 }  // namespace
 
-// The folders of the run that holds a lock, opened as the run first meets them and held until
-// the lock goes, so that each file of the run is opened through its folder by its name.
+// The folders of a run, held open until its lock goes: the old folder from the lock on, the new
+// ones from the moment the run prepares their flush. From then on each file of the run is opened
+// through its folder by its name, but only where all of them lie on one volume: Wine shows no
+// link to a file as a link and opens what it leads to, which then seems to lie on the volume of
+// the folder it was opened through. A file reached so, and through a folder on another volume,
+// would seem two files. Where the folders lie on several volumes, each file is opened by its path
+// and its volume asked for.
 class RunFolders {
 public:
-    void hold(const std::wstring& folderPath, HeldFolder folder) {
-        m_folders.try_emplace(folderPath, std::move(folder));
+    RunFolders(const std::wstring& oldFolderPath, HeldFolder oldFolder)
+        : m_volume(oldFolder.volume) {
+        m_folders.try_emplace(oldFolderPath, std::move(oldFolder));
     }
 
-    // The place of a path: through the held folder of its folder, which is opened the first time
-    // it is asked for, or by the path alone where none can be held there.
-    Place placeOf(std::wstring path) {
+    void holdNewFolders(const std::vector<std::string>& folderPaths) {
+        m_throughFolders = false;
+        for (const std::string& folderPath : folderPaths) {
+            const std::wstring path = Wide(folderPath);
+            OpenFile folder = OpenToAsk(Place{.path = path});
+            if (!folder.facts || (folder.facts->attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ||
+                folder.facts->version.id.volume != m_volume) {
+                m_folders.clear();
+                return;
+            }
+            m_folders.try_emplace(path, HeldFolder{std::move(folder.handle), m_volume});
+        }
+        m_throughFolders = true;
+    }
+
+    // The place of a path: through the held folder it lies in, or by the path alone.
+    Place placeOf(std::wstring path) const {
         Place place{.path = std::move(path)};
         const std::size_t separator = place.path.find_last_of(L"\\/");
         // What the system's counted strings hold; no file system takes such a name anyway.
         constexpr std::size_t kLongestName = 0x7FFF;
-        if (separator == std::wstring::npos || separator + 1 == place.path.size() ||
+        if (!m_throughFolders || separator == std::wstring::npos ||
+            separator + 1 == place.path.size() ||
             place.path.size() - separator - 1 > kLongestName) {
             return place;
         }
-        place.folder = folder(place.path.substr(0, separator + 1));
-        place.nameStart = separator + 1;
+        if (const auto held = m_folders.find(place.path.substr(0, separator + 1));
+            held != m_folders.end()) {
+            place.folder = &held->second;
+            place.nameStart = separator + 1;
+        }
         return place;
     }
 
 private:
-    const HeldFolder* folder(const std::wstring& folderPath) {
-        if (const auto held = m_folders.find(folderPath); held != m_folders.end()) {
-            return &held->second;
-        }
-        OpenFile folder = OpenToAsk(Place{.path = folderPath});
-        if (!folder.facts || (folder.facts->attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-            return nullptr;
-        }
-        const DWORD volume = static_cast<DWORD>(folder.facts->version.id.volume);
-        return &m_folders.try_emplace(folderPath, HeldFolder{std::move(folder.handle), volume})
-                    .first->second;
-    }
-
-    // A few: the old folder and the new ones.
+    DWORD m_volume;
+    bool m_throughFolders = false;
+    // The old folder and the new ones, by the paths the run names them with.
     std::map<std::wstring, HeldFolder> m_folders;
 };
 
@@ -715,9 +728,10 @@ LockResult NativeFileSystem::lockFolder(const std::string& folderPath) {
         return {.lock = nullptr, .busy = true, .failure = {}};
     }
     // The run opens its files through the very folder whose mutex it holds.
-    auto folders = std::make_shared<RunFolders>();
+    std::shared_ptr<RunFolders> folders;
     if ((folder.facts->attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        folders->hold(path, HeldFolder{std::move(folder.handle), static_cast<DWORD>(id.volume)});
+        folders = std::make_shared<RunFolders>(
+            path, HeldFolder{std::move(folder.handle), static_cast<DWORD>(id.volume)});
     }
     m_runFolders = folders;
     return {.lock = std::make_unique<FolderMutex>(std::move(mutex), std::move(folders))};
@@ -733,7 +747,11 @@ CopyResult NativeFileSystem::copyFile(const std::string& sourcePath, const std::
     return CopyThrough(steps, sourcePath, targetPath, mayReplace);
 }
 
-std::unique_ptr<CopyFlush> NativeFileSystem::prepareFlush(const std::vector<std::string>&) {
+std::unique_ptr<CopyFlush> NativeFileSystem::prepareFlush(
+    const std::vector<std::string>& folderPaths) {
+    if (const std::shared_ptr<RunFolders> folders = m_runFolders.lock()) {
+        folders->holdNewFolders(folderPaths);
+    }
     return std::make_unique<WindowsFlush>(m_runFolders);
 }
 

@@ -26,7 +26,9 @@ public:
     char separator() const override;
     bool isFolder(const std::string& path) const override;
     std::unique_ptr<FolderListing> openFolder(const std::string& folderPath) override;
-    /// Linux: flock on the open folder. Windows: a named mutex of the folder's file identity.
+    /// Linux: flock on the open folder. Windows: a named mutex of the folder's file identity; the
+    /// lock holds the folder open, and the new folders once the flush is prepared for them, and
+    /// where they all lie on one volume, the run's files are opened through them by name.
     LockResult lockFolder(const std::string& folderPath) override;
     std::optional<FileVersion> versionOf(const std::string& path) const override;
     /// Where nothing stands at the target, creates it exclusively and removes it again when the
