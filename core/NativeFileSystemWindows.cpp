@@ -511,7 +511,7 @@ struct WindowsCopySteps {
         DWORD attributes = 0;
     };
 
-    std::optional<Original> open(const std::string& sourcePath, Outcome& failure) {
+    std::optional<Original> open(const std::string& sourcePath, Outcome& failure) const {
         Place place = PlaceOf(folders, sourcePath);
         OpenFile file = OpenFollowingLink(place, GENERIC_READ, FILE_SHARE_READ, 0);
         if (!file.handle.isOpen()) {
@@ -534,7 +534,7 @@ struct WindowsCopySteps {
 
     // The copy is created exclusively and written through its own handle, from the original's
     // handle: it holds the very version noted, and what a failed copy made is surely its own.
-    Created createNew(Original& original, const std::string& targetPath) {
+    Created createNew(Original& original, const std::string& targetPath) const {
         const Place target = PlaceOf(folders, targetPath);
         Handle copy = OpenAt(target, GENERIC_WRITE | FILE_READ_ATTRIBUTES | DELETE, 0,
                              Disposition::CreateNew, FILE_ATTRIBUTE_NORMAL);
@@ -560,7 +560,7 @@ struct WindowsCopySteps {
         return {.outcome = Outcome::Success(), .targetExists = false, .copy = facts->version};
     }
 
-    std::optional<ExistingFile> existingAt(const std::string& targetPath, Outcome& failure) {
+    std::optional<ExistingFile> existingAt(const std::string& targetPath, Outcome& failure) const {
         auto existing = ExistingAt(PlaceOf(folders, targetPath));
         if (!existing) {
             failure = LastError();
@@ -589,7 +589,7 @@ struct WindowsCopySteps {
 
     Outcome moveToTrash(const std::string& targetPath) { return trash.take(targetPath); }
 
-    Replaced swapIn(const std::string& temporaryPath, const std::string& targetPath) {
+    Replaced swapIn(const std::string& temporaryPath, const std::string& targetPath) const {
         const std::wstring temporary = Wide(temporaryPath);
         const std::wstring target = Wide(targetPath);
         if (!::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
@@ -624,7 +624,7 @@ struct WindowsDeleteSteps {
     // The folders of the run, where one holds them.
     std::shared_ptr<RunFolders> folders;
 
-    std::optional<Original> openOriginal(const std::string& path, Outcome& failure) {
+    std::optional<Original> openOriginal(const std::string& path, Outcome& failure) const {
         Place place = PlaceOf(folders, path);
         Handle handle =
             OpenAt(place, DELETE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_DELETE,
