@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -93,13 +95,6 @@ DWORD CopyBeside(const std::wstring& source, const std::wstring& target, std::ws
     return error;
 }
 
-// Opens a file or folder, following links, only to ask about it; others may go on using it.
-Handle OpenToAsk(const std::wstring& path) {
-    return Handle(::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-}
-
 // Opens a file to read it, letting others read, write and delete it meanwhile. A link at the end
 // of the path is opened as itself when `followLink` is false.
 Handle OpenToRead(const std::wstring& path, bool followLink = true) {
@@ -151,16 +146,17 @@ struct FileFacts {
 
 // The facts of the open file, or nothing when the system cannot say, with the error in
 // GetLastError. The same as GetFileInformationByHandle tells, without the file's name and the
-// volume's label that it asks for too.
-std::optional<FileFacts> FactsOf(HANDLE file) {
+// volume's label that it asks for too; the volume's serial number only where it is not known.
+std::optional<FileFacts> FactsOf(HANDLE file, std::optional<DWORD> knownVolume) {
     FILE_BASIC_INFO basic{};
     FILE_STANDARD_INFO standard{};
     FILE_INTERNAL_INFORMATION internal{};
     IO_STATUS_BLOCK status{};
-    DWORD volume = 0;
+    DWORD volume = knownVolume.value_or(0);
     if (!::GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic) ||
         !::GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof standard) ||
-        !::GetVolumeInformationByHandleW(file, nullptr, 0, &volume, nullptr, nullptr, nullptr, 0)) {
+        (!knownVolume && !::GetVolumeInformationByHandleW(file, nullptr, 0, &volume, nullptr,
+                                                          nullptr, nullptr, 0))) {
         return std::nullopt;
     }
     if (const NTSTATUS failed = ::NtQueryInformationFile(file, &status, &internal, sizeof internal,
@@ -177,33 +173,190 @@ std::optional<FileFacts> FactsOf(HANDLE file) {
         .attributes = basic.FileAttributes};
 }
 
-// The version of the open file, or nothing when the system cannot say.
-std::optional<FileVersion> VersionOf(HANDLE file) {
-    const auto facts = FactsOf(file);
-    return facts ? std::optional(facts->version) : std::nullopt;
+}  // namespace
+
+// A folder that a run holds open, and the serial number of its volume. A file opened through it
+// by its name, as itself and not as a link, lies on that volume, so that its identity needs no
+// question about the volume, which under Wine costs tens of round trips to its mount manager.
+struct HeldFolder {
+    Handle handle;
+    DWORD volume = 0;
+};
+
+namespace {
+
+// Where a file is opened: by its name through the held folder it lies in, or by its whole path
+// where no folder is held.
+struct Place {
+    std::wstring path;
+    const HeldFolder* folder = nullptr;
+    std::size_t nameStart = 0;
+
+    std::wstring_view name() const { return std::wstring_view(path).substr(nameStart); }
+};
+
+enum class Disposition { OpenExisting, CreateNew };
+
+// Opens the file at a place as CreateFileW opens a path with these arguments. Through a held
+// folder the name is taken exactly as the folder lists it.
+Handle OpenAt(const Place& place, DWORD access, DWORD share, Disposition disposition,
+              DWORD flagsAndAttributes) {
+    const bool create = disposition == Disposition::CreateNew;
+    if (place.folder == nullptr) {
+        return Handle(::CreateFileW(place.path.c_str(), access, share, nullptr,
+                                    create ? CREATE_NEW : OPEN_EXISTING, flagsAndAttributes,
+                                    nullptr));
+    }
+    const std::wstring_view name = place.name();
+    UNICODE_STRING text{};
+    text.Buffer = const_cast<PWSTR>(name.data());
+    text.Length = static_cast<USHORT>(name.size() * sizeof(wchar_t));
+    text.MaximumLength = text.Length;
+    OBJECT_ATTRIBUTES object{};
+    InitializeObjectAttributes(&object, &text, OBJ_CASE_INSENSITIVE, place.folder->handle.get(),
+                               nullptr);
+    ULONG options = FILE_SYNCHRONOUS_IO_NONALERT;
+    options |= (flagsAndAttributes & FILE_FLAG_BACKUP_SEMANTICS) != 0 ? FILE_OPEN_FOR_BACKUP_INTENT
+                                                                      : FILE_NON_DIRECTORY_FILE;
+    if ((flagsAndAttributes & FILE_FLAG_OPEN_REPARSE_POINT) != 0) {
+        options |= FILE_OPEN_REPARSE_POINT;
+    }
+    constexpr DWORD kAttributes = 0xFFFF;
+    IO_STATUS_BLOCK status{};
+    HANDLE file = INVALID_HANDLE_VALUE;
+    if (const NTSTATUS failed =
+            ::NtCreateFile(&file, access | SYNCHRONIZE | FILE_READ_ATTRIBUTES, &object, &status,
+                           nullptr, flagsAndAttributes & kAttributes, share,
+                           create ? FILE_CREATE : FILE_OPEN, options, nullptr, 0);
+        failed < 0) {
+        ::SetLastError(::RtlNtStatusToDosError(failed));
+        return Handle(INVALID_HANDLE_VALUE);
+    }
+    return Handle(file);
+}
+
+// A file opened at a place, and its facts; no facts, with the error in GetLastError, where it
+// could not be opened or asked.
+struct OpenFile {
+    Handle handle;
+    std::optional<FileFacts> facts;
+};
+
+// Opens the file at a place, following a link at its end, and asks for its facts. Through a held
+// folder the file is opened as itself first: one that is no link lies on the folder's volume. A
+// link is opened again, followed, and the volume of what it leads to is asked for.
+OpenFile OpenFollowingLink(const Place& place, DWORD access, DWORD share, DWORD flags) {
+    if (place.folder != nullptr) {
+        OpenFile itself{.handle = OpenAt(place, access, share, Disposition::OpenExisting,
+                                         flags | FILE_FLAG_OPEN_REPARSE_POINT),
+                        .facts = std::nullopt};
+        if (!itself.handle.isOpen()) {
+            return itself;
+        }
+        itself.facts = FactsOf(itself.handle.get(), place.folder->volume);
+        if (!itself.facts || (itself.facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+            return itself;
+        }
+    }
+    OpenFile followed{.handle = OpenAt(place, access, share, Disposition::OpenExisting, flags),
+                      .facts = std::nullopt};
+    if (followed.handle.isOpen()) {
+        followed.facts = FactsOf(followed.handle.get(), std::nullopt);
+    }
+    return followed;
+}
+
+// Opens a file or folder, following links, only to ask about it; others may go on using it.
+OpenFile OpenToAsk(const Place& place) {
+    return OpenFollowingLink(place, FILE_READ_ATTRIBUTES,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             FILE_FLAG_BACKUP_SEMANTICS);
+}
+
+}  // namespace
+
+// The folders of a run, held open until its lock goes: the old folder from the lock on, the new
+// ones from the moment the run prepares their flush. From then on each file of the run is opened
+// through its folder by its name, but only where all of them lie on one volume: Wine shows no
+// link to a file as a link and opens what it leads to, which then seems to lie on the volume of
+// the folder it was opened through. A file reached so, and through a folder on another volume,
+// would seem two files. Where the folders lie on several volumes, each file is opened by its path
+// and its volume asked for.
+class RunFolders {
+public:
+    RunFolders(const std::wstring& oldFolderPath, HeldFolder oldFolder)
+        : m_volume(oldFolder.volume) {
+        m_folders.try_emplace(oldFolderPath, std::move(oldFolder));
+    }
+
+    void holdNewFolders(const std::vector<std::string>& folderPaths) {
+        m_throughFolders = false;
+        for (const std::string& folderPath : folderPaths) {
+            const std::wstring path = Wide(folderPath);
+            OpenFile folder = OpenToAsk(Place{.path = path});
+            if (!folder.facts || (folder.facts->attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ||
+                folder.facts->version.id.volume != m_volume) {
+                m_folders.clear();
+                return;
+            }
+            m_folders.try_emplace(path, HeldFolder{std::move(folder.handle), m_volume});
+        }
+        m_throughFolders = true;
+    }
+
+    // The place of a path: through the held folder it lies in, or by the path alone.
+    Place placeOf(std::wstring path) const {
+        Place place{.path = std::move(path)};
+        const std::size_t separator = place.path.find_last_of(L"\\/");
+        // What the system's counted strings hold; no file system takes such a name anyway.
+        constexpr std::size_t kLongestName = 0x7FFF;
+        if (!m_throughFolders || separator == std::wstring::npos ||
+            separator + 1 == place.path.size() ||
+            place.path.size() - separator - 1 > kLongestName) {
+            return place;
+        }
+        if (const auto held = m_folders.find(place.path.substr(0, separator + 1));
+            held != m_folders.end()) {
+            place.folder = &held->second;
+            place.nameStart = separator + 1;
+        }
+        return place;
+    }
+
+private:
+    DWORD m_volume;
+    bool m_throughFolders = false;
+    // The old folder and the new ones, by the paths the run names them with.
+    std::map<std::wstring, HeldFolder> m_folders;
+};
+
+namespace {
+
+// The place of a path during a run, or the path alone outside one.
+Place PlaceOf(const std::shared_ptr<RunFolders>& folders, const std::string& path) {
+    return folders ? folders->placeOf(Wide(path)) : Place{.path = Wide(path)};
 }
 
 // The file that stands at a copy's target.
-std::optional<ExistingFile> ExistingAt(const std::wstring& path) {
-    const Handle file = OpenToAsk(path);
-    const auto facts = file.isOpen() ? FactsOf(file.get()) : std::nullopt;
-    if (!facts) {
+std::optional<ExistingFile> ExistingAt(const Place& place) {
+    const OpenFile file = OpenToAsk(place);
+    if (!file.facts) {
         return std::nullopt;
     }
-    return ExistingFile{.version = facts->version,
-                        .isFile = (facts->attributes & FILE_ATTRIBUTE_DIRECTORY) == 0,
-                        .readOnly = (facts->attributes & FILE_ATTRIBUTE_READONLY) != 0};
+    return ExistingFile{.version = file.facts->version,
+                        .isFile = (file.facts->attributes & FILE_ATTRIBUTE_DIRECTORY) == 0,
+                        .readOnly = (file.facts->attributes & FILE_ATTRIBUTE_READONLY) != 0};
 }
 
-// The version of the file a path leads to, or nothing when the system cannot say.
-std::optional<FileVersion> VersionAt(const std::wstring& path) {
-    const Handle file = OpenToAsk(path);
-    return file.isOpen() ? VersionOf(file.get()) : std::nullopt;
+// The version of the file a place leads to, or nothing when the system cannot say.
+std::optional<FileVersion> VersionAt(const Place& place) {
+    const OpenFile file = OpenToAsk(place);
+    return file.facts ? std::optional(file.facts->version) : std::nullopt;
 }
 
 // The version of a copy just made, or the error of asking for it.
-Outcome NoteCopy(const std::wstring& path, FileVersion& copy) {
-    const auto version = VersionAt(path);
+Outcome NoteCopy(const Place& place, FileVersion& copy) {
+    const auto version = VersionAt(place);
     if (!version) {
         return LastError();
     }
@@ -214,7 +367,8 @@ Outcome NoteCopy(const std::wstring& path, FileVersion& copy) {
 // Writes the bytes the original's handle reads from its start into the new copy, and gives the
 // copy the original's attributes and last write time, as CopyFileW does. The copy's facts, or
 // nothing with the error in GetLastError.
-std::optional<FileFacts> WriteCopy(HANDLE original, const FileFacts& originalFacts, HANDLE copy) {
+std::optional<FileFacts> WriteCopy(HANDLE original, const FileFacts& originalFacts, HANDLE copy,
+                                   std::optional<DWORD> copyVolume) {
     std::vector<char> bytes(std::size_t{64} * 1024);
     for (;;) {
         DWORD got = 0;
@@ -243,7 +397,7 @@ std::optional<FileFacts> WriteCopy(HANDLE original, const FileFacts& originalFac
     if (!::SetFileInformationByHandle(copy, FileBasicInfo, &basic, sizeof basic)) {
         return std::nullopt;
     }
-    return FactsOf(copy);
+    return FactsOf(copy, copyVolume);
 }
 
 // Deletes a file this copy created, through the handle it created it with, read-only or not.
@@ -257,22 +411,22 @@ void DiscardCreated(HANDLE file) {
 }
 
 // Opens a copy to flush it.
-Handle OpenToFlush(const std::wstring& path) {
-    return Handle(::CreateFileW(path.c_str(), GENERIC_WRITE,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, 0, nullptr));
+Handle OpenToFlush(const Place& place) {
+    return OpenAt(place, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  Disposition::OpenExisting, 0);
 }
 
 // Flushes one copy to disk. A copy of a read-only original is read-only too, and Windows flushes
 // only what it may write, so where the copy cannot be opened to write, its attribute is lifted
 // for the flush and put back after it.
-Outcome FlushCopy(const std::wstring& path) {
-    if (const Handle copy = OpenToFlush(path); copy.isOpen()) {
+Outcome FlushCopy(const Place& place) {
+    if (const Handle copy = OpenToFlush(place); copy.isOpen()) {
         return ::FlushFileBuffers(copy.get()) ? Outcome::Success() : LastError();
     }
     if (::GetLastError() != ERROR_ACCESS_DENIED) {
         return LastError();
     }
+    const std::wstring& path = place.path;
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         return LastError();
@@ -284,7 +438,7 @@ Outcome FlushCopy(const std::wstring& path) {
     }
     Outcome flushed = Outcome::Success();
     {
-        const Handle copy = OpenToFlush(path);
+        const Handle copy = OpenToFlush(place);
         if (!copy.isOpen() || !::FlushFileBuffers(copy.get())) {
             flushed = LastError();
         }
@@ -298,21 +452,30 @@ Outcome FlushCopy(const std::wstring& path) {
 // Windows flushes a whole volume only for administrators, so each copy is flushed alone.
 class WindowsFlush final : public CopyFlush {
 public:
+    explicit WindowsFlush(std::weak_ptr<RunFolders> folders) : m_folders(std::move(folders)) {}
+
     std::vector<Outcome> makeDurable(const std::vector<CopyInFolder>& copies) override {
+        const std::shared_ptr<RunFolders> folders = m_folders.lock();
         std::vector<Outcome> outcomes;
         outcomes.reserve(copies.size());
         for (const CopyInFolder& copy : copies) {
-            outcomes.push_back(FlushCopy(Wide(std::string(copy.path))));
+            outcomes.push_back(FlushCopy(PlaceOf(folders, std::string(copy.path))));
         }
         return outcomes;
     }
+
+private:
+    std::weak_ptr<RunFolders> m_folders;
 };
 
 // An old folder taken for one run: a mutex named after the folder's identity, whatever path
-// leads to it, held until the run or its process ends.
+// leads to it, held until the run or its process ends; and the folders the run opens, held as
+// long.
 struct FolderMutex final : FolderLock {
-    explicit FolderMutex(KernelObject held) : mutex(std::move(held)) {}
+    FolderMutex(KernelObject held, std::shared_ptr<RunFolders> runFolders)
+        : mutex(std::move(held)), folders(std::move(runFolders)) {}
     KernelObject mutex;
+    std::shared_ptr<RunFolders> folders;
 };
 
 // True where the volume's file system keeps times too coarse to tell a rewrite after a copy.
@@ -348,46 +511,47 @@ struct WindowsCopySteps {
         DWORD attributes = 0;
     };
 
-    std::optional<Original> open(const std::string& sourcePath, Outcome& failure) {
-        std::wstring path = Wide(sourcePath);
-        Handle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, 0, nullptr));
-        if (!file.isOpen()) {
+    std::optional<Original> open(const std::string& sourcePath, Outcome& failure) const {
+        Place place = PlaceOf(folders, sourcePath);
+        OpenFile file = OpenFollowingLink(place, GENERIC_READ, FILE_SHARE_READ, 0);
+        if (!file.handle.isOpen()) {
             // A folder opens only when asked for as one: only then is it worth a question.
             const DWORD error = ::GetLastError();
-            const DWORD attributes = ::GetFileAttributesW(path.c_str());
+            const DWORD attributes = ::GetFileAttributesW(place.path.c_str());
             failure = attributes != INVALID_FILE_ATTRIBUTES &&
                               (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0
                           ? Outcome::Failure(std::string(kIsAFolder))
                           : Outcome::Failure(ErrorText(error));
             return std::nullopt;
         }
-        const auto facts = FactsOf(file.get());
-        if (!facts) {
+        if (!file.facts) {
             failure = LastError();
             return std::nullopt;
         }
-        return Original{std::move(path), std::move(file), facts->version, facts->attributes};
+        return Original{std::move(place.path), std::move(file.handle), file.facts->version,
+                        file.facts->attributes};
     }
 
     // The copy is created exclusively and written through its own handle, from the original's
     // handle: it holds the very version noted, and what a failed copy made is surely its own.
-    static Created createNew(Original& original, const std::string& targetPath) {
-        const std::wstring target = Wide(targetPath);
-        Handle copy(::CreateFileW(target.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES | DELETE, 0,
-                                  nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    Created createNew(Original& original, const std::string& targetPath) const {
+        const Place target = PlaceOf(folders, targetPath);
+        Handle copy = OpenAt(target, GENERIC_WRITE | FILE_READ_ATTRIBUTES | DELETE, 0,
+                             Disposition::CreateNew, FILE_ATTRIBUTE_NORMAL);
         if (!copy.isOpen()) {
             const DWORD error = ::GetLastError();
             // Whatever stands there, also where the system words it otherwise, is for the
             // caller to judge.
             if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ||
-                ::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
+                ::GetFileAttributesW(target.path.c_str()) != INVALID_FILE_ATTRIBUTES) {
                 return {.outcome = Outcome::Success(), .targetExists = true};
             }
             return {.outcome = Outcome::Failure(ErrorText(error)), .targetExists = false};
         }
-        const auto facts =
-            WriteCopy(original.file.get(), {original.version, original.attributes}, copy.get());
+        // A file created in a held folder lies on the folder's volume.
+        const auto facts = WriteCopy(
+            original.file.get(), {original.version, original.attributes}, copy.get(),
+            target.folder != nullptr ? std::optional(target.folder->volume) : std::nullopt);
         if (!facts) {
             const Outcome failed = LastError();
             DiscardCreated(copy.get());
@@ -396,8 +560,8 @@ struct WindowsCopySteps {
         return {.outcome = Outcome::Success(), .targetExists = false, .copy = facts->version};
     }
 
-    std::optional<ExistingFile> existingAt(const std::string& targetPath, Outcome& failure) {
-        auto existing = ExistingAt(Wide(targetPath));
+    std::optional<ExistingFile> existingAt(const std::string& targetPath, Outcome& failure) const {
+        auto existing = ExistingAt(PlaceOf(folders, targetPath));
         if (!existing) {
             failure = LastError();
         }
@@ -425,7 +589,7 @@ struct WindowsCopySteps {
 
     Outcome moveToTrash(const std::string& targetPath) { return trash.take(targetPath); }
 
-    static Replaced swapIn(const std::string& temporaryPath, const std::string& targetPath) {
+    Replaced swapIn(const std::string& temporaryPath, const std::string& targetPath) const {
         const std::wstring temporary = Wide(temporaryPath);
         const std::wstring target = Wide(targetPath);
         if (!::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
@@ -434,13 +598,15 @@ struct WindowsCopySteps {
             return {.outcome = Outcome::Failure(ErrorText(error))};
         }
         FileVersion copy;
-        Outcome noted = NoteCopy(target, copy);
+        Outcome noted = NoteCopy(PlaceOf(folders, targetPath), copy);
         return {.outcome = std::move(noted), .copy = copy};
     }
 
     static void discard(const std::string& temporaryPath) { RemoveOwnFile(Wide(temporaryPath)); }
 
     Trash& trash;
+    // The folders of the run, where one holds them.
+    std::shared_ptr<RunFolders> folders;
 };
 
 // The steps of deleting an original on this system; the order is DeleteThrough's.
@@ -455,12 +621,14 @@ struct WindowsDeleteSteps {
 
     // Whether each volume met so far keeps coarse times, by its serial number.
     std::map<std::uint64_t, bool>& coarseTimes;
+    // The folders of the run, where one holds them.
+    std::shared_ptr<RunFolders> folders;
 
-    static std::optional<Original> openOriginal(const std::string& path, Outcome& failure) {
-        std::wstring file = Wide(path);
-        Handle handle(::CreateFileW(file.c_str(), DELETE | FILE_READ_ATTRIBUTES,
-                                    FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                    FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    std::optional<Original> openOriginal(const std::string& path, Outcome& failure) const {
+        Place place = PlaceOf(folders, path);
+        Handle handle =
+            OpenAt(place, DELETE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                   Disposition::OpenExisting, FILE_FLAG_OPEN_REPARSE_POINT);
         if (!handle.isOpen()) {
             const DWORD error = ::GetLastError();
             failure = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
@@ -468,19 +636,24 @@ struct WindowsDeleteSteps {
                           : Outcome::Failure(ErrorText(error));
             return std::nullopt;
         }
-        // Opened as itself, a link tells that it is one.
-        const auto facts = FactsOf(handle.get());
+        // Opened as itself, a link tells that it is one; a file that is none lies on the volume
+        // of the folder it was opened through.
+        const auto facts =
+            FactsOf(handle.get(),
+                    place.folder != nullptr ? std::optional(place.folder->volume) : std::nullopt);
         auto version = facts ? std::optional(facts->version) : std::nullopt;
         if (facts && (facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-            const Handle linked(::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                              OPEN_EXISTING, 0, nullptr));
-            version = linked.isOpen() ? VersionOf(linked.get()) : std::nullopt;
+            const Handle linked =
+                OpenAt(place, GENERIC_READ, FILE_SHARE_READ, Disposition::OpenExisting, 0);
+            const auto linkedFacts =
+                linked.isOpen() ? FactsOf(linked.get(), std::nullopt) : std::nullopt;
+            version = linkedFacts ? std::optional(linkedFacts->version) : std::nullopt;
         }
         if (!version) {
             failure = LastError();
             return std::nullopt;
         }
-        return Original{std::move(file), std::move(handle), *version};
+        return Original{std::move(place.path), std::move(handle), *version};
     }
 
     bool hasCoarseTimes(const Original& original) {
@@ -539,12 +712,14 @@ std::unique_ptr<FolderListing> NativeFileSystem::openFolder(const std::string& f
 }
 
 LockResult NativeFileSystem::lockFolder(const std::string& folderPath) {
-    const auto folder = VersionAt(Wide(folderPath));
-    if (!folder) {
+    const std::wstring path = Wide(folderPath);
+    OpenFile folder = OpenToAsk(Place{.path = path});
+    if (!folder.facts) {
         return {.lock = nullptr, .busy = false, .failure = ErrorText(::GetLastError())};
     }
-    const std::wstring name = L"Local\\Parvane-run-" + std::to_wstring(folder->id.volume) + L"-" +
-                              std::to_wstring(folder->id.file);
+    const FileId id = folder.facts->version.id;
+    const std::wstring name =
+        L"Local\\Parvane-run-" + std::to_wstring(id.volume) + L"-" + std::to_wstring(id.file);
     KernelObject mutex(::CreateMutexW(nullptr, FALSE, name.c_str()));
     if (!mutex.isOpen()) {
         return {.lock = nullptr, .busy = false, .failure = ErrorText(::GetLastError())};
@@ -552,26 +727,37 @@ LockResult NativeFileSystem::lockFolder(const std::string& folderPath) {
     if (::GetLastError() == ERROR_ALREADY_EXISTS) {
         return {.lock = nullptr, .busy = true, .failure = {}};
     }
-    return {.lock = std::make_unique<FolderMutex>(std::move(mutex))};
+    // The run opens its files through the very folder whose mutex it holds.
+    std::shared_ptr<RunFolders> folders;
+    if ((folder.facts->attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        folders = std::make_shared<RunFolders>(
+            path, HeldFolder{std::move(folder.handle), static_cast<DWORD>(id.volume)});
+    }
+    m_runFolders = folders;
+    return {.lock = std::make_unique<FolderMutex>(std::move(mutex), std::move(folders))};
 }
 
 std::optional<FileVersion> NativeFileSystem::versionOf(const std::string& path) const {
-    return VersionAt(Wide(path));
+    return VersionAt(PlaceOf(m_runFolders.lock(), path));
 }
 
 CopyResult NativeFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath,
                                       const ReplaceCheck& mayReplace) {
-    WindowsCopySteps steps{.trash = *m_trash};
+    WindowsCopySteps steps{.trash = *m_trash, .folders = m_runFolders.lock()};
     return CopyThrough(steps, sourcePath, targetPath, mayReplace);
 }
 
-std::unique_ptr<CopyFlush> NativeFileSystem::prepareFlush(const std::vector<std::string>&) {
-    return std::make_unique<WindowsFlush>();
+std::unique_ptr<CopyFlush> NativeFileSystem::prepareFlush(
+    const std::vector<std::string>& folderPaths) {
+    if (const std::shared_ptr<RunFolders> folders = m_runFolders.lock()) {
+        folders->holdNewFolders(folderPaths);
+    }
+    return std::make_unique<WindowsFlush>(m_runFolders);
 }
 
 Outcome NativeFileSystem::deleteOriginal(const std::string& path, const FileVersion& expected,
                                          const std::string& copyPath) {
-    WindowsDeleteSteps steps{m_coarseTimes};
+    WindowsDeleteSteps steps{.coarseTimes = m_coarseTimes, .folders = m_runFolders.lock()};
     return DeleteThrough(steps, path, expected, copyPath);
 }
 

@@ -11,6 +11,7 @@
 namespace parvane {
 
 class ReadAheadFiles;
+class RunFolders;
 class Trash;
 
 /// The machine's own file system. On Windows names go through the wide (UTF-16) calls and
@@ -25,7 +26,9 @@ public:
     char separator() const override;
     bool isFolder(const std::string& path) const override;
     std::unique_ptr<FolderListing> openFolder(const std::string& folderPath) override;
-    /// Linux: flock on the open folder. Windows: a named mutex of the folder's file identity.
+    /// Linux: flock on the open folder. Windows: a named mutex of the folder's file identity; the
+    /// lock holds the folder open, and the new folders once the flush is prepared for them, and
+    /// where they all lie on one volume, the run's files are opened through them by name.
     LockResult lockFolder(const std::string& folderPath) override;
     std::optional<FileVersion> versionOf(const std::string& path) const override;
     /// Where nothing stands at the target, creates it exclusively and removes it again when the
@@ -56,6 +59,8 @@ private:
     std::map<std::uint64_t, bool> m_coarseTimes;
     // Linux: the files read ahead for the comparisons to come.
     std::unique_ptr<ReadAheadFiles> m_readAhead;
+    // Windows: the folders of the run that holds a lock, open while the lock lasts.
+    std::weak_ptr<RunFolders> m_runFolders;
     // Where files that copies replace go.
     std::unique_ptr<Trash> m_trash;
 };

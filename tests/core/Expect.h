@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "FileSystem.h"
 #include "MigrationRecord.h"
 
 namespace parvane {
@@ -86,6 +87,12 @@ inline void PrintTo(const FileRecord& record, std::ostream* out) {
         *out << ", earlier file trashed";
     }
     *out << "}";
+}
+
+inline void PrintTo(const FileVersion& version, std::ostream* out) {
+    *out << "{volume " << version.id.volume << ", file " << version.id.file << ", size "
+         << version.size << ", modified " << version.modified << ", changed " << version.changed
+         << "}";
 }
 
 inline void PrintTo(const RunSummary& summary, std::ostream* out) {

@@ -189,6 +189,31 @@ TEST_F(WindowsFileSystemTest, NewNamesDifferingOnlyInCaseCollide) {
               (std::vector{FileOutcome::KeptForSharedNewName, FileOutcome::NewNameTaken}));
 }
 
+// A run opens its files through its folders, held open from its lock on, without asking for
+// their volume: each file is still known as the same file as by its path.
+TEST_F(WindowsFileSystemTest, RunKnowsEachFileAsItsPathDoes) {
+    write(old / "LX4_a.set", "original");
+    write(colours / "LX4_b.col", "earlier copy");
+    fs::create_hard_link(old / "LX4_a.set", setups / "LX4_a.set");
+    const std::vector<std::string> files{shown(old / "LX4_a.set"), shown(setups / "LX4_a.set"),
+                                         shown(colours / "LX4_b.col")};
+    std::vector<std::optional<FileVersion>> byPath;
+    for (const std::string& file : files) {
+        byPath.push_back(fileSystem.versionOf(file));
+        ASSERT_TRUE(byPath.back().has_value()) << file;
+    }
+    const std::string separator(1, fileSystem.separator());
+    const LockResult held = fileSystem.lockFolder(shown(old) + separator);
+    ASSERT_NE(held.lock, nullptr) << held.failure;
+    const auto flush =
+        fileSystem.prepareFlush({shown(setups) + separator, shown(colours) + separator});
+
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(fileSystem.versionOf(files[i]), byPath[i]) << files[i];
+    }
+    EXPECT_EQ(fileSystem.versionOf(files[1]), fileSystem.versionOf(files[0]));
+}
+
 TEST_F(WindowsFileSystemTest, PathKeyFoldsLetterCaseBeyondAscii) {
     EXPECT_EQ(fileSystem.pathKey("C:\\Sim\\\xc5\x9cpa.set"),
               fileSystem.pathKey("c:\\sim\\\xc5\x9dPA.SET"));
