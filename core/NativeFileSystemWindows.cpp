@@ -193,6 +193,10 @@ struct Place {
     std::size_t nameStart = 0;
 
     std::wstring_view name() const { return std::wstring_view(path).substr(nameStart); }
+    // The volume of a file opened here as itself, where the place is in a held folder.
+    std::optional<DWORD> volume() const {
+        return folder != nullptr ? std::optional(folder->volume) : std::nullopt;
+    }
 };
 
 enum class Disposition { OpenExisting, CreateNew };
@@ -253,7 +257,7 @@ OpenFile OpenFollowingLink(const Place& place, DWORD access, DWORD share, DWORD 
         if (!itself.handle.isOpen()) {
             return itself;
         }
-        itself.facts = FactsOf(itself.handle.get(), place.folder->volume);
+        itself.facts = FactsOf(itself.handle.get(), place.volume());
         if (!itself.facts || (itself.facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
             return itself;
         }
@@ -549,9 +553,8 @@ struct WindowsCopySteps {
             return {.outcome = Outcome::Failure(ErrorText(error)), .targetExists = false};
         }
         // A file created in a held folder lies on the folder's volume.
-        const auto facts = WriteCopy(
-            original.file.get(), {original.version, original.attributes}, copy.get(),
-            target.folder != nullptr ? std::optional(target.folder->volume) : std::nullopt);
+        const auto facts = WriteCopy(original.file.get(), {original.version, original.attributes},
+                                     copy.get(), target.volume());
         if (!facts) {
             const Outcome failed = LastError();
             DiscardCreated(copy.get());
@@ -638,9 +641,7 @@ struct WindowsDeleteSteps {
         }
         // Opened as itself, a link tells that it is one; a file that is none lies on the volume
         // of the folder it was opened through.
-        const auto facts =
-            FactsOf(handle.get(),
-                    place.folder != nullptr ? std::optional(place.folder->volume) : std::nullopt);
+        const auto facts = FactsOf(handle.get(), place.volume());
         auto version = facts ? std::optional(facts->version) : std::nullopt;
         if (facts && (facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
             const Handle linked =
