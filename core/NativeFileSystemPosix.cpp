@@ -152,6 +152,65 @@ FileVersion VersionOf(const struct stat& status) {
             .changed = nanoseconds(status.st_ctim)};
 }
 
+// Where the run names a file: by its name in a folder it holds open, or by its whole path where
+// it holds none. The name points into the path the place was made from.
+struct Place {
+    int folder = AT_FDCWD;
+    const char* name = nullptr;
+};
+
+}  // namespace
+
+// The folders of a run, held open while its lock lasts: the old folder from the lock on (the lock
+// is on it), the new ones from the moment the run prepares their flush. Each file the run opens,
+// creates, looks at or deletes in them on its way to a copy and to a delete is named by its name
+// in its folder: the run then works in the very folder that it locked, even where another
+// program renames a folder on its path meanwhile, and the system looks up one name instead of
+// the whole path. Replacing a file at a target goes by the path, from the first look at the file
+// to its move into the trash, so that what is decided and what is done concern one file.
+class RunFolders {
+public:
+    RunFolders(const std::string& oldFolderPath, Descriptor oldFolder) {
+        m_folders.push_back({.path = oldFolderPath, .fd = std::move(oldFolder)});
+    }
+
+    void holdNewFolders(const std::vector<std::string>& folderPaths) {
+        for (const std::string& path : folderPaths) {
+            if (Descriptor folder = OpenFolder(path); folder.isOpen()) {
+                m_folders.push_back({.path = path, .fd = std::move(folder)});
+            }
+        }
+    }
+
+    Place placeOf(const std::string& path) const {
+        const std::size_t slash = path.rfind('/');
+        if (slash != std::string::npos && slash + 1 < path.size()) {
+            const std::string_view folder = std::string_view(path).substr(0, slash + 1);
+            for (const Held& held : m_folders) {
+                if (held.path == folder) {
+                    return {.folder = held.fd.get(), .name = path.c_str() + slash + 1};
+                }
+            }
+        }
+        return {.folder = AT_FDCWD, .name = path.c_str()};
+    }
+
+private:
+    struct Held {
+        // As the run names it, ending with a slash.
+        std::string path;
+        Descriptor fd;
+    };
+    std::vector<Held> m_folders;
+};
+
+namespace {
+
+// The place of a path during a run, or the path alone outside one.
+Place PlaceOf(const RunFolders* folders, const std::string& path) {
+    return folders != nullptr ? folders->placeOf(path) : Place{.name = path.c_str()};
+}
+
 // An original open for its copy, with what the copy takes over from it.
 struct OpenOriginal {
     Descriptor file;
@@ -177,10 +236,11 @@ int FillCopy(const OpenOriginal& original, int target, FileVersion& copy) {
     return 0;
 }
 
-// Creates `path` exclusively and fills it from the original; on a failure the new file is
-// removed. Returns 0 or the error number.
-int WriteNewFile(const OpenOriginal& original, const std::string& path, FileVersion& copy) {
-    Descriptor target(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, original.mode));
+// Creates the file at `place` exclusively and fills it from the original; on a failure the new
+// file is removed. Returns 0 or the error number.
+int WriteNewFile(const OpenOriginal& original, Place place, FileVersion& copy) {
+    Descriptor target(
+        ::openat(place.folder, place.name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, original.mode));
     if (!target.isOpen()) {
         return errno;
     }
@@ -189,7 +249,7 @@ int WriteNewFile(const OpenOriginal& original, const std::string& path, FileVers
         error = errno;
     }
     if (error != 0) {
-        ::unlink(path.c_str());
+        ::unlinkat(place.folder, place.name, 0);
     }
     return error;
 }
@@ -250,9 +310,14 @@ bool SameBytes(int file, int otherFile) {
 
 // Opens a file only to read it, never a pipe's writer's end, nor through a link at its end when
 // `followLink` is false.
+Descriptor OpenToRead(Place place, bool followLink = true) {
+    return Descriptor(
+        ::openat(place.folder, place.name,
+                 O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (followLink ? 0 : O_NOFOLLOW)));
+}
+
 Descriptor OpenToRead(const std::string& path, bool followLink = true) {
-    return Descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY |
-                                               (followLink ? 0 : O_NOFOLLOW)));
+    return OpenToRead(Place{.name = path.c_str()}, followLink);
 }
 
 // The file that stands at a copy's target. A link that leads nowhere stands for itself.
@@ -334,12 +399,13 @@ struct PosixCopySteps {
 
     Trash& trash;
     ReadAheadFiles& readAhead;
+    const RunFolders* folders = nullptr;
     // What `createNew` found at the target, for `existingAt`.
     std::optional<ExistingFile> lookedAt = std::nullopt;
 
-    std::optional<Original> open(const std::string& sourcePath, Outcome& failure) {
+    std::optional<Original> open(const std::string& sourcePath, Outcome& failure) const {
         // Non-blocking, so that opening a pipe named like a setup cannot hang the run.
-        Descriptor file(::open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+        Descriptor file = OpenToRead(PlaceOf(folders, sourcePath));
         struct stat status {};
         if (!file.isOpen() || ::fstat(file.get(), &status) != 0) {
             failure = LastError();
@@ -370,7 +436,7 @@ struct PosixCopySteps {
             }
         }
         FileVersion copy;
-        const int error = WriteNewFile(original, targetPath, copy);
+        const int error = WriteNewFile(original, PlaceOf(folders, targetPath), copy);
         return {.outcome = ToOutcome(error), .targetExists = error == EEXIST, .copy = copy};
     }
 
@@ -418,7 +484,7 @@ struct PosixCopySteps {
         const int error = TryFreshNames(
             [&] {
                 temporaryPath = TemporaryNameBeside(targetPath);
-                return WriteNewFile(original, temporaryPath, copy);
+                return WriteNewFile(original, Place{.name = temporaryPath.c_str()}, copy);
             },
             EEXIST);
         return {.outcome = ToOutcome(error), .temporaryPath = std::move(temporaryPath)};
@@ -463,10 +529,12 @@ struct PosixDeleteSteps {
 
     // Whether each file system met so far keeps coarse times, by its device number.
     std::map<std::uint64_t, bool>& coarseTimes;
+    const RunFolders* folders = nullptr;
 
-    static std::optional<Original> openOriginal(const std::string& path, Outcome& failure) {
+    std::optional<Original> openOriginal(const std::string& path, Outcome& failure) const {
+        const Place place = PlaceOf(folders, path);
         struct stat status {};
-        if (::stat(path.c_str(), &status) != 0) {
+        if (::fstatat(place.folder, place.name, &status, 0) != 0) {
             failure = errno == ENOENT ? Outcome::Gone() : LastError();
             return std::nullopt;
         }
@@ -484,25 +552,27 @@ struct PosixDeleteSteps {
         return coarse->second;
     }
 
-    static bool holdsBytesOf(const Original& original, const std::string& copyPath) {
-        const Descriptor originalBytes = OpenToRead(original.path);
-        const Descriptor copyBytes = OpenToRead(copyPath);
+    bool holdsBytesOf(const Original& original, const std::string& copyPath) const {
+        const Descriptor originalBytes = OpenToRead(PlaceOf(folders, original.path));
+        const Descriptor copyBytes = OpenToRead(PlaceOf(folders, copyPath));
         return originalBytes.isOpen() && copyBytes.isOpen() &&
                SameBytes(originalBytes.get(), copyBytes.get());
     }
 
-    static Outcome remove(const Original& original) {
-        if (::unlink(original.path.c_str()) == 0) {
+    Outcome remove(const Original& original) const {
+        if (const Place place = PlaceOf(folders, original.path);
+            ::unlinkat(place.folder, place.name, 0) == 0) {
             return Outcome::Success();
         }
         return errno == ENOENT ? Outcome::Gone() : LastError();
     }
 };
 
-// An old folder taken for one run.
+// An old folder taken for one run: the lock is on the folder the run holds open.
 struct FolderDescriptor final : FolderLock {
-    explicit FolderDescriptor(Descriptor folder) : fd(std::move(folder)) {}
-    Descriptor fd;
+    explicit FolderDescriptor(std::shared_ptr<RunFolders> runFolders)
+        : folders(std::move(runFolders)) {}
+    std::shared_ptr<RunFolders> folders;
 };
 
 // Flushes the copies of a run: one syncfs per file system, through a folder opened before the
@@ -591,7 +661,11 @@ private:
             if (copies[i].folder != index) {
                 continue;
             }
-            const Descriptor copy = OpenToRead(std::string(copies[i].path));
+            // By its name in the folder flushed, where the run made it.
+            const std::string_view path = copies[i].path;
+            const std::string name(path.substr(path.rfind('/') + 1));
+            const Descriptor copy =
+                OpenToRead(Place{.folder = folder.fd.get(), .name = name.c_str()});
             outcomes[i] = !copy.isOpen() || ::fsync(copy.get()) != 0 ? LastError() : folderFlushed;
         }
     }
@@ -625,20 +699,24 @@ std::unique_ptr<FolderListing> NativeFileSystem::openFolder(const std::string& f
 }
 
 LockResult NativeFileSystem::lockFolder(const std::string& folderPath) {
-    auto folder = std::make_unique<FolderDescriptor>(OpenFolder(folderPath));
-    if (!folder->fd.isOpen()) {
+    Descriptor folder = OpenFolder(folderPath);
+    if (!folder.isOpen()) {
         return {.lock = nullptr, .busy = false, .failure = ErrorText(errno)};
     }
     // Held by the open folder, so that it goes with the run, or with its process.
-    if (::flock(folder->fd.get(), LOCK_EX | LOCK_NB) != 0) {
+    if (::flock(folder.get(), LOCK_EX | LOCK_NB) != 0) {
         return {.lock = nullptr, .busy = errno == EWOULDBLOCK, .failure = ErrorText(errno)};
     }
-    return {.lock = std::move(folder)};
+    auto folders = std::make_shared<RunFolders>(folderPath, std::move(folder));
+    m_runFolders = folders;
+    return {.lock = std::make_unique<FolderDescriptor>(std::move(folders))};
 }
 
 std::optional<FileVersion> NativeFileSystem::versionOf(const std::string& path) const {
+    const std::shared_ptr<RunFolders> folders = m_runFolders.lock();
+    const Place place = PlaceOf(folders.get(), path);
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
+    if (::fstatat(place.folder, place.name, &status, 0) != 0) {
         return std::nullopt;
     }
     return VersionOf(status);
@@ -646,7 +724,8 @@ std::optional<FileVersion> NativeFileSystem::versionOf(const std::string& path) 
 
 CopyResult NativeFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath,
                                       const ReplaceCheck& mayReplace) {
-    PosixCopySteps steps{.trash = *m_trash, .readAhead = *m_readAhead};
+    const std::shared_ptr<RunFolders> folders = m_runFolders.lock();
+    PosixCopySteps steps{.trash = *m_trash, .readAhead = *m_readAhead, .folders = folders.get()};
     CopyResult result = CopyThrough(steps, sourcePath, targetPath, mayReplace);
     // What was read ahead counts for this copy alone.
     m_readAhead->forget(targetPath);
@@ -658,12 +737,16 @@ std::unique_ptr<CopyFlush> NativeFileSystem::prepareFlush(
     // A run begins: nothing read ahead for an earlier one that ended in an error is trusted to
     // come from the disk.
     m_readAhead->clear();
+    if (const std::shared_ptr<RunFolders> folders = m_runFolders.lock()) {
+        folders->holdNewFolders(folderPaths);
+    }
     return std::make_unique<PosixFlush>(folderPaths);
 }
 
 Outcome NativeFileSystem::deleteOriginal(const std::string& path, const FileVersion& expected,
                                          const std::string& copyPath) {
-    PosixDeleteSteps steps{m_coarseTimes};
+    const std::shared_ptr<RunFolders> folders = m_runFolders.lock();
+    PosixDeleteSteps steps{.coarseTimes = m_coarseTimes, .folders = folders.get()};
     return DeleteThrough(steps, path, expected, copyPath);
 }
 

@@ -26,9 +26,10 @@ public:
     char separator() const override;
     bool isFolder(const std::string& path) const override;
     std::unique_ptr<FolderListing> openFolder(const std::string& folderPath) override;
-    /// Linux: flock on the open folder. Windows: a named mutex of the folder's file identity; the
-    /// lock holds the folder open, and the new folders once the flush is prepared for them, and
-    /// where they all lie on one volume, the run's files are opened through them by name.
+    /// Linux: flock on the open folder. Windows: a named mutex of the folder's file identity. The
+    /// lock holds the folder open, and the new folders once the flush is prepared for them; the
+    /// run's files are then opened, looked at and deleted through them by name (on Windows only
+    /// where they all lie on one volume).
     LockResult lockFolder(const std::string& folderPath) override;
     std::optional<FileVersion> versionOf(const std::string& path) const override;
     /// Where nothing stands at the target, creates it exclusively and removes it again when the
@@ -59,7 +60,7 @@ private:
     std::map<std::uint64_t, bool> m_coarseTimes;
     // Linux: the files read ahead for the comparisons to come.
     std::unique_ptr<ReadAheadFiles> m_readAhead;
-    // Windows: the folders of the run that holds a lock, open while the lock lasts.
+    // The folders of the run that holds a lock, open while the lock lasts.
     std::weak_ptr<RunFolders> m_runFolders;
     // Where files that copies replace go.
     std::unique_ptr<Trash> m_trash;

@@ -5,6 +5,7 @@
 // no device of its own. Each test skips itself where the machine refuses loop devices, mounts or
 // FUSE, or lacks the program that makes the file system.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -39,18 +40,23 @@ std::optional<int> powerCutError;
 
 }  // namespace
 
-// Stands in for the C library's unlink in this test program, to cut the power just before the
-// run deletes its first original.
-extern "C" int unlink(const char* path) {
-    using Unlink = int (*)(const char*);
-    static const auto next = reinterpret_cast<Unlink>(::dlsym(RTLD_NEXT, "unlink"));
-    if (std::strstr(path, "/data/settings/") != nullptr) {
+// Stands in for the C library's unlinkat in this test program, to cut the power just before the
+// run deletes its first original: a name in the old folder, which the run holds open.
+extern "C" int unlinkat(int folder, const char* name, int flags) {
+    using Unlinkat = int (*)(int, const char*, int);
+    static const auto next = reinterpret_cast<Unlinkat>(::dlsym(RTLD_NEXT, "unlinkat"));
+    std::error_code unknown;
+    const fs::path path =
+        folder == AT_FDCWD
+            ? fs::path(name)
+            : fs::read_symlink("/proc/self/fd/" + std::to_string(folder), unknown) / name;
+    if (path.parent_path().filename() == "settings") {
         const std::scoped_lock lock(powerCutGuard);
         if (!diskToCut.empty()) {
             powerCutError = CutPower(std::exchange(diskToCut, {}));
         }
     }
-    return next(path);
+    return next(folder, name, flags);
 }
 
 namespace {

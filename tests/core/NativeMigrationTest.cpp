@@ -446,6 +446,27 @@ TEST_F(NativeMigrationTest, SecondRunInAnotherProcessWaitsForTheFirst) {
     }
 }
 
+// Another program renames the old folder away as the run begins and puts a folder with a file of
+// the same name in its place, which another run could lock: the run copies and deletes only in
+// the folder it locked.
+TEST_F(NativeMigrationTest, RunStaysInTheFolderItLockedWhenItsPathChanges) {
+    write(old / "LX4_a.set", "listed and locked");
+    const fs::path moved = old.parent_path() / "settings moved";
+
+    const RecordingView view = run(true, Utf8(root), [&](std::size_t done) {
+        if (done == 0) {
+            fs::rename(old, moved);
+            fs::create_directory(old);
+            write(old / "LX4_a.set", "another folder's");
+        }
+    });
+
+    EXPECT_EQ(view.outcomes(), std::vector{FileOutcome::CopiedAndDeleted});
+    EXPECT_EQ(read(setups / "LX4_a.set"), "listed and locked");
+    EXPECT_EQ(namesIn(moved), std::vector<std::string>{});
+    EXPECT_EQ(read(old / "LX4_a.set"), "another folder's");
+}
+
 TEST_F(NativeMigrationTest, NewPathThatIsTheOldFileItselfKeepsIt) {
     // A user who linked the new folder to the old one: LX4's code is its name, so the copy would
     // land on the original and deleting the original would lose it.
