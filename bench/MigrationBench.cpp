@@ -64,6 +64,9 @@
 //   run/cp       the run against it
 //   cp auto ms   `cp -r --reflink=auto`, the same asked for explicitly, as coreutils 8 needed
 //   run/cp auto  the run against it
+//   cp as run ms `cp -r --preserve=timestamps`, then `sync -f` of data/setups: cp made to do what
+//                the run does to its copies, keep their dates and put them on disk
+//   run/cp as run  the run against it
 //
 // Originals and standing targets are hard links into untouched folders, so that resetting is
 // cheap; deleting or replacing one therefore frees no data, in the run as in the floors. Most of
@@ -428,8 +431,9 @@ std::function<double()> TimedFloor(const Tree& tree,
     return [&tree, &newPaths, work] { return Seconds([&] { Floor(tree, newPaths, work); }); };
 }
 
-std::function<double()> TimedCp(const Tree& tree, const std::string& options) {
-    return [command = "cp -r " + options + "'" + tree.old() + ".' '" + tree.setups() + "'"] {
+std::function<double()> TimedCp(const Tree& tree, const std::string& options,
+                                const std::string& then = "") {
+    return [command = "cp -r " + options + "'" + tree.old() + ".' '" + tree.setups() + "'" + then] {
         return Seconds([&] { Check(std::system(command.c_str()) == 0, "cp"); });
     };
 }
@@ -534,16 +538,21 @@ void TimeFirstRunRow(const Tree& tree, FileSystem& fileSystem) {
                                       {NewFolders::Empty, TimedFloor(tree, newPaths, durable)},
                                       {NewFolders::Empty, TimedFloor(tree, newPaths, {})},
                                       {NewFolders::Empty, TimedCp(tree, "")},
-                                      {NewFolders::Empty, TimedCp(tree, "--reflink=auto ")}};
+                                      {NewFolders::Empty, TimedCp(tree, "--reflink=auto ")},
+                                      {NewFolders::Empty,
+                                       TimedCp(tree, "--preserve=timestamps ",
+                                               " && sync -f '" + tree.setups() + "'")}};
     TakeTurns(tree, contenders, PassesFor(count));
 
     const double run = Median(contenders[0].seconds);
     const double floor = Median(contenders[1].seconds);
     const double cp = Median(contenders[3].seconds);
     const double cpAuto = Median(contenders[4].seconds);
-    std::printf("%8zu %10.1f %10.1f %9.3f %10.1f %10.1f %7.3f %11.1f %12.3f %9.2f\n", count,
-                run * 1e3, floor * 1e3, run / floor, Median(contenders[2].seconds) * 1e3, cp * 1e3,
-                run / cp, cpAuto * 1e3, run / cpAuto, run * 1e6 / static_cast<double>(count));
+    const double cpAsRun = Median(contenders[5].seconds);
+    std::printf("%8zu %10.1f %10.1f %9.3f %10.1f %10.1f %7.3f %11.1f %12.3f %12.1f %14.3f %9.2f\n",
+                count, run * 1e3, floor * 1e3, run / floor, Median(contenders[2].seconds) * 1e3,
+                cp * 1e3, run / cp, cpAuto * 1e3, run / cpAuto, cpAsRun * 1e3, run / cpAsRun,
+                run * 1e6 / static_cast<double>(count));
     std::fflush(stdout);
 }
 
@@ -577,9 +586,9 @@ int main(int argc, char** argv) {
 
     NativeFileSystem fileSystem;
     if (table == "--first-run") {
-        std::printf("%8s %10s %10s %9s %10s %10s %7s %11s %12s %9s\n", "files", "run ms",
-                    "floor ms", "run/floor", "nosync ms", "cp ms", "run/cp", "cp auto ms",
-                    "run/cp auto", "run us/f");
+        std::printf("%8s %10s %10s %9s %10s %10s %7s %11s %12s %12s %14s %9s\n", "files",
+                    "run ms", "floor ms", "run/floor", "nosync ms", "cp ms", "run/cp",
+                    "cp auto ms", "run/cp auto", "cp as run ms", "run/cp as run", "run us/f");
         for (const std::size_t count : counts) {
             TimeFirstRunRow(Tree(base, count, trash), fileSystem);
         }
