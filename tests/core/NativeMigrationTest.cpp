@@ -448,7 +448,8 @@ TEST_F(NativeMigrationTest, SecondRunInAnotherProcessWaitsForTheFirst) {
 
 // Another program renames the old folder away as the run begins and puts a folder with a file of
 // the same name in its place, which another run could lock: the run copies and deletes only in
-// the folder it locked.
+// the folder it locked. Not for Wine: there a file deleted through a handle opened in a folder
+// renamed since stays where it was, though the delete succeeds.
 TEST_F(NativeMigrationTest, RunStaysInTheFolderItLockedWhenItsPathChanges) {
     write(old / "LX4_a.set", "listed and locked");
     const fs::path moved = old.parent_path() / "settings moved";
