@@ -534,14 +534,14 @@ void TimeFirstRunRow(const Tree& tree, FileSystem& fileSystem) {
     const std::size_t count = tree.count();
     const auto newPaths = tree.newPathOfEachName();
     const FloorWork durable{.durable = true};
-    std::vector<Contender> contenders{{NewFolders::Empty, TimedRun(tree, false, false, fileSystem)},
-                                      {NewFolders::Empty, TimedFloor(tree, newPaths, durable)},
-                                      {NewFolders::Empty, TimedFloor(tree, newPaths, {})},
-                                      {NewFolders::Empty, TimedCp(tree, "")},
-                                      {NewFolders::Empty, TimedCp(tree, "--reflink=auto ")},
-                                      {NewFolders::Empty,
-                                       TimedCp(tree, "--preserve=timestamps ",
-                                               " && sync -f '" + tree.setups() + "'")}};
+    std::vector<Contender> contenders{
+        {NewFolders::Empty, TimedRun(tree, false, false, fileSystem)},
+        {NewFolders::Empty, TimedFloor(tree, newPaths, durable)},
+        {NewFolders::Empty, TimedFloor(tree, newPaths, {})},
+        {NewFolders::Empty, TimedCp(tree, "")},
+        {NewFolders::Empty, TimedCp(tree, "--reflink=auto ")},
+        {NewFolders::Empty,
+         TimedCp(tree, "--preserve=timestamps ", " && sync -f '" + tree.setups() + "'")}};
     TakeTurns(tree, contenders, PassesFor(count));
 
     const double run = Median(contenders[0].seconds);
@@ -586,9 +586,9 @@ int main(int argc, char** argv) {
 
     NativeFileSystem fileSystem;
     if (table == "--first-run") {
-        std::printf("%8s %10s %10s %9s %10s %10s %7s %11s %12s %12s %14s %9s\n", "files",
-                    "run ms", "floor ms", "run/floor", "nosync ms", "cp ms", "run/cp",
-                    "cp auto ms", "run/cp auto", "cp as run ms", "run/cp as run", "run us/f");
+        std::printf("%8s %10s %10s %9s %10s %10s %7s %11s %12s %12s %14s %9s\n", "files", "run ms",
+                    "floor ms", "run/floor", "nosync ms", "cp ms", "run/cp", "cp auto ms",
+                    "run/cp auto", "cp as run ms", "run/cp as run", "run us/f");
         for (const std::size_t count : counts) {
             TimeFirstRunRow(Tree(base, count, trash), fileSystem);
         }
