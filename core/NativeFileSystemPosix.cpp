@@ -167,7 +167,8 @@ struct Place {
 // in its folder: the run then works in the very folder that it locked, even where another
 // program renames a folder on its path meanwhile, and the system looks up one name instead of
 // the whole path. Replacing a file at a target goes by the path, from the first look at the file
-// to its move into the trash, so that what is decided and what is done concern one file.
+// through its move into the trash to the rename of the copy into its place, so that what is
+// decided and what is done concern one file.
 class RunFolders {
 public:
     RunFolders(const std::string& oldFolderPath, Descriptor oldFolder) {
