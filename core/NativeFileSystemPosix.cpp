@@ -162,13 +162,13 @@ struct Place {
 }  // namespace
 
 // The folders of a run, held open while its lock lasts: the old folder from the lock on (the lock
-// is on it), the new ones from the moment the run prepares their flush. Each file the run opens,
-// creates, looks at or deletes in them on its way to a copy and to a delete is named by its name
-// in its folder: the run then works in the very folder that it locked, even where another
-// program renames a folder on its path meanwhile, and the system looks up one name instead of
-// the whole path. Replacing a file at a target goes by the path, from the first look at the file
-// through its move into the trash to the rename of the copy into its place, so that what is
-// decided and what is done concern one file.
+// is on it), the new ones from the moment the run prepares their flush. From then on the
+// original a copy opens, the copy it creates, and the looks at copies and originals before and
+// as they are deleted name the file by its name in its folder: the run copies and deletes in
+// the very folder that it locked, even where another program renames a folder on its path
+// meanwhile, and the system looks up one name instead of the whole path. Replacing a file at a
+// target goes by the path, from the first look at the file through its move into the trash to the
+// rename of the copy into its place, so that what is decided and what is done concern one file.
 class RunFolders {
 public:
     RunFolders(const std::string& oldFolderPath, Descriptor oldFolder) {
@@ -542,15 +542,22 @@ struct PosixDeleteSteps {
         return Original{.path = path, .device = status.st_dev, .version = VersionOf(status)};
     }
 
+    // Asks the file system of the very file the delete would remove, where the run holds its
+    // folder; one that cannot be asked counts as coarse, so that the bytes are compared.
     bool hasCoarseTimes(const Original& original) {
-        auto [coarse, isNew] = coarseTimes.try_emplace(original.device, false);
-        if (isNew) {
-            struct statfs system {};
-            coarse->second = ::statfs(original.path.c_str(), &system) == 0 &&
-                             (system.f_type == kFatMagic || system.f_type == kExfatMagic ||
-                              system.f_type == kFuseMagic);
+        if (const auto known = coarseTimes.find(original.device); known != coarseTimes.end()) {
+            return known->second;
         }
-        return coarse->second;
+        const Place place = PlaceOf(folders, original.path);
+        const Descriptor file(::openat(place.folder, place.name, O_PATH | O_CLOEXEC));
+        struct statfs system {};
+        if (!file.isOpen() || ::fstatfs(file.get(), &system) != 0) {
+            return true;
+        }
+        const bool coarse = system.f_type == kFatMagic || system.f_type == kExfatMagic ||
+                            system.f_type == kFuseMagic;
+        coarseTimes.emplace(original.device, coarse);
+        return coarse;
     }
 
     bool holdsBytesOf(const Original& original, const std::string& copyPath) const {
@@ -662,7 +669,7 @@ private:
             if (copies[i].folder != index) {
                 continue;
             }
-            // By its name in the folder flushed, where the run made it.
+            // By its name in the folder flushed.
             const std::string_view path = copies[i].path;
             const std::string name(path.substr(path.rfind('/') + 1));
             const Descriptor copy =

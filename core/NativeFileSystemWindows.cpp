@@ -563,8 +563,10 @@ struct WindowsCopySteps {
         return {.outcome = Outcome::Success(), .targetExists = false, .copy = facts->version};
     }
 
-    std::optional<ExistingFile> existingAt(const std::string& targetPath, Outcome& failure) const {
-        auto existing = ExistingAt(PlaceOf(folders, targetPath));
+    // By its path, as the steps that may replace the file reach it: what is decided about the
+    // file and what is done to it concern one file, even where a folder was renamed meanwhile.
+    static std::optional<ExistingFile> existingAt(const std::string& targetPath, Outcome& failure) {
+        auto existing = ExistingAt(Place{.path = Wide(targetPath)});
         if (!existing) {
             failure = LastError();
         }

@@ -27,9 +27,10 @@ public:
     bool isFolder(const std::string& path) const override;
     std::unique_ptr<FolderListing> openFolder(const std::string& folderPath) override;
     /// Linux: flock on the open folder. Windows: a named mutex of the folder's file identity. The
-    /// lock holds the folder open, and the new folders once the flush is prepared for them; the
-    /// run's files are then opened, looked at and deleted through them by name (on Windows only
-    /// where they all lie on one volume).
+    /// lock holds the folder open, and the new folders once the flush is prepared for them; each
+    /// original is then opened, checked and deleted, and each new copy created, through them by
+    /// name (on Windows only where they all lie on one volume). A file that a copy replaces is
+    /// still reached by its path.
     LockResult lockFolder(const std::string& folderPath) override;
     std::optional<FileVersion> versionOf(const std::string& path) const override;
     /// Where nothing stands at the target, creates it exclusively and removes it again when the

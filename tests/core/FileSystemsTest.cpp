@@ -418,6 +418,37 @@ TEST_P(CaseFoldingDiskTest, RewriteOfTheSameSizeRightAfterTheCopyKeepsTheOrigina
     EXPECT_EQ(Contents(sim->setups / "LX4_a.set"), "as copied");
 }
 
+// The same, after another program renamed the old folder away: the run deletes in the folder it
+// holds, and asks that folder's file system, not whatever the path leads to now, how fine its
+// times are.
+TEST_P(CaseFoldingDiskTest, RewriteInTheOldFolderRenamedAwayKeepsTheOriginal) {
+    Write(sim->old / "LX4_a.set", "as copied");
+    const fs::path moved = sim->old.parent_path() / "settings moved";
+    class RenamingFileSystem final : public NativeFileSystem {
+    public:
+        RenamingFileSystem(fs::path old, fs::path moved)
+            : m_old(std::move(old)), m_moved(std::move(moved)) {}
+        Outcome deleteOriginal(const std::string& path, const FileVersion& expected,
+                               const std::string& copyPath) override {
+            fs::rename(m_old, m_moved);
+            std::fstream(m_moved / "LX4_a.set", std::ios::binary | std::ios::in | std::ios::out)
+                << "AS COPIED";
+            return NativeFileSystem::deleteOriginal(path, expected, copyPath);
+        }
+
+    private:
+        fs::path m_old;
+        fs::path m_moved;
+    } renaming(sim->old, moved);
+    RecordingView view(Utf8(sim->root), true);
+
+    RunMigration(view, renaming);
+
+    EXPECT_EQ(view.outcomes(), std::vector{FileOutcome::KeptAsChanged});
+    EXPECT_EQ(Contents(moved / "LX4_a.set"), "AS COPIED");
+    EXPECT_EQ(Contents(sim->setups / "LX4_a.set"), "as copied");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     FileSystems, CaseFoldingDiskTest,
     testing::Values(
