@@ -397,56 +397,57 @@ TEST_P(CaseFoldingDiskTest, NewNamesThatDifferInTheCaseOfAnyScriptKeepBothOrigin
     }
 }
 
-// The times of exfat-fuse move in whole seconds, so only the bytes show a rewrite straight after
-// the copy; ntfs-3g's move in steps of 100 ns.
-TEST_P(CaseFoldingDiskTest, RewriteOfTheSameSizeRightAfterTheCopyKeepsTheOriginal) {
-    Write(sim->old / "LX4_a.set", "as copied");
-    class RewritingFileSystem final : public NativeFileSystem {
-    public:
-        Outcome deleteOriginal(const std::string& path, const FileVersion& expected,
-                               const std::string& copyPath) override {
-            std::fstream(path, std::ios::binary | std::ios::in | std::ios::out) << "AS COPIED";
-            return NativeFileSystem::deleteOriginal(path, expected, copyPath);
+namespace {
+
+// Rewrites each original with other bytes of the same size just before the run deletes it, after
+// renaming the old folder to `rewrittenIn` where that is another folder.
+class RewritingFileSystem final : public NativeFileSystem {
+public:
+    RewritingFileSystem(fs::path old, fs::path rewrittenIn)
+        : m_old(std::move(old)), m_rewrittenIn(std::move(rewrittenIn)) {}
+    Outcome deleteOriginal(const std::string& path, const FileVersion& expected,
+                           const std::string& copyPath) override {
+        if (m_rewrittenIn != m_old) {
+            fs::rename(m_old, m_rewrittenIn);
         }
-    } rewriting;
-    RecordingView view(Utf8(sim->root), true);
+        std::fstream(m_rewrittenIn / fs::path(path).filename(),
+                     std::ios::binary | std::ios::in | std::ios::out)
+            << "AS COPIED";
+        return NativeFileSystem::deleteOriginal(path, expected, copyPath);
+    }
+
+private:
+    fs::path m_old;
+    fs::path m_rewrittenIn;
+};
+
+// Runs with auto-delete while the original is rewritten right after its copy, in `rewrittenIn`:
+// the original stays with its newer bytes.
+void ExpectRewriteRightAfterTheCopyKept(const SimulatorOn& sim, const fs::path& rewrittenIn) {
+    Write(sim.old / "LX4_a.set", "as copied");
+    RewritingFileSystem rewriting(sim.old, rewrittenIn);
+    RecordingView view(Utf8(sim.root), true);
 
     RunMigration(view, rewriting);
 
     EXPECT_EQ(view.outcomes(), std::vector{FileOutcome::KeptAsChanged});
-    EXPECT_EQ(Contents(sim->old / "LX4_a.set"), "AS COPIED");
-    EXPECT_EQ(Contents(sim->setups / "LX4_a.set"), "as copied");
+    EXPECT_EQ(Contents(rewrittenIn / "LX4_a.set"), "AS COPIED");
+    EXPECT_EQ(Contents(sim.setups / "LX4_a.set"), "as copied");
+}
+
+}  // namespace
+
+// The times of exfat-fuse move in whole seconds, so only the bytes show a rewrite straight after
+// the copy; ntfs-3g's move in steps of 100 ns.
+TEST_P(CaseFoldingDiskTest, RewriteOfTheSameSizeRightAfterTheCopyKeepsTheOriginal) {
+    ExpectRewriteRightAfterTheCopyKept(*sim, sim->old);
 }
 
 // The same, after another program renamed the old folder away: the run deletes in the folder it
 // holds, and asks that folder's file system, not whatever the path leads to now, how fine its
 // times are.
 TEST_P(CaseFoldingDiskTest, RewriteInTheOldFolderRenamedAwayKeepsTheOriginal) {
-    Write(sim->old / "LX4_a.set", "as copied");
-    const fs::path moved = sim->old.parent_path() / "settings moved";
-    class RenamingFileSystem final : public NativeFileSystem {
-    public:
-        RenamingFileSystem(fs::path old, fs::path moved)
-            : m_old(std::move(old)), m_moved(std::move(moved)) {}
-        Outcome deleteOriginal(const std::string& path, const FileVersion& expected,
-                               const std::string& copyPath) override {
-            fs::rename(m_old, m_moved);
-            std::fstream(m_moved / "LX4_a.set", std::ios::binary | std::ios::in | std::ios::out)
-                << "AS COPIED";
-            return NativeFileSystem::deleteOriginal(path, expected, copyPath);
-        }
-
-    private:
-        fs::path m_old;
-        fs::path m_moved;
-    } renaming(sim->old, moved);
-    RecordingView view(Utf8(sim->root), true);
-
-    RunMigration(view, renaming);
-
-    EXPECT_EQ(view.outcomes(), std::vector{FileOutcome::KeptAsChanged});
-    EXPECT_EQ(Contents(moved / "LX4_a.set"), "AS COPIED");
-    EXPECT_EQ(Contents(sim->setups / "LX4_a.set"), "as copied");
+    ExpectRewriteRightAfterTheCopyKept(*sim, sim->old.parent_path() / "settings moved");
 }
 
 INSTANTIATE_TEST_SUITE_P(
