@@ -63,6 +63,7 @@ MigrationWords TranslatedMigrationWords() {
         &W::targetIsNotAFile,
         &W::targetUnknownAfterListingFailure,
         &W::targetNotTrashed,
+        &W::targetSavedMeanwhile,
         &W::newFolderMissing,
         &W::copyFailed,
         &W::copyNotFlushed,

@@ -27,7 +27,19 @@ struct Beside {
 
 /// What putting a finished copy in the place of its target came to.
 struct Replaced {
-    Outcome outcome;
+    enum class Kind {
+        /// The copy stands at the target.
+        Placed,
+        /// Another program put a file at the target meanwhile: that file stays, and the copy is
+        /// discarded.
+        TargetTaken,
+        /// The file system cannot make the move this way; nothing changed.
+        Unsupported,
+        /// The file system failed; `outcome` says why, and the copy is discarded.
+        Failed,
+    };
+    Kind kind = Kind::Failed;
+    Outcome outcome = Outcome::Success();
     FileVersion copy = {};
 };
 
@@ -47,14 +59,40 @@ concept CopySteps = requires(System& system, typename System::Original& original
     { system.writeBeside(original, path) } -> std::same_as<Beside>;
     // Never deletes: where no trash takes the file, it stays.
     { system.moveToTrash(path) } -> std::same_as<Outcome>;
-    // Renames the temporary file over the target, or removes it where that fails.
-    { system.swapIn(path, path) } -> std::same_as<Replaced>;
+    // Renames the temporary file to the target, never over a file that stands there; removes it
+    // where that fails.
+    { system.placeCopy(path, path) } -> std::same_as<Replaced>;
+    // Puts the temporary file in the place of the empty file `existing` found at the target, but
+    // only while that very file, still empty, stands there; removes it where that fails, and
+    // keeps it where the file system cannot make such a move (`Unsupported`).
+    { system.replaceEmpty(path, path, existing) } -> std::same_as<Replaced>;
     { system.discard(path) } -> std::same_as<void>;
 };
 
+/// Settles a copy's result from what putting it in place came to.
+inline void SettlePlacement(const Replaced& replaced, CopyResult& result) {
+    switch (replaced.kind) {
+        case Replaced::Kind::Placed:
+            result.kind = CopyResult::Kind::Written;
+            result.copy = replaced.copy;
+            return;
+        case Replaced::Kind::TargetTaken:
+            result.kind = CopyResult::Kind::Refused;
+            result.refusal = FileOutcome::TargetSavedMeanwhile;
+            return;
+        case Replaced::Kind::Unsupported:
+        case Replaced::Kind::Failed:
+            result.kind = CopyResult::Kind::Failed;
+            result.reason = replaced.outcome.reason();
+            return;
+    }
+}
+
 /// Puts a finished copy in the place of the file at the target: the copy is written beside it
-/// first and the file goes to the trash (an empty one needs none), so that at every moment the
-/// file is at its place or in the trash, and a failed copy leaves it as it was.
+/// first and the file goes to the trash (an empty one needs none where the file system can swap
+/// it for the copy), so that at every moment the file is at its place or in the trash, and a
+/// failed copy leaves it as it was. The copy never replaces a file that another program put at
+/// the target meanwhile: that file stays, and the copy is discarded.
 template <CopySteps System>
 void ReplaceThroughTrash(System& system, typename System::Original& original,
                          const ExistingFile& existing, const std::string& targetPath,
@@ -66,24 +104,22 @@ void ReplaceThroughTrash(System& system, typename System::Original& original,
         return;
     }
     // An empty file holds nothing to keep: it is what a copy cut short by a power cut leaves.
-    if (existing.version.size > 0) {
-        if (const Outcome trashed = system.moveToTrash(targetPath); !trashed.succeeded()) {
-            system.discard(beside.temporaryPath);
-            result.kind = CopyResult::Kind::Refused;
-            result.refusal = FileOutcome::TargetNotTrashed;
-            result.reason = trashed.reason();
+    if (existing.version.size == 0) {
+        if (const Replaced swapped = system.replaceEmpty(beside.temporaryPath, targetPath, existing);
+            swapped.kind != Replaced::Kind::Unsupported) {
+            SettlePlacement(swapped, result);
             return;
         }
-        result.earlierFileTrashed = true;
     }
-    const Replaced replaced = system.swapIn(beside.temporaryPath, targetPath);
-    if (!replaced.outcome.succeeded()) {
-        result.kind = CopyResult::Kind::Failed;
-        result.reason = replaced.outcome.reason();
+    if (const Outcome trashed = system.moveToTrash(targetPath); !trashed.succeeded()) {
+        system.discard(beside.temporaryPath);
+        result.kind = CopyResult::Kind::Refused;
+        result.refusal = FileOutcome::TargetNotTrashed;
+        result.reason = trashed.reason();
         return;
     }
-    result.kind = CopyResult::Kind::Written;
-    result.copy = replaced.copy;
+    result.earlierFileTrashed = true;
+    SettlePlacement(system.placeCopy(beside.temporaryPath, targetPath), result);
 }
 
 /// How every copy reaches its target, the same on every system: open the original and note which
@@ -150,15 +186,33 @@ concept DeleteSteps = requires(System& system, typename System::Original& origin
         } -> std::same_as<std::optional<typename System::Original>>;
     // The version of the file the path leads to, links followed.
     { original.version } -> std::convertible_to<FileVersion>;
+    // Takes the file out of other programs' way, so that the looks that follow and the delete
+    // concern the very file looked at, and a file saved at the path meanwhile is not touched:
+    // on Linux it moves to a private name in its folder, on Windows the open handle holds it.
+    // Then `original.version` is the file's as it stands aside. False, with the failure (`Gone`
+    // where nothing stands at the path any more), where it cannot.
+    { system.setAside(original, failure) } -> std::same_as<bool>;
     { system.hasCoarseTimes(original) } -> std::same_as<bool>;
     { system.holdsBytesOf(original, path) } -> std::same_as<bool>;
     // `Outcome::Gone()` where another program removed the file meanwhile.
     { system.remove(original) } -> std::same_as<Outcome>;
+    // Brings a file set aside back to its path, never over a file saved there since: then it
+    // goes to the trash.
+    { system.putBack(original) } -> std::same_as<Outcome>;
 };
+
+/// True while a file set aside holds the content of the version that was copied: setting it
+/// aside may change its change time, but neither its size nor its modification time.
+inline bool SameContentVersion(const FileVersion& now, const FileVersion& copied) {
+    return now.id == copied.id && now.size == copied.size && now.modified == copied.modified;
+}
 
 /// How every original is deleted, the same on every system: only while the path still leads to
 /// the very version of the file that was copied and, where the file system's times are too
 /// coarse to tell a rewrite straight after the copy, only while its bytes are still the copy's.
+/// The file is set aside before it is looked at again, so that a new version saved at the path
+/// in the moment before the delete is never the one deleted; a file that is not the copied
+/// version goes back.
 template <DeleteSteps System>
 Outcome DeleteThrough(System& system, const std::string& path, const FileVersion& expected,
                       const std::string& copyPath) {
@@ -167,9 +221,16 @@ Outcome DeleteThrough(System& system, const std::string& path, const FileVersion
     if (!original) {
         return failure;
     }
-    if (FileVersion(original->version) != expected ||
-        (system.hasCoarseTimes(*original) && !system.holdsBytesOf(*original, copyPath))) {
+    if (FileVersion(original->version) != expected) {
         return Outcome::ChangedSinceCopied();
+    }
+    if (!system.setAside(*original, failure)) {
+        return failure;
+    }
+    if (!SameContentVersion(original->version, expected) ||
+        (system.hasCoarseTimes(*original) && !system.holdsBytesOf(*original, copyPath))) {
+        const Outcome back = system.putBack(*original);
+        return back.succeeded() ? Outcome::ChangedSinceCopied() : back;
     }
     return system.remove(*original);
 }

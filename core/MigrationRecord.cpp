@@ -28,6 +28,7 @@ bool WasCopied(FileOutcome outcome) {
         case FileOutcome::TargetIsNotAFile:
         case FileOutcome::TargetUnknownAfterListingFailure:
         case FileOutcome::TargetNotTrashed:
+        case FileOutcome::TargetSavedMeanwhile:
         case FileOutcome::NewFolderMissing:
         case FileOutcome::CopyFailed:
         case FileOutcome::CopyNotFlushed:

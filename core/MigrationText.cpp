@@ -47,6 +47,8 @@ constexpr Meaning MeaningOf(FileOutcome outcome) {
             return {.words = &W::targetUnknownAfterListingFailure};
         case FileOutcome::TargetNotTrashed:
             return {.words = &W::targetNotTrashed};
+        case FileOutcome::TargetSavedMeanwhile:
+            return {.words = &W::targetSavedMeanwhile};
         case FileOutcome::NewFolderMissing:
             return {.words = &W::newFolderMissing, .namesNewFolder = true};
         case FileOutcome::CopyFailed:

@@ -33,6 +33,9 @@ enum class FileOutcome {
     /// Not copied: the file at the new path holds other bytes and no trash took it; the reason
     /// says why.
     TargetNotTrashed,
+    /// Not copied: another program saved a file at the new path while the copy was put in
+    /// place; that file stays.
+    TargetSavedMeanwhile,
     /// Not copied: the new path's folder is not there (the run creates none).
     NewFolderMissing,
     /// Not copied: the file system refused; the reason says why.

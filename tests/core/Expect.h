@@ -51,6 +51,8 @@ inline const char* NameOf(FileOutcome outcome) {
             return "TargetUnknownAfterListingFailure";
         case FileOutcome::TargetNotTrashed:
             return "TargetNotTrashed";
+        case FileOutcome::TargetSavedMeanwhile:
+            return "TargetSavedMeanwhile";
         case FileOutcome::NewFolderMissing:
             return "NewFolderMissing";
         case FileOutcome::CopyFailed:

@@ -129,6 +129,7 @@ public:
                 case Step::Flush:
                     return "injected flush failure";
                 case Step::Delete:
+                case Step::SetAside:
                     break;
             }
             return "injected delete failure";

@@ -390,22 +390,25 @@ struct InMemoryCopySteps {
         return Outcome::Success();
     }
 
-    Replaced swapIn(const std::string& temporaryPath, const std::string& targetPath) {
-        const auto temporary = fs.m_temporaryCopies.find(temporaryPath);
-        const Original original = temporary->second;
-        fs.m_temporaryCopies.erase(temporary);
-        const std::string at = fs.stored(targetPath);
-        const InMemoryFileSystem::Node* standing = fs.find(at);
-        const InMemoryFileSystem::Node* leadsTo = fs.find(fs.resolved(at));
-        if ((standing != nullptr && standing->kind == InMemoryFileSystem::Kind::Folder) ||
-            (leadsTo != nullptr && leadsTo->kind == InMemoryFileSystem::Kind::Folder)) {
-            return {.outcome = Outcome::Failure("Access is denied.")};
-        }
-        if (auto failure = hook(InMemoryFileSystem::Step::Rename, targetPath)) {
-            return {.outcome = Outcome::Failure(std::move(*failure))};
-        }
-        // Like a rename over it, the copy replaces a link at the target, not what it leads to.
-        return {.outcome = Outcome::Success(), .copy = write(original, targetPath, at)};
+    Replaced placeCopy(const std::string& temporaryPath, const std::string& targetPath) {
+        return place(temporaryPath, targetPath, [](const InMemoryFileSystem::Node* standing) {
+            return standing == nullptr;
+        });
+    }
+
+    Replaced replaceEmpty(const std::string& temporaryPath, const std::string& targetPath,
+                          const ExistingFile& existing) {
+        // Like an exchange, the copy takes the place of a link at the target, not of what it
+        // leads to.
+        return place(temporaryPath, targetPath, [&](const InMemoryFileSystem::Node* standing) {
+            if (standing == nullptr) {
+                return true;
+            }
+            const InMemoryFileSystem::Node* leadsTo = fs.find(fs.resolved(fs.stored(targetPath)));
+            const InMemoryFileSystem::Node& file = leadsTo ? *leadsTo : *standing;
+            return fs.versionThrough(targetPath, file).id == existing.version.id &&
+                   file.kind == InMemoryFileSystem::Kind::File && file.bytes.empty();
+        });
     }
 
     void discard(const std::string& temporaryPath) { fs.m_temporaryCopies.erase(temporaryPath); }
@@ -413,6 +416,23 @@ struct InMemoryCopySteps {
 private:
     std::optional<std::string> hook(InMemoryFileSystem::Step step, const std::string& path) {
         return fs.m_faultHook ? fs.m_faultHook(step, path) : std::nullopt;
+    }
+
+    // Puts the temporary copy at the target where `mayTakePlace` allows what stands there then.
+    template <typename Allows>
+    Replaced place(const std::string& temporaryPath, const std::string& targetPath,
+                   Allows mayTakePlace) {
+        const auto temporary = fs.m_temporaryCopies.find(temporaryPath);
+        const Original original = temporary->second;
+        fs.m_temporaryCopies.erase(temporary);
+        if (auto failure = hook(InMemoryFileSystem::Step::Rename, targetPath)) {
+            return {.kind = Replaced::Kind::Failed, .outcome = Outcome::Failure(std::move(*failure))};
+        }
+        const std::string at = fs.stored(targetPath);
+        if (!mayTakePlace(fs.find(at))) {
+            return {.kind = Replaced::Kind::TargetTaken};
+        }
+        return {.kind = Replaced::Kind::Placed, .copy = write(original, targetPath, at)};
     }
 
     FileVersion write(const Original& original, const std::string& targetPath,
@@ -498,6 +518,8 @@ struct InMemoryDeleteSteps {
         std::string path;
         std::string storedPath;
         FileVersion version;
+        // Where the file stands while it is set aside.
+        std::string asidePath = {};
     };
 
     InMemoryFileSystem& fs;
@@ -527,12 +549,45 @@ struct InMemoryDeleteSteps {
         return Original{path, leadsTo, fs.versionThrough(path, *node)};
     }
 
+    bool setAside(Original& original, Outcome& failure) {
+        if (fs.m_faultHook) {
+            if (auto hooked = fs.m_faultHook(InMemoryFileSystem::Step::SetAside, original.path)) {
+                failure = Outcome::Failure(std::move(*hooked));
+                return false;
+            }
+        }
+        // Whatever stands at the path now is what moves, as a rename moves it.
+        original.storedPath = fs.resolved(original.path);
+        const InMemoryFileSystem::Node* node = fs.find(original.storedPath);
+        if (node == nullptr) {
+            failure = Outcome::Gone();
+            return false;
+        }
+        original.version = fs.versionThrough(original.path, *node);
+        original.asidePath = fs.parentOf(original.storedPath) + fs.m_separator + ".aside";
+        fs.m_nodes[original.asidePath] = *node;
+        fs.remove(original.storedPath);
+        return true;
+    }
+
     bool hasCoarseTimes(const Original& original) const {
         return fs.m_coarseFolders.contains(fs.parentOf(original.storedPath));
     }
 
     bool holdsBytesOf(const Original& original, const std::string& copyPath) const {
-        return fs.file(copyPath) == fs.file(original.storedPath);
+        return fs.file(copyPath) == fs.file(original.asidePath);
+    }
+
+    Outcome putBack(const Original& original) {
+        InMemoryFileSystem::Node node = fs.m_nodes.at(original.asidePath);
+        fs.m_nodes.erase(original.asidePath);
+        if (fs.find(original.storedPath) != nullptr) {
+            fs.m_trash.emplace_back(original.storedPath, std::move(node));
+        } else {
+            fs.m_nodes[original.storedPath] = std::move(node);
+            fs.m_creationOrder.push_back(original.storedPath);
+        }
+        return Outcome::Success();
     }
 
     Outcome remove(const Original& original) {
@@ -542,7 +597,7 @@ struct InMemoryDeleteSteps {
                 ++fs.m_deletesBeforeDurable;
             }
         }
-        fs.remove(original.path);
+        fs.m_nodes.erase(original.asidePath);
         ++fs.m_deletesMade;
         return Outcome::Success();
     }

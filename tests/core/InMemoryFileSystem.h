@@ -79,7 +79,8 @@ public:
     /// a new target, or writes a temporary file, moves a target that stands to the trash and
     /// renames the temporary file into its place; the disk takes the written bytes later
     /// (write-back); copies are flushed; originals are deleted.
-    enum class Step { Write, Trash, Rename, WriteBack, Flush, Delete };
+    /// An original to delete is looked at, then set aside, looked at again and removed.
+    enum class Step { Write, Trash, Rename, WriteBack, Flush, Delete, SetAside };
     /// Asked before each step with the path it acts on (the first folder for a flush); a reason
     /// fails the step, and the hook may also throw or change files. A failed step leaves the
     /// target as it was and no temporary file behind, except write-back: its copy is written,
