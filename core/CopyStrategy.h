@@ -105,7 +105,8 @@ void ReplaceThroughTrash(System& system, typename System::Original& original,
     }
     // An empty file holds nothing to keep: it is what a copy cut short by a power cut leaves.
     if (existing.version.size == 0) {
-        if (const Replaced swapped = system.replaceEmpty(beside.temporaryPath, targetPath, existing);
+        if (const Replaced swapped =
+                system.replaceEmpty(beside.temporaryPath, targetPath, existing);
             swapped.kind != Replaced::Kind::Unsupported) {
             SettlePlacement(swapped, result);
             return;

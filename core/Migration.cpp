@@ -540,6 +540,7 @@ void RunMigration(MigrationView& view, FileSystem& fileSystem) {
                         .reason = lock.busy ? std::string() : lock.failure});
         return;
     }
+    fileSystem.removeLeftovers(folders.old);
     fileSystem.removeLeftovers(folders.setups);
     fileSystem.removeLeftovers(folders.colours);
     Run run(fileSystem, folders, autoDelete);

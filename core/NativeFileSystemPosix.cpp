@@ -321,6 +321,16 @@ Descriptor OpenToRead(const std::string& path, bool followLink = true) {
     return OpenToRead(Place{.name = path.c_str()}, followLink);
 }
 
+// The version of what stands at the path itself, a link not followed; nothing, with errno set,
+// where nothing does.
+std::optional<FileVersion> VersionAt(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return VersionOf(status);
+}
+
 // The file that stands at a copy's target. A link that leads nowhere stands for itself.
 std::optional<ExistingFile> ExistingAt(const std::string& path) {
     struct stat status {};
@@ -493,63 +503,131 @@ struct PosixCopySteps {
 
     Outcome moveToTrash(const std::string& targetPath) { return trash.take(targetPath); }
 
-    static Replaced swapIn(const std::string& temporaryPath, const std::string& targetPath) {
-        struct stat status {};
-        if (::rename(temporaryPath.c_str(), targetPath.c_str()) != 0) {
-            const int error = errno;
+    static Replaced placeCopy(const std::string& temporaryPath, const std::string& targetPath) {
+        // Known before the move: once the copy has its name, another program may replace it.
+        const auto copy = VersionAt(temporaryPath);
+        if (!copy) {
+            return Discarded(temporaryPath, errno);
+        }
+        if (const int error = RenameOwnFileNoReplace(AT_FDCWD, temporaryPath.c_str(), AT_FDCWD,
+                                                     targetPath.c_str());
+            error != 0) {
+            return Discarded(temporaryPath, error);
+        }
+        return {.kind = Replaced::Kind::Placed, .copy = *copy};
+    }
+
+    // The copy and the empty file change places in one step, and the file that comes out is
+    // looked at: where it is not the empty file that was decided on, another program saved a
+    // file there meanwhile, and the two change back.
+    Replaced replaceEmpty(const std::string& temporaryPath, const std::string& targetPath,
+                          const ExistingFile& existing) {
+        const auto copy = VersionAt(temporaryPath);
+        if (!copy) {
+            return Discarded(temporaryPath, errno);
+        }
+        if (!Exchange(temporaryPath, targetPath)) {
+            if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) {
+                return {.kind = Replaced::Kind::Unsupported};
+            }
+            // Another program removed the empty file: nothing stands in the copy's way.
+            return errno == ENOENT ? placeCopy(temporaryPath, targetPath)
+                                   : Discarded(temporaryPath, errno);
+        }
+        if (const auto out = ExistingAt(temporaryPath);
+            out && out->version.id == existing.version.id && out->version.size == 0) {
             ::unlink(temporaryPath.c_str());
-            return {.outcome = ToOutcome(error)};
+            return {.kind = Replaced::Kind::Placed, .copy = *copy};
         }
-        if (::stat(targetPath.c_str(), &status) != 0) {
-            return {.outcome = LastError()};
+        const bool backInPlace = Exchange(temporaryPath, targetPath) ||
+                                 RenameOwnFileNoReplace(AT_FDCWD, temporaryPath.c_str(), AT_FDCWD,
+                                                        targetPath.c_str()) == 0;
+        // Only the copy is removed; any other file under the temporary name goes to the trash,
+        // where a later run's clean-up cannot take it.
+        if (const auto left = VersionAt(temporaryPath); left && left->id == copy->id) {
+            ::unlink(temporaryPath.c_str());
+        } else if (!backInPlace) {
+            trash.takeAs(temporaryPath, targetPath);
         }
-        return {.outcome = Outcome::Success(), .copy = VersionOf(status)};
+        return {.kind = Replaced::Kind::TargetTaken};
     }
 
     static void discard(const std::string& temporaryPath) { ::unlink(temporaryPath.c_str()); }
+
+    static Replaced Discarded(const std::string& temporaryPath, int error) {
+        ::unlink(temporaryPath.c_str());
+        return {.kind = error == EEXIST ? Replaced::Kind::TargetTaken : Replaced::Kind::Failed,
+                .outcome = ToOutcome(error)};
+    }
+
+    static bool Exchange(const std::string& path, const std::string& otherPath) {
+        return ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, otherPath.c_str(), RENAME_EXCHANGE) ==
+               0;
+    }
 
     static Outcome ToOutcome(int error) {
         return error == 0 ? Outcome::Success() : Outcome::Failure(ErrorText(error));
     }
 };
 
-// What statfs calls the file systems whose time stamps cannot be trusted to tell a rewrite: FAT
-// keeps two seconds, exFAT ten milliseconds, and a file system in user space what its program
-// chooses (fusefat's did not move at all).
-constexpr auto kFatMagic = 0x4d44;
-constexpr auto kExfatMagic = 0x2011BAB0;
-constexpr auto kFuseMagic = 0x65735546;
-
 // The steps of deleting an original on this system; the order is DeleteThrough's.
 struct PosixDeleteSteps {
     struct Original {
         std::string path;
-        dev_t device;
-        FileVersion version;
+        Place place;
+        // The file's name while it is set aside, in the same folder as `place`.
+        std::string asideName = {};
+        dev_t device = 0;
+        FileVersion version = {};
     };
 
+    Trash& trash;
     // Whether each file system met so far keeps coarse times, by its device number.
     std::map<std::uint64_t, bool>& coarseTimes;
     const RunFolders* folders = nullptr;
 
     std::optional<Original> openOriginal(const std::string& path, Outcome& failure) const {
-        const Place place = PlaceOf(folders, path);
-        struct stat status {};
-        if (::fstatat(place.folder, place.name, &status, 0) != 0) {
+        // The place's name points into `path`, which outlives the delete; the original may move.
+        Original original{.path = path, .place = PlaceOf(folders, path)};
+        if (!lookAt(original, original.place.name)) {
             failure = errno == ENOENT ? Outcome::Gone() : LastError();
             return std::nullopt;
         }
-        return Original{.path = path, .device = status.st_dev, .version = VersionOf(status)};
+        return original;
     }
 
-    // Asks the file system of the very file the delete would remove, where the run holds its
-    // folder; one that cannot be asked counts as coarse, so that the bytes are compared.
+    // Renames the file to a name of this process's own, which no other program saves under;
+    // a save that renames a new version to the path afterwards is then never the one deleted.
+    static bool setAside(Original& original, Outcome& failure) {
+        const std::string_view name = original.place.name;
+        const std::size_t slash = name.rfind('/');
+        const std::string_view folder =
+            slash == std::string_view::npos ? std::string_view() : name.substr(0, slash + 1);
+        const std::string_view ownName =
+            slash == std::string_view::npos ? name : name.substr(slash + 1);
+        original.asideName =
+            std::string(folder) + AsideName(static_cast<unsigned long>(::getpid()), ownName);
+        if (::renameat2(original.place.folder, original.place.name, original.place.folder,
+                        original.asideName.c_str(), 0) != 0) {
+            failure = errno == ENOENT ? Outcome::Gone() : LastError();
+            return false;
+        }
+        if (!lookAt(original, original.asideName.c_str())) {
+            failure = LastError();
+            putBackAsIs(original);
+            return false;
+        }
+        return true;
+    }
+
+    // Asks the file system of the very file the delete would remove; one that cannot be asked
+    // counts as coarse, so that the bytes are compared.
     bool hasCoarseTimes(const Original& original) {
         if (const auto known = coarseTimes.find(original.device); known != coarseTimes.end()) {
             return known->second;
         }
-        const Place place = PlaceOf(folders, original.path);
-        const Descriptor file(::openat(place.folder, place.name, O_PATH | O_CLOEXEC));
+        const Descriptor file(
+            ::openat(original.place.folder, original.asideName.c_str(), O_PATH | O_CLOEXEC));
         struct statfs system {};
         if (!file.isOpen() || ::fstatfs(file.get(), &system) != 0) {
             return true;
@@ -561,18 +639,56 @@ struct PosixDeleteSteps {
     }
 
     bool holdsBytesOf(const Original& original, const std::string& copyPath) const {
-        const Descriptor originalBytes = OpenToRead(PlaceOf(folders, original.path));
+        const Descriptor originalBytes =
+            OpenToRead(Place{.folder = original.place.folder, .name = original.asideName.c_str()});
         const Descriptor copyBytes = OpenToRead(PlaceOf(folders, copyPath));
         return originalBytes.isOpen() && copyBytes.isOpen() &&
                SameBytes(originalBytes.get(), copyBytes.get());
     }
 
-    Outcome remove(const Original& original) const {
-        if (const Place place = PlaceOf(folders, original.path);
-            ::unlinkat(place.folder, place.name, 0) == 0) {
+    static Outcome remove(const Original& original) {
+        if (::unlinkat(original.place.folder, original.asideName.c_str(), 0) == 0) {
             return Outcome::Success();
         }
         return errno == ENOENT ? Outcome::Gone() : LastError();
+    }
+
+    // Back under its own name; where a new version was saved there meanwhile, the file set aside
+    // goes to the trash, noted as the file at that path.
+    Outcome putBack(const Original& original) {
+        const int error = putBackAsIs(original);
+        if (error == 0) {
+            return Outcome::Success();
+        }
+        if (error != EEXIST) {
+            return Outcome::Failure(ErrorText(error));
+        }
+        const std::string folder = ParentFolderOf(original.path);
+        return trash.takeAs(folder + BaseNameOf(original.asideName), original.path);
+    }
+
+private:
+    static bool lookAt(Original& original, const char* name) {
+        struct stat status {};
+        if (::fstatat(original.place.folder, name, &status, 0) != 0) {
+            return false;
+        }
+        original.device = status.st_dev;
+        original.version = VersionOf(status);
+        return true;
+    }
+
+    static int putBackAsIs(const Original& original) {
+        return RenameOwnFileNoReplace(original.place.folder, original.asideName.c_str(),
+                                      original.place.folder, original.place.name);
+    }
+
+    static std::string ParentFolderOf(const std::string& path) {
+        return path.substr(0, path.rfind('/') + 1);
+    }
+
+    static std::string BaseNameOf(const std::string& name) {
+        return name.substr(name.rfind('/') + 1);
     }
 };
 
@@ -682,6 +798,16 @@ private:
     std::map<dev_t, Outcome> m_systemOutcome;
 };
 
+// An original that a killed run had set aside to delete goes back under its name, or, where a new
+// version was saved there since, to the trash: nothing stays hidden.
+void PutBackLeftOver(Trash& trash, const std::string& folderPath, int folder, const char* asideName,
+                     const std::string& name) {
+    const int error = RenameOwnFileNoReplace(folder, asideName, folder, name.c_str());
+    if (error == EEXIST) {
+        trash.takeAs(folderPath + asideName, folderPath + name);
+    }
+}
+
 }  // namespace
 
 NativeFileSystem::NativeFileSystem()
@@ -754,7 +880,8 @@ std::unique_ptr<CopyFlush> NativeFileSystem::prepareFlush(
 Outcome NativeFileSystem::deleteOriginal(const std::string& path, const FileVersion& expected,
                                          const std::string& copyPath) {
     const std::shared_ptr<RunFolders> folders = m_runFolders.lock();
-    PosixDeleteSteps steps{.coarseTimes = m_coarseTimes, .folders = folders.get()};
+    PosixDeleteSteps steps{
+        .trash = *m_trash, .coarseTimes = m_coarseTimes, .folders = folders.get()};
     return DeleteThrough(steps, path, expected, copyPath);
 }
 
@@ -778,6 +905,12 @@ void NativeFileSystem::removeLeftovers(const std::string& folderPath) {
     const auto process = static_cast<unsigned long>(::getpid());
     const int folderFd = ::dirfd(folder.get());
     while (const dirent* entry = ::readdir(folder.get())) {
+        if (const auto aside = SetAsideOf(entry->d_name);
+            aside && aside->process != process && hasEnded(aside->process)) {
+            PutBackLeftOver(*m_trash, folderPath, folderFd, entry->d_name,
+                            std::string(aside->name));
+            continue;
+        }
         if (!IsLeftover(entry->d_name, process, hasEnded)) {
             continue;
         }

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view kPrefix = ".parvane-";
 constexpr std::string_view kSuffix = ".tmp";
+constexpr std::string_view kAside = "-aside-";
 
 bool IsNumber(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
@@ -49,6 +50,25 @@ std::string TemporaryNameBeside(std::string_view targetPath, std::string_view se
                                         ? std::string_view()
                                         : targetPath.substr(0, separator + 1);
     return std::string(folder) + TemporaryName(process, counter++);
+}
+
+std::string AsideName(unsigned long process, std::string_view name) {
+    return std::string(kPrefix) + std::to_string(process) + std::string(kAside) + std::string(name);
+}
+
+std::optional<SetAside> SetAsideOf(std::string_view name) {
+    if (!name.starts_with(kPrefix)) {
+        return std::nullopt;
+    }
+    name.remove_prefix(kPrefix.size());
+    const auto aside = name.find(kAside);
+    unsigned long process = 0;
+    if (aside == std::string_view::npos || aside + kAside.size() == name.size() ||
+        !IsNumber(name.substr(0, aside)) ||
+        std::from_chars(name.data(), name.data() + aside, process).ec != std::errc()) {
+        return std::nullopt;
+    }
+    return SetAside{.process = process, .name = name.substr(aside + kAside.size())};
 }
 
 bool IsLeftover(std::string_view name, unsigned long ownProcess,

@@ -43,6 +43,21 @@ std::string TemporaryNameBeside(std::string_view targetPath, std::string_view se
 /// Returns the process that made a temporary file of that form, or nothing for any other name.
 std::optional<unsigned long> MakerOfTemporary(std::string_view name);
 
+/// An original about to be deleted is first set aside under a hidden name in its own folder that
+/// keeps its name: ".parvane-<process>-aside-<name>". A run killed before the delete leaves it
+/// there, and a later run puts it back.
+std::string AsideName(unsigned long process, std::string_view name);
+
+/// A name that `AsideName` made: the process that made it, and the original's name.
+struct SetAside {
+    unsigned long process = 0;
+    std::string_view name;
+    bool operator==(const SetAside&) const = default;
+};
+
+/// Returns what a name set aside stands for, or nothing for any other name.
+std::optional<SetAside> SetAsideOf(std::string_view name);
+
 /// True for a temporary file that a killed run left: its maker is not this process and has
 /// ended (`hasEnded` asks the system). A process that still runs may still finish its copy.
 bool IsLeftover(std::string_view name, unsigned long ownProcess,

@@ -25,6 +25,9 @@ public:
     /// file moves, so that after a power cut the file is either at its path or restorable from
     /// the trash.
     Outcome take(const std::string& path);
+    /// Linux: moves the file at `path` into the trash as the file that stood at `originalPath`, in
+    /// the same folder, which is where restoring it puts it back.
+    Outcome takeAs(const std::string& path, const std::string& originalPath);
 
 private:
     // What the platform keeps between calls (the trash folders found for each file system).

@@ -3,6 +3,7 @@
 // the file's mount. A file only ever moves by renaming, never by copying across file systems.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -98,23 +99,63 @@ int MakeFolderChain(const std::string& path) {
     return MakePrivateFolder(path);
 }
 
-// A trash folder, holding `files` and `info`, that files of one mount can be renamed into.
+// The key of an open folder; nothing where it cannot be looked at.
+std::optional<MountKey> KeyOfOpen(int folder) {
+    struct statx status {};
+    if (::statx(folder, "", AT_EMPTY_PATH, STATX_MNT_ID, &status) != 0) {
+        return std::nullopt;
+    }
+    return MountKey{.device = ::makedev(status.stx_dev_major, status.stx_dev_minor),
+                    .mount = (status.stx_mask & STATX_MNT_ID) != 0 ? status.stx_mnt_id : 0};
+}
+
+// A trash folder, holding `files` and `info`, that files of one mount can be renamed into. All
+// three are held open: what was checked is what the entry goes into, whatever another user does
+// to the paths meanwhile.
 struct TrashFolder {
     std::string path;
     // The top of the mount, which the original paths in its entries are relative to; empty for
     // the home trash, whose entries keep absolute paths.
     std::string topdir;
+    Descriptor folder;
+    Descriptor files;
+    Descriptor info;
 };
 
-// True while the folder is still a trash for files of that mount in `folder`: the disk may have
-// been unmounted and another mounted under the same numbers, or the trash emptied away whole.
+// Opens a folder of `parent` that is really a folder, not a link to one; owns nothing, with errno
+// set, otherwise.
+Descriptor OpenSubfolder(int parent, const char* name) {
+    return Descriptor(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+// True for an open folder of the user's own that is still the entry `name` of `parent`. A file
+// system without owners (exFAT, FAT, NTFS through FUSE) shows every file as its mount's user's:
+// there the folder is the user's exactly when the disk was mounted for them.
+bool IsOwnEntry(int parent, const char* name, int folder) {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(folder, &held) == 0 && S_ISDIR(held.st_mode) && held.st_uid == ::geteuid() &&
+           ::fstatat(parent, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+}
+
+// True while the trash still takes files of that mount in `folder`, checked on every take: the
+// folder and its `files` and `info` are the user's own, still at their places, and on the mount.
+// Another user on a shared disk may have moved the folder away and put one of theirs, or a link,
+// in its place; the disk may have been unmounted and another mounted under the same numbers.
 bool StillServes(const TrashFolder& trash, MountKey key, const std::string& folder) {
     const bool underTop =
         trash.topdir.empty() || trash.topdir == "/" ||
         (folder.starts_with(trash.topdir) &&
          (folder.size() == trash.topdir.size() || folder[trash.topdir.size()] == '/'));
-    return underTop && KeyOf(trash.path + "/files", true) == key &&
-           KeyOf(trash.path + "/info", true).has_value();
+    struct stat held {};
+    struct stat named {};
+    return underTop && ::fstat(trash.folder.get(), &held) == 0 &&
+           ::stat(trash.path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+           named.st_ino == held.st_ino && held.st_uid == ::geteuid() &&
+           IsOwnEntry(trash.folder.get(), "files", trash.files.get()) &&
+           IsOwnEntry(trash.folder.get(), "info", trash.info.get()) &&
+           KeyOfOpen(trash.files.get()) == key;
 }
 
 // The top of the mount the folder is on: the highest folder above it on the same mount and the
@@ -132,36 +173,72 @@ std::string TopOf(std::string folder, MountKey key) {
     return folder;
 }
 
-// A trash folder of the user's own at `path`, made with its `files` and `info` where missing;
-// nothing where it is a link, no folder, another user's or on another mount. A file system
-// without owners (exFAT, FAT, NTFS through FUSE) shows every file as its mount's user's: there
-// the folder is the user's exactly when the disk was mounted for them.
-std::optional<TrashFolder> OwnTrashAt(const std::string& path, const std::string& topdir,
-                                      MountKey key) {
-    struct stat status {};
-    if (MakePrivateFolder(path) != 0 || ::lstat(path.c_str(), &status) != 0 ||
-        !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() ||
-        MakePrivateFolder(path + "/files") != 0 || MakePrivateFolder(path + "/info") != 0) {
+// Makes the folder `name` of `parent` for its owner alone, unless something stands there already;
+// returns 0 or the error number. A new folder's name is flushed with its parent.
+int MakePrivateSubfolder(int parent, const char* name) {
+    if (::mkdirat(parent, name, 0700) != 0) {
+        return errno == EEXIST ? 0 : errno;
+    }
+    return ::fsync(parent) == 0 ? 0 : errno;
+}
+
+// Holds `files` and `info` of a trash folder, made where missing; nothing, with the error number
+// where the system gave one, where either is not the user's own folder.
+std::optional<TrashFolder> HeldTrash(std::string path, std::string topdir, Descriptor folder,
+                                     MountKey key, const std::string& fileFolder, int& error) {
+    error = folder.isOpen() ? 0 : errno;
+    for (const char* part : {"files", "info"}) {
+        if (error == 0) {
+            error = MakePrivateSubfolder(folder.get(), part);
+        }
+    }
+    if (error != 0) {
         return std::nullopt;
     }
-    TrashFolder trash{.path = path, .topdir = topdir};
-    return StillServes(trash, key, topdir) ? std::optional(std::move(trash)) : std::nullopt;
+    Descriptor files = OpenSubfolder(folder.get(), "files");
+    error = files.isOpen() ? 0 : errno;
+    Descriptor info = OpenSubfolder(folder.get(), "info");
+    error = error != 0 || info.isOpen() ? error : errno;
+    std::optional<TrashFolder> trash(std::in_place, std::move(path), std::move(topdir),
+                                     std::move(folder), std::move(files), std::move(info));
+    if (error != 0 || !StillServes(*trash, key, fileFolder)) {
+        return std::nullopt;
+    }
+    return trash;
+}
+
+// A trash folder of the user's own, `name` in the open folder `parent`, made where missing;
+// nothing where it is a link, no folder, another user's or on another mount.
+std::optional<TrashFolder> OwnTrashAt(int parent, const std::string& name,
+                                      const std::string& parentPath, const std::string& topdir,
+                                      MountKey key, const std::string& fileFolder) {
+    if (MakePrivateSubfolder(parent, name.c_str()) != 0) {
+        return std::nullopt;
+    }
+    int error = 0;
+    return HeldTrash(parentPath + "/" + name, topdir, OpenSubfolder(parent, name.c_str()), key,
+                     fileFolder, error);
 }
 
 // The trash at the top of a mount: `.Trash/<uid>` where the administrator made `.Trash` for all
 // users, else `.Trash-<uid>`. A shared `.Trash` counts only as a real folder with the sticky
 // bit, which keeps users from removing or replacing each other's folders in it.
-std::optional<TrashFolder> TopTrash(const std::string& topdir, MountKey key) {
+std::optional<TrashFolder> TopTrash(const std::string& topdir, MountKey key,
+                                    const std::string& fileFolder) {
     const std::string top = topdir == "/" ? "" : topdir;
     const std::string user = std::to_string(::geteuid());
-    struct stat shared {};
-    if (::lstat((top + "/.Trash").c_str(), &shared) == 0 && S_ISDIR(shared.st_mode) &&
-        (shared.st_mode & S_ISVTX) != 0) {
-        if (auto trash = OwnTrashAt(top + "/.Trash/" + user, topdir, key)) {
+    const Descriptor topFolder = OpenFolder(topdir);
+    if (!topFolder.isOpen() || KeyOfOpen(topFolder.get()) != key) {
+        return std::nullopt;
+    }
+    const Descriptor shared = OpenSubfolder(topFolder.get(), ".Trash");
+    struct stat status {};
+    if (shared.isOpen() && ::fstat(shared.get(), &status) == 0 && (status.st_mode & S_ISVTX) != 0) {
+        if (auto trash = OwnTrashAt(shared.get(), user, top + "/.Trash", topdir, key, fileFolder)) {
             return trash;
         }
     }
-    return OwnTrashAt(top + "/.Trash-" + user, topdir, key);
+    return OwnTrashAt(topFolder.get(), ".Trash-" + user, top, topdir, key, fileFolder);
 }
 
 // The home trash's folder as the environment names it; empty where it names none.
@@ -230,16 +307,12 @@ std::string EntryName(const std::string& name, unsigned choice) {
     return name.substr(0, stemEnd) + "." + std::to_string(choice) + name.substr(stemEnd);
 }
 
-std::string InfoPathOf(const TrashFolder& trash, const std::string& entry) {
-    return trash.path + "/info/" + entry + ".trashinfo";
-}
-
-// Creates an entry's .trashinfo, which reserves its name also against other programs, and puts
-// it on disk with its name in the folder; returns 0 or the error number, EEXIST where the name
-// is taken. A failure leaves no .trashinfo.
-int WriteInfo(const std::string& infoFolder, const std::string& infoPath, const std::string& text) {
-    Descriptor info(
-        ::open(infoPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+// Creates an entry's .trashinfo in `info`, which reserves its name also against other programs,
+// and puts it on disk with its name in the folder; returns 0 or the error number, EEXIST where
+// the name is taken. A failure leaves no .trashinfo.
+int WriteInfo(int infoFolder, const std::string& infoName, const std::string& text) {
+    Descriptor info(::openat(infoFolder, infoName.c_str(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!info.isOpen()) {
         return errno;
     }
@@ -247,28 +320,31 @@ int WriteInfo(const std::string& infoFolder, const std::string& infoPath, const 
     if (error == 0 && (::fsync(info.get()) != 0 || !info.close())) {
         error = errno;
     }
-    if (error == 0) {
-        const Descriptor folder = OpenFolder(infoFolder);
-        error = folder.isOpen() && ::fsync(folder.get()) == 0 ? 0 : errno;
+    if (error == 0 && ::fsync(infoFolder) != 0) {
+        error = errno;
     }
     if (error != 0) {
-        ::unlink(infoPath.c_str());
+        ::unlinkat(infoFolder, infoName.c_str(), 0);
     }
     return error;
 }
 
-// Renames the file to the target, but never over a file that stands there; returns 0 or the
+std::string InfoNameOf(const std::string& entry) {
+    return entry + ".trashinfo";
+}
+
+// Renames the file into `files`, but never over a file that stands there; returns 0 or the
 // error number. Where the file system cannot promise that (FUSE programs without it answer
 // EINVAL), a plain rename relies on the look into `files` before it: the .trashinfo made since
 // keeps the name from every program that keeps to the trash's rules.
-int RenameToFreeName(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+int RenameToFreeName(const std::string& from, int files, const std::string& entry) {
+    if (::renameat2(AT_FDCWD, from.c_str(), files, entry.c_str(), RENAME_NOREPLACE) == 0) {
         return 0;
     }
     if (errno != EINVAL) {
         return errno;
     }
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    return ::renameat(AT_FDCWD, from.c_str(), files, entry.c_str()) == 0 ? 0 : errno;
 }
 
 // Reserves the first entry name from the `choice`th on that is free in both `files` and `info`,
@@ -279,23 +355,39 @@ int ReserveEntry(const TrashFolder& trash, const std::string& name, const std::s
     for (;; ++choice) {
         const std::string entry = EntryName(name, choice);
         struct stat status {};
-        if (::lstat((trash.path + "/files/" + entry).c_str(), &status) == 0) {
+        if (::fstatat(trash.files.get(), entry.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
             continue;
         }
         if (errno != ENOENT) {
             return errno;
         }
-        if (const int error = WriteInfo(trash.path + "/info", InfoPathOf(trash, entry), info);
+        if (const int error = WriteInfo(trash.info.get(), InfoNameOf(entry), info);
             error != EEXIST) {
             return error;
         }
     }
 }
 
-// Moves the file into the trash under its own name or, where the trash holds an entry of that
-// name, the first numbered name free there. The .trashinfo is on disk before the file moves; a
-// failed move removes it again.
-Outcome MoveInto(const TrashFolder& trash, const std::string& originalPath,
+// Puts the new entry of `files` on disk, so that a power cut after the copy takes the file's
+// place cannot keep the copy and lose the entry. A file system in user space without a device
+// keeps its data in files of other file systems, which only a sync of everything reaches.
+int FlushEntries(int files) {
+    if (::fsync(files) != 0) {
+        return errno;
+    }
+    struct stat status {};
+    struct statfs system {};
+    if (::fstat(files, &status) == 0 && ::fstatfs(files, &system) == 0 &&
+        system.f_type == kFuseMagic && ::major(status.st_dev) == 0) {
+        ::sync();
+    }
+    return 0;
+}
+
+// Moves the file at `path` into the trash as the one at `originalPath`, under that name or, where
+// the trash holds an entry of that name, the first numbered name free there. The .trashinfo is on
+// disk before the file moves; a failed move removes it again.
+Outcome MoveInto(const TrashFolder& trash, const std::string& path, const std::string& originalPath,
                  const std::string& name) {
     const std::string info = InfoText(trash, originalPath);
     for (unsigned choice = 1;; ++choice) {
@@ -303,11 +395,12 @@ Outcome MoveInto(const TrashFolder& trash, const std::string& originalPath,
             return Outcome::Failure(ErrorText(error));
         }
         const std::string entry = EntryName(name, choice);
-        const int error = RenameToFreeName(originalPath, trash.path + "/files/" + entry);
+        const int error = RenameToFreeName(path, trash.files.get(), entry);
         if (error == 0) {
-            return Outcome::Success();
+            const int flushError = FlushEntries(trash.files.get());
+            return flushError == 0 ? Outcome::Success() : Outcome::Failure(ErrorText(flushError));
         }
-        ::unlink(InfoPathOf(trash, entry).c_str());
+        ::unlinkat(trash.info.get(), InfoNameOf(entry).c_str(), 0);
         // EEXIST: another program took the name in `files` since it was looked at.
         if (error != EEXIST) {
             return Outcome::Failure(error == EXDEV ? std::string(kNoTrashCanTakeIt)
@@ -321,42 +414,41 @@ Outcome MoveInto(const TrashFolder& trash, const std::string& originalPath,
 struct Trash::Places {
     // Read at the first take, so that the environment can be set up before it.
     std::optional<std::string> homeTrash;
-    // The trash folder found for each mount, looked for once.
+    // The trash folder found for each mount, checked again at every take.
     std::map<MountKey, TrashFolder> found;
 
     // The trash that takes files of that mount in the (canonical) folder; nothing with the
     // failure where none can. The home trash takes the files of its own mount; where making it
     // fails, the system's reason is the failure.
-    std::optional<TrashFolder> trashFor(MountKey key, const std::string& folder, Outcome& failure) {
+    const TrashFolder* trashFor(MountKey key, const std::string& folder, Outcome& failure) {
         if (const auto known = found.find(key); known != found.end()) {
             if (StillServes(known->second, key, folder)) {
-                return known->second;
+                return &known->second;
             }
             found.erase(known);
         }
         if (!homeTrash) {
             homeTrash = HomeTrashPath();
         }
-        std::optional<TrashFolder> trash;
-        if (!homeTrash->empty() && KeyOfNearest(*homeTrash + "/files") == key) {
-            int error = MakeFolderChain(*homeTrash + "/files");
-            if (error == 0) {
-                error = MakePrivateFolder(*homeTrash + "/info");
-            }
-            if (error != 0) {
+        const bool inHome = !homeTrash->empty() && KeyOfNearest(*homeTrash + "/files") == key;
+        if (inHome) {
+            if (const int error = MakeFolderChain(*homeTrash); error != 0) {
                 failure = Outcome::Failure(ErrorText(error));
-                return std::nullopt;
+                return nullptr;
             }
-            trash = TrashFolder{.path = *homeTrash, .topdir = {}};
-        } else {
-            trash = TopTrash(TopOf(folder, key), key);
         }
+        // The home trash may lie beyond a link the user made (a data folder moved to another
+        // disk): its own path is followed, what is inside it is not.
+        int error = 0;
+        std::optional<TrashFolder> trash =
+            inHome ? HeldTrash(*homeTrash, {}, OpenFolder(*homeTrash), key, folder, error)
+                   : TopTrash(TopOf(folder, key), key, folder);
         if (!trash) {
-            failure = Outcome::Failure(std::string(kNoTrashCanTakeIt));
-            return std::nullopt;
+            failure =
+                Outcome::Failure(error != 0 ? ErrorText(error) : std::string(kNoTrashCanTakeIt));
+            return nullptr;
         }
-        found.insert_or_assign(key, *trash);
-        return trash;
+        return &found.emplace(key, std::move(*trash)).first->second;
     }
 };
 
@@ -365,29 +457,35 @@ Trash::Trash() : m_places(std::make_unique<Places>()) {}
 Trash::~Trash() = default;
 
 Outcome Trash::take(const std::string& path) {
+    return takeAs(path, path);
+}
+
+Outcome Trash::takeAs(const std::string& path, const std::string& originalPath) {
     const auto key = KeyOf(path, false);
     if (!key) {
         return LastError();
     }
-    const auto slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const auto slash = originalPath.rfind('/');
+    const std::string name =
+        slash == std::string::npos ? originalPath : originalPath.substr(slash + 1);
     if (name.empty() || name == "." || name == "..") {
         return Outcome::Failure(ErrorText(EINVAL));
     }
     // The folder's real path, through any links: the top of its mount is found from it, and the
     // entry names where the file really was.
     const std::unique_ptr<char, decltype(&std::free)> folder(
-        ::realpath(slash == std::string::npos ? "." : ParentOf(path).c_str(), nullptr), &std::free);
+        ::realpath(slash == std::string::npos ? "." : ParentOf(originalPath).c_str(), nullptr),
+        &std::free);
     if (!folder) {
         return LastError();
     }
     const std::string folderPath = folder.get();
     Outcome failure = Outcome::Success();
-    const auto trash = m_places->trashFor(*key, folderPath, failure);
-    if (!trash) {
+    const TrashFolder* trash = m_places->trashFor(*key, folderPath, failure);
+    if (trash == nullptr) {
         return failure;
     }
-    return MoveInto(*trash, (folderPath == "/" ? "" : folderPath) + "/" + name, name);
+    return MoveInto(*trash, path, (folderPath == "/" ? "" : folderPath) + "/" + name, name);
 }
 
 }  // namespace parvane

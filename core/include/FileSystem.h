@@ -250,8 +250,10 @@ public:
     virtual void readAhead(const std::string& /*path*/) {}
     /// Lets go of whatever was read ahead and not yet compared: the run copies no more.
     virtual void endReadAhead() {}
-    /// Removes what copies of this program that were killed left in the folder (hidden temporary
-    /// files of processes that no longer run). Nothing else is touched, and nothing is reported.
+    /// Clears up after copies of this program that were killed, in the folder: removes their
+    /// hidden temporary files, and puts back the originals they had set aside to delete (to the
+    /// trash where a new version was saved under the name since). Nothing else is touched, and
+    /// nothing is reported.
     virtual void removeLeftovers(const std::string& folderPath) = 0;
     /// True when the folder takes names that differ only in letter case for one name, as FAT,
     /// exFAT, NTFS and case-folding folders do; found out by trying where the system cannot say.

@@ -48,8 +48,8 @@ struct MigrationWords {
         "copy failed: the file at the new path holds other bytes and could not be moved to the "
         "trash: %1");
 #endif
-    Sentence targetSavedMeanwhile = English(
-        "copy failed: another program saved a file at the new path meanwhile, which stays");
+    Sentence targetSavedMeanwhile =
+        English("copy failed: another program saved a file at the new path meanwhile, which stays");
     /// %1: the folder that is not there.
     Sentence newFolderMissing = English("copy failed: the folder %1 does not exist");
     /// %1: the system's reason.

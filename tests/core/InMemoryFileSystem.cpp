@@ -391,9 +391,8 @@ struct InMemoryCopySteps {
     }
 
     Replaced placeCopy(const std::string& temporaryPath, const std::string& targetPath) {
-        return place(temporaryPath, targetPath, [](const InMemoryFileSystem::Node* standing) {
-            return standing == nullptr;
-        });
+        return place(temporaryPath, targetPath,
+                     [](const InMemoryFileSystem::Node* standing) { return standing == nullptr; });
     }
 
     Replaced replaceEmpty(const std::string& temporaryPath, const std::string& targetPath,
@@ -426,7 +425,8 @@ private:
         const Original original = temporary->second;
         fs.m_temporaryCopies.erase(temporary);
         if (auto failure = hook(InMemoryFileSystem::Step::Rename, targetPath)) {
-            return {.kind = Replaced::Kind::Failed, .outcome = Outcome::Failure(std::move(*failure))};
+            return {.kind = Replaced::Kind::Failed,
+                    .outcome = Outcome::Failure(std::move(*failure))};
         }
         const std::string at = fs.stored(targetPath);
         if (!mayTakePlace(fs.find(at))) {
@@ -556,17 +556,19 @@ struct InMemoryDeleteSteps {
                 return false;
             }
         }
-        // Whatever stands at the path now is what moves, as a rename moves it.
-        original.storedPath = fs.resolved(original.path);
-        const InMemoryFileSystem::Node* node = fs.find(original.storedPath);
-        if (node == nullptr) {
+        // Whatever stands at the path now is what moves, a link itself, as a rename moves it.
+        const std::string entry = fs.stored(original.path);
+        const InMemoryFileSystem::Node* node = fs.find(entry);
+        const InMemoryFileSystem::Node* leadsTo = fs.find(fs.resolved(original.path));
+        if (node == nullptr || leadsTo == nullptr) {
             failure = Outcome::Gone();
             return false;
         }
-        original.version = fs.versionThrough(original.path, *node);
-        original.asidePath = fs.parentOf(original.storedPath) + fs.m_separator + ".aside";
+        original.version = fs.versionThrough(original.path, *leadsTo);
+        original.storedPath = entry;
+        original.asidePath = fs.parentOf(entry) + fs.m_separator + ".aside";
         fs.m_nodes[original.asidePath] = *node;
-        fs.remove(original.storedPath);
+        fs.remove(entry);
         return true;
     }
 

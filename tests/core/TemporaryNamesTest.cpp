@@ -60,6 +60,35 @@ INSTANTIATE_TEST_SUITE_P(
                     LeftoverCase{"notOurs", "XRT_race.set", true, false}),
     ByLabel());
 
+struct AsideCase : TableRow<AsideCase> {
+    std::string name;
+    std::optional<SetAside> setAside;
+};
+
+class SetAsideTest : public testing::TestWithParam<AsideCase> {};
+
+TEST_P(SetAsideTest, GivesBackTheProcessAndTheOriginalsName) {
+    EXPECT_EQ(SetAsideOf(GetParam().name), GetParam().setAside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TemporaryNames, SetAsideTest,
+    testing::Values(AsideCase{"madeByAsideName", AsideName(42, "XR GT_race.set"),
+                              SetAside{.process = 42, .name = "XR GT_race.set"}},
+                    AsideCase{"nameWithTheMarkInIt", ".parvane-7-aside-a-aside-b.set",
+                              SetAside{.process = 7, .name = "a-aside-b.set"}},
+                    AsideCase{"temporaryCopy", ".parvane-7-3.tmp", std::nullopt},
+                    AsideCase{"noName", ".parvane-7-aside-", std::nullopt},
+                    AsideCase{"noProcess", ".parvane--aside-a.set", std::nullopt},
+                    AsideCase{"letters", ".parvane-7x-aside-a.set", std::nullopt},
+                    AsideCase{"setup", "XRT_race.set", std::nullopt}),
+    ByLabel());
+
+TEST(TemporaryNames, ANameSetAsideIsNeverTakenForATemporaryCopy) {
+    EXPECT_EQ(MakerOfTemporary(AsideName(42, "5.tmp")), std::nullopt);
+    EXPECT_EQ(MakerOfTemporary(AsideName(42, "7-5.tmp")), std::nullopt);
+}
+
 TEST(TemporaryNames, BesideTheTargetAndNeverTheSameTwice) {
     const std::string first = TemporaryNameBeside("/sim/data/setups/XRT_a.set", "/", 9);
     const std::string second = TemporaryNameBeside("/sim/data/setups/XRT_a.set", "/", 9);

@@ -243,9 +243,11 @@ INSTANTIATE_TEST_SUITE_P(Trash, NameTakenTest,
 TEST_F(HomeTrashTest, NameTakenJustBeforeTheMoveIsPassedBy) {
     const fs::path original = setup("XRT_race.set", "tuned");
     bool intruded = false;
-    const RenameWatch intruder([&intruded](const char*, const char* to) {
+    const RenameWatch intruder([&](const char*, const char* to) {
         if (!std::exchange(intruded, true)) {
-            std::ofstream(to, std::ios::binary) << "intruder";
+            // The move names its target in the trash's `files`, which it holds open.
+            std::ofstream(trashFolder / "files" / fs::path(to).filename(), std::ios::binary)
+                << "intruder";
         }
         return 0;
     });
