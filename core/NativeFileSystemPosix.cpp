@@ -539,14 +539,14 @@ struct PosixCopySteps {
             ::unlink(temporaryPath.c_str());
             return {.kind = Replaced::Kind::Placed, .copy = *copy};
         }
-        const bool backInPlace = Exchange(temporaryPath, targetPath) ||
-                                 RenameOwnFileNoReplace(AT_FDCWD, temporaryPath.c_str(), AT_FDCWD,
-                                                        targetPath.c_str()) == 0;
-        // Only the copy is removed; any other file under the temporary name goes to the trash,
-        // where a later run's clean-up cannot take it.
+        if (!Exchange(temporaryPath, targetPath)) {
+            RenameOwnFileNoReplace(AT_FDCWD, temporaryPath.c_str(), AT_FDCWD, targetPath.c_str());
+        }
+        // Only the copy is removed; any other file still under the temporary name (a third save
+        // in the same moment) goes to the trash, where a later run's clean-up cannot take it.
         if (const auto left = VersionAt(temporaryPath); left && left->id == copy->id) {
             ::unlink(temporaryPath.c_str());
-        } else if (!backInPlace) {
+        } else if (left) {
             trash.takeAs(temporaryPath, targetPath);
         }
         return {.kind = Replaced::Kind::TargetTaken};

@@ -7,14 +7,19 @@
 #endif
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
 
 #include "Expect.h"
 #include "MigrationText.h"
+#ifndef _WIN32
+#include "RenameHook.h"
+#endif
 #include "SimulatorFolder.h"
 #include "TableRow.h"
+#include "TemporaryNames.h"
 
 using namespace parvane;
 
@@ -592,6 +597,110 @@ TEST_F(NativeMigrationTest, RemovesTemporaryFilesOfEndedRunsOnly) {
     EXPECT_EQ(namesIn(setups), sorted(kept));
     EXPECT_EQ(namesIn(colours), sorted(std::vector<std::string>{".parvane-notes.tmp", running}));
 }
+
+// Saves a new version at the path as a program does that writes a file beside it and renames it
+// over the old one; a plain rename, which the run's own renames do not stand in for.
+void SaveByRename(const fs::path& path, const std::string& bytes) {
+    const fs::path beside = path.parent_path() / "save.tmp";
+    std::ofstream(beside, std::ios::binary) << bytes;
+    fs::rename(beside, path);
+}
+
+struct SavedAtTargetCase : TableRow<SavedAtTargetCase> {
+    // What stood at the new path when the run looked at it.
+    std::string earlier;
+    bool earlierTrashed;
+};
+
+class SavedAtTargetTest : public SimulatorFolder,
+                          public testing::WithParamInterface<SavedAtTargetCase> {};
+
+// Another program saves at the new path in the moment before the finished copy takes the place
+// of the file the run looked at: the save stays, the copy goes, and the original with it.
+TEST_P(SavedAtTargetTest, FileSavedAtTheNewPathJustBeforeTheCopyTakesItsPlaceStays) {
+    write(setups / "LX6_a.set", GetParam().earlier);
+    write(old / "LX6_a.set", "as migrated");
+    bool saved = false;
+    const RenameWatch simulator([&](const char* from, const char*) {
+        if (std::string_view(from).find(".parvane-") != std::string_view::npos &&
+            !std::exchange(saved, true)) {
+            SaveByRename(setups / "LX6_a.set", "saved meanwhile");
+        }
+        return 0;
+    });
+
+    const RecordingView view = run(true);
+
+    EXPECT_EQ(read(setups / "LX6_a.set"), "saved meanwhile");
+    EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX6_a.set"});
+    EXPECT_EQ(read(old / "LX6_a.set"), "as migrated");
+    FileRecord expected =
+        record("LX6_a.set", setups / "LX6_a.set", FileOutcome::TargetSavedMeanwhile);
+    expected.earlierFileTrashed = GetParam().earlierTrashed;
+    EXPECT_EQ(view.records, std::vector{expected});
+    if (GetParam().earlierTrashed) {
+        EXPECT_EQ(read(homeTrash / "files" / "LX6_a.set"), GetParam().earlier);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Native, SavedAtTargetTest,
+                         testing::Values(SavedAtTargetCase{"TunedFileInTheTrash", "tuned", true},
+                                         SavedAtTargetCase{"EmptyFile", "", false}),
+                         ByLabel());
+
+// A new version saved over the original in the moment between the run's look at it and the
+// delete is never the one deleted.
+TEST_F(NativeMigrationTest, OriginalSavedOverJustBeforeTheDeleteStays) {
+    write(old / "LX4_a.set", "as copied");
+    const RenameWatch simulator([this](const char* from, const char* to) {
+        if (std::string_view(to).find("-aside-") != std::string_view::npos) {
+            SaveByRename(old / fs::path(from).filename(), "saved meanwhile");
+        }
+        return 0;
+    });
+
+    const RecordingView view = run(true);
+
+    EXPECT_EQ(read(old / "LX4_a.set"), "saved meanwhile");
+    EXPECT_EQ(read(setups / "LX4_a.set"), "as copied");
+    EXPECT_EQ(namesIn(old), std::vector<std::string>{"LX4_a.set"});
+    EXPECT_EQ(view.records,
+              std::vector{record("LX4_a.set", setups / "LX4_a.set", FileOutcome::KeptAsChanged)});
+}
+
+struct LeftAsideCase : TableRow<LeftAsideCase> {
+    // What stands under the original's name when the next run begins; nothing where none.
+    std::optional<std::string> savedSince;
+};
+
+class LeftAsideTest : public SimulatorFolder, public testing::WithParamInterface<LeftAsideCase> {};
+
+// A run killed between setting an original aside and deleting it leaves it under a hidden name;
+// the next run brings it back, or where a new version was saved under its name since, puts it in
+// the trash: nothing stays hidden.
+TEST_P(LeftAsideTest, OriginalThatAKilledRunSetAsideComesBack) {
+    const std::string aside = AsideName(static_cast<unsigned long>(EndedProcess()), "LX4_a.set");
+    write(old / aside, "set aside");
+    if (GetParam().savedSince) {
+        write(old / "LX4_a.set", *GetParam().savedSince);
+    }
+
+    run(false);
+
+    EXPECT_EQ(namesIn(old), std::vector<std::string>{"LX4_a.set"});
+    EXPECT_EQ(read(old / "LX4_a.set"), GetParam().savedSince.value_or("set aside"));
+    if (GetParam().savedSince) {
+        EXPECT_EQ(read(homeTrash / "files" / "LX4_a.set"), "set aside");
+        const std::string info = read(homeTrash / "info" / "LX4_a.set.trashinfo");
+        EXPECT_TRUE(info.starts_with("[Trash Info]\nPath=" + Utf8(old / "LX4_a.set") + "\n"))
+            << info;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Native, LeftAsideTest,
+                         testing::Values(LeftAsideCase{"NameFree", std::nullopt},
+                                         LeftAsideCase{"NewVersionSavedSince", "newer"}),
+                         ByLabel());
 #endif
 
 }  // namespace
