@@ -187,6 +187,11 @@ int MakePrivateSubfolder(int parent, const char* name) {
 std::optional<TrashFolder> HeldTrash(std::string path, std::string topdir, Descriptor folder,
                                      MountKey key, const std::string& fileFolder, int& error) {
     error = folder.isOpen() ? 0 : errno;
+    // Nothing is made in a folder that is not the user's own.
+    struct stat status {};
+    if (error == 0 && (::fstat(folder.get(), &status) != 0 || status.st_uid != ::geteuid())) {
+        return std::nullopt;
+    }
     for (const char* part : {"files", "info"}) {
         if (error == 0) {
             error = MakePrivateSubfolder(folder.get(), part);

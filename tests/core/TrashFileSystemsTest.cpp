@@ -204,6 +204,49 @@ INSTANTIATE_TEST_SUITE_P(
                                 kNoTrash}),
     ByLabel());
 
+// Another user of a shared disk swaps the trash folder that served the first file for one of
+// theirs, or for a link to one, before the next file goes: that file must not go there.
+struct SwappedCase : TableRow<SwappedCase> {
+    void (*swap)(const fs::path& trashFolder);
+};
+
+class SwappedTrashTest : public SecondMountTest, public testing::WithParamInterface<SwappedCase> {};
+
+TEST_P(SwappedTrashTest, NextFileNeverGoesIntoTheSwappedInFolder) {
+    ASSERT_EQ(trash.take((top / kSetup).string()).reason(), "");
+    const fs::path second = top / "Sim/data/setups/XRT_quali.set";
+    Write(second, "tuned too");
+    fs::rename(top / ".Trash-0", top / "moved away");
+    GetParam().swap(top / ".Trash-0");
+
+    EXPECT_EQ(trash.take(second.string()).reason(), kNoTrash);
+
+    EXPECT_EQ(Contents(second), "tuned too");
+    EXPECT_FALSE(fs::exists(top / "theirs" / "files" / "XRT_quali.set"));
+    EXPECT_FALSE(fs::exists(top / ".Trash-0" / "files" / "XRT_quali.set"));
+    EXPECT_EQ(Contents(top / "moved away" / "files" / "XRT_race.set"), "tuned");
+}
+
+void MakeTheirs(const fs::path& folder) {
+    for (const char* part : {"files", "info"}) {
+        MakeFolder(folder / part, fs::perms::all);
+        ASSERT_EQ(::chown((folder / part).c_str(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trash, SwappedTrashTest,
+                         testing::Values(SwappedCase{"AnotherUsersFolder", MakeTheirs},
+                                         SwappedCase{"LinkToAnotherUsersFolder",
+                                                     [](const fs::path& trashFolder) {
+                                                         const fs::path theirs =
+                                                             trashFolder.parent_path() / "theirs";
+                                                         MakeTheirs(theirs);
+                                                         fs::create_directory_symlink(theirs,
+                                                                                      trashFolder);
+                                                     }}),
+                         ByLabel());
+
 // A folder bound to a second place is a mount of its own: a rename from it reaches only what
 // is below the bound place, even where the folder is on the home trash's file system.
 struct BindCase : TableRow<BindCase> {
@@ -322,9 +365,9 @@ TEST_P(TrashPowerCutTest, TrashInfoIsOnDiskBeforeTheFileMoves) {
         return 0;
     });
     const std::string before = FarEastClock::now();
-    Trash trash;
 
-    EXPECT_NE(trash.take(original).reason(), "") << "the rename worked on a disk without power";
+    // A trash holds its folders open, which would keep the disk from being unmounted.
+    EXPECT_NE(Trash().take(original).reason(), "") << "the rename worked on a disk without power";
 
     const std::string after = FarEastClock::now();
     ASSERT_TRUE(cutError.has_value()) << "nothing was renamed";
