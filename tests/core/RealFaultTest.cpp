@@ -206,9 +206,10 @@ TEST_F(RealFaultTest, ListingThatBreaksOffSaysSoAndLosesNothing) {
     for (int i = 0; i < 10; ++i) {
         write(old / ("RA_" + std::to_string(i) + ".set"), "setup " + std::to_string(i));
     }
-    // Six answers: "." and "..", wherever they come, and four or more entries.
+    // The clean-up after killed runs reads the folder whole first: its twelve names and the end.
+    // Then six answers: "." and "..", wherever they come, and four or more entries.
     failingFolder = InodeOf(old);
-    readdirCallsBeforeFailure = 6;
+    readdirCallsBeforeFailure = 13 + 6;
     const RecordingView view = run(true);
     readdirCallsBeforeFailure = -1;
 
