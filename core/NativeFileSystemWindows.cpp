@@ -540,13 +540,13 @@ NewCopy WriteNewCopy(const Place& place, HANDLE original, const FileFacts& origi
         return {.facts = std::nullopt, .error = ::GetLastError(), .made = false};
     }
     // A file created in a held folder lies on the folder's volume.
-    auto facts = WriteCopy(original, originalFacts, copy.get(), place.volume());
+    const auto facts = WriteCopy(original, originalFacts, copy.get(), place.volume());
     if (!facts) {
         const DWORD error = ::GetLastError();
         DeleteOpenFile(copy.get());
         return {.facts = std::nullopt, .error = error, .made = true};
     }
-    return {.facts = std::move(facts), .error = 0, .made = true};
+    return {.facts = facts, .error = 0, .made = true};
 }
 
 // Where an open file stands now, as the handle knows it: the NT path of its folder, with its
@@ -577,9 +577,9 @@ std::optional<StandingPlace> StandingPlaceOf(HANDLE file) {
         return std::nullopt;
     }
     // A rename by handle takes the NT form of the path.
-    return StandingPlace{.folder = L"\\??\\" + path.substr(kDosPrefix.size(),
-                                                           separator + 1 - kDosPrefix.size()),
-                         .name = path.substr(separator + 1)};
+    return StandingPlace{
+        .folder = L"\\??\\" + path.substr(kDosPrefix.size(), separator + 1 - kDosPrefix.size()),
+        .name = path.substr(separator + 1)};
 }
 
 // Renames an open file, never over a file that stands at the new path. Returns 0 or the error.
@@ -632,7 +632,8 @@ struct WindowsCopySteps {
         const NewCopy copy =
             WriteNewCopy(target, original.file.get(), {original.version, original.attributes});
         if (copy.facts) {
-            return {.outcome = Outcome::Success(), .targetExists = false, .copy = copy.facts->version};
+            return {
+                .outcome = Outcome::Success(), .targetExists = false, .copy = copy.facts->version};
         }
         // Whatever stands there, also where the system words it otherwise, is for the caller to
         // judge.
@@ -676,7 +677,7 @@ struct WindowsCopySteps {
                 temporary = TemporaryNameBeside(target);
                 const NewCopy copy = WriteNewCopy(Place{.path = temporary}, original.file.get(),
                                                   {original.version, original.attributes});
-                return copy.facts ? 0
+                return copy.facts                              ? 0
                        : !copy.made && IsNameTaken(copy.error) ? ERROR_FILE_EXISTS
                                                                : copy.error;
             },
@@ -704,10 +705,9 @@ struct WindowsCopySteps {
                           const ExistingFile& existing) const {
         const std::wstring temporary = Wide(temporaryPath);
         const std::wstring target = Wide(targetPath);
-        const Handle empty(::CreateFileW(target.c_str(),
-                                         DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
-                                         FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                         FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        const Handle empty(::CreateFileW(
+            target.c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ,
+            nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
         if (!empty.isOpen()) {
             const DWORD error = ::GetLastError();
             // Removed meanwhile: the copy takes the place while it stays free.
@@ -843,7 +843,8 @@ struct WindowsDeleteSteps {
     // Reads the held original, and the copy through its held folder. A link's bytes are those of
     // the file it leads to, which only its path reaches.
     bool holdsBytesOf(const Original& original, const std::string& copyPath) const {
-        const Handle linked = original.isLink ? OpenLinked(original.place) : Handle(INVALID_HANDLE_VALUE);
+        const Handle linked =
+            original.isLink ? OpenLinked(original.place) : Handle(INVALID_HANDLE_VALUE);
         const Handle copy = OpenAt(PlaceOf(folders, copyPath), GENERIC_READ,
                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                    Disposition::OpenExisting, 0);

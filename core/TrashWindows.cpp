@@ -274,8 +274,7 @@ std::optional<std::string> Trash::Places::refusalAt(const std::wstring& path, st
 
 bool Trash::Places::binFoundOn(const std::wstring& root) {
     DWORD serial = 0;
-    if (!::GetVolumeInformationW(root.c_str(), nullptr, 0, &serial, nullptr, nullptr, nullptr,
-                                 0)) {
+    if (!::GetVolumeInformationW(root.c_str(), nullptr, 0, &serial, nullptr, nullptr, nullptr, 0)) {
         return HasRecycleBin(root);
     }
     auto [found, isNew] = binsFound.try_emplace({root, serial}, false);
