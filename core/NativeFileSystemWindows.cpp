@@ -477,7 +477,7 @@ struct FolderMutex final : FolderLock {
 // namespace that every session of the machine shares, so that a run of another user (switched to,
 // or on a remote desktop) in a shared folder finds it too. Every user may open it to wait on it,
 // which is all a run asks of it, so that another user's run finds it taken rather than is refused
-// access to it; no user may do more with it.
+// access to it; nobody else may do more with it.
 KernelObject RunMutex(const FileId& folder) {
     const std::wstring name = L"Global\\Parvane-run-" + std::to_wstring(folder.volume) + L"-" +
                               std::to_wstring(folder.file);
