@@ -4,10 +4,14 @@
 #endif
 #include <windows.h>
 #include <winternl.h>
+// After windows.h, whose types it uses.
+#include <sddl.h>
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -76,31 +80,12 @@ std::wstring TemporaryNameBeside(const std::wstring& targetPath) {
     return Wide(parvane::TemporaryNameBeside(Narrow(targetPath), "\\/:", ::GetCurrentProcessId()));
 }
 
-// Copies the source into a new temporary file beside the target, named in `temporary`. A failed
-// copy removes what it made. Returns 0 or the error code.
-DWORD CopyBeside(const std::wstring& source, const std::wstring& target, std::wstring& temporary) {
-    const DWORD error = TryFreshNames(
-        [&]() -> DWORD {
-            temporary = TemporaryNameBeside(target);
-            if (::CopyFileW(source.c_str(), temporary.c_str(), TRUE)) {
-                return 0;
-            }
-            const DWORD failure = ::GetLastError();
-            return failure == ERROR_ALREADY_EXISTS ? ERROR_FILE_EXISTS : failure;
-        },
-        static_cast<DWORD>(ERROR_FILE_EXISTS));
-    if (error != 0 && error != ERROR_FILE_EXISTS) {
-        RemoveOwnFile(temporary);
-    }
-    return error;
-}
-
-// Opens a file to read it, letting others read, write and delete it meanwhile. A link at the end
-// of the path is opened as itself when `followLink` is false.
-Handle OpenToRead(const std::wstring& path, bool followLink = true) {
-    return Handle(::CreateFileW(
-        path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-        OPEN_EXISTING, followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+// Opens a file to read it, letting others read, write and delete it meanwhile; a link at the end
+// of the path as itself.
+Handle OpenItselfToRead(const std::wstring& path) {
+    return Handle(::CreateFileW(path.c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
 }
 
 // True when both open files hold the same bytes, read from their starts.
@@ -373,6 +358,10 @@ Outcome NoteCopy(const Place& place, FileVersion& copy) {
 // nothing with the error in GetLastError.
 std::optional<FileFacts> WriteCopy(HANDLE original, const FileFacts& originalFacts, HANDLE copy,
                                    std::optional<DWORD> copyVolume) {
+    // A comparison with the file at the target may have read part of the original already.
+    if (const LARGE_INTEGER start{}; !::SetFilePointerEx(original, start, nullptr, FILE_BEGIN)) {
+        return std::nullopt;
+    }
     std::vector<char> bytes(std::size_t{64} * 1024);
     for (;;) {
         DWORD got = 0;
@@ -404,8 +393,9 @@ std::optional<FileFacts> WriteCopy(HANDLE original, const FileFacts& originalFac
     return FactsOf(copy, copyVolume);
 }
 
-// Deletes a file this copy created, through the handle it created it with, read-only or not.
-void DiscardCreated(HANDLE file) {
+// Deletes a file through a handle that may delete it and change its attributes, read-only or not:
+// one the run created, or an empty one it set aside.
+void DeleteOpenFile(HANDLE file) {
     FILE_BASIC_INFO basic{};
     basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
     ::SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic);
@@ -482,6 +472,29 @@ struct FolderMutex final : FolderLock {
     std::shared_ptr<RunFolders> folders;
 };
 
+// The mutex of a run in the folder of that identity, created or, where another run holds it,
+// opened; a null handle with the error in GetLastError where neither can be. It is named in the
+// namespace that every session of the machine shares, so that a run of another user (switched to,
+// or on a remote desktop) in a shared folder finds it too. Every user may open it to wait on it,
+// which is all a run asks of it, so that another user's run finds it taken rather than is refused
+// access to it; nobody else may do more with it.
+KernelObject RunMutex(const FileId& folder) {
+    const std::wstring name = L"Global\\Parvane-run-" + std::to_wstring(folder.volume) + L"-" +
+                              std::to_wstring(folder.file);
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(
+            L"D:(A;;0x00100000;;;WD)", SDDL_REVISION_1, &descriptor, nullptr)) {
+        return KernelObject(nullptr);
+    }
+    SECURITY_ATTRIBUTES attributes{
+        .nLength = sizeof attributes, .lpSecurityDescriptor = descriptor, .bInheritHandle = FALSE};
+    KernelObject mutex(::CreateMutexExW(&attributes, name.c_str(), 0, SYNCHRONIZE));
+    const DWORD error = ::GetLastError();
+    ::LocalFree(descriptor);
+    ::SetLastError(error);
+    return mutex;
+}
+
 // True where the volume's file system keeps times too coarse to tell a rewrite after a copy.
 bool HasCoarseTimes(HANDLE file) {
     std::array<wchar_t, MAX_PATH + 1> name{};
@@ -504,10 +517,89 @@ bool HasEnded(unsigned long process) {
     return ::GetExitCodeProcess(handle.get(), &exitCode) && exitCode != STILL_ACTIVE;
 }
 
+// True for the errors with which the system refuses to put a file where one stands.
+bool IsNameTaken(DWORD error) {
+    return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
+}
+
+// A copy written into a file made for it where nothing stood, or why not: the system's error,
+// and whether the file had been made (and is gone again) when the copy failed.
+struct NewCopy {
+    std::optional<FileFacts> facts;
+    DWORD error = 0;
+    bool made = false;
+};
+
+// Creates a file at a place exclusively and writes the original's bytes into it from the
+// original's own handle, so that the copy holds the very version held open, and what a failed
+// copy made is surely its own and goes again.
+NewCopy WriteNewCopy(const Place& place, HANDLE original, const FileFacts& originalFacts) {
+    const Handle copy = OpenAt(place, GENERIC_WRITE | FILE_READ_ATTRIBUTES | DELETE, 0,
+                               Disposition::CreateNew, FILE_ATTRIBUTE_NORMAL);
+    if (!copy.isOpen()) {
+        return {.facts = std::nullopt, .error = ::GetLastError(), .made = false};
+    }
+    // A file created in a held folder lies on the folder's volume.
+    const auto facts = WriteCopy(original, originalFacts, copy.get(), place.volume());
+    if (!facts) {
+        const DWORD error = ::GetLastError();
+        DeleteOpenFile(copy.get());
+        return {.facts = std::nullopt, .error = error, .made = true};
+    }
+    return {.facts = facts, .error = 0, .made = true};
+}
+
+// Where an open file stands now, as the handle knows it: the NT path of its folder, with its
+// separator, and its name.
+struct StandingPlace {
+    std::wstring folder;
+    std::wstring name;
+};
+
+// Where the open file stands now; nothing where the system cannot say (Wine tells no path beyond
+// MAX_PATH).
+std::optional<StandingPlace> StandingPlaceOf(HANDLE file) {
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = ::GetFinalPathNameByHandleW(file, path.data(), static_cast<DWORD>(path.size()),
+                                               VOLUME_NAME_DOS);
+    if (length >= path.size()) {
+        path.resize(length);
+        length = ::GetFinalPathNameByHandleW(file, path.data(), static_cast<DWORD>(path.size()),
+                                             VOLUME_NAME_DOS);
+    }
+    constexpr std::wstring_view kDosPrefix = L"\\\\?\\";
+    if (length == 0 || length >= path.size()) {
+        return std::nullopt;
+    }
+    path.resize(length);
+    const std::size_t separator = path.find_last_of(L'\\');
+    if (!path.starts_with(kDosPrefix) || separator == std::wstring::npos) {
+        return std::nullopt;
+    }
+    // A rename by handle takes the NT form of the path.
+    return StandingPlace{
+        .folder = L"\\??\\" + path.substr(kDosPrefix.size(), separator + 1 - kDosPrefix.size()),
+        .name = path.substr(separator + 1)};
+}
+
+// Renames an open file, never over a file that stands at the new path. Returns 0 or the error.
+DWORD RenameOpenFile(HANDLE file, const std::wstring& ntPath) {
+    const std::size_t nameBytes = ntPath.size() * sizeof(wchar_t);
+    std::vector<std::byte> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    rename->ReplaceIfExists = FALSE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(nameBytes);
+    std::memcpy(rename->FileName, ntPath.data(), nameBytes);
+    return ::SetFileInformationByHandle(file, FileRenameInfo, rename,
+                                        static_cast<DWORD>(buffer.size()))
+               ? 0
+               : ::GetLastError();
+}
+
 // The steps of a copy on this system; the order is CopyThrough's.
 struct WindowsCopySteps {
     struct Original {
-        std::wstring path;
         // Held open while it is copied, and shared only for reading, so that no other program
         // can change or replace the original halfway through its copy.
         Handle file;
@@ -516,7 +608,7 @@ struct WindowsCopySteps {
     };
 
     std::optional<Original> open(const std::string& sourcePath, Outcome& failure) const {
-        Place place = PlaceOf(folders, sourcePath);
+        const Place place = PlaceOf(folders, sourcePath);
         OpenFile file = OpenFollowingLink(place, GENERIC_READ, FILE_SHARE_READ, 0);
         if (!file.handle.isOpen()) {
             // A folder opens only when asked for as one: only then is it worth a question.
@@ -532,35 +624,24 @@ struct WindowsCopySteps {
             failure = LastError();
             return std::nullopt;
         }
-        return Original{std::move(place.path), std::move(file.handle), file.facts->version,
-                        file.facts->attributes};
+        return Original{std::move(file.handle), file.facts->version, file.facts->attributes};
     }
 
-    // The copy is created exclusively and written through its own handle, from the original's
-    // handle: it holds the very version noted, and what a failed copy made is surely its own.
     Created createNew(Original& original, const std::string& targetPath) const {
         const Place target = PlaceOf(folders, targetPath);
-        Handle copy = OpenAt(target, GENERIC_WRITE | FILE_READ_ATTRIBUTES | DELETE, 0,
-                             Disposition::CreateNew, FILE_ATTRIBUTE_NORMAL);
-        if (!copy.isOpen()) {
-            const DWORD error = ::GetLastError();
-            // Whatever stands there, also where the system words it otherwise, is for the
-            // caller to judge.
-            if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ||
-                ::GetFileAttributesW(target.path.c_str()) != INVALID_FILE_ATTRIBUTES) {
-                return {.outcome = Outcome::Success(), .targetExists = true};
-            }
-            return {.outcome = Outcome::Failure(ErrorText(error)), .targetExists = false};
+        const NewCopy copy =
+            WriteNewCopy(target, original.file.get(), {original.version, original.attributes});
+        if (copy.facts) {
+            return {
+                .outcome = Outcome::Success(), .targetExists = false, .copy = copy.facts->version};
         }
-        // A file created in a held folder lies on the folder's volume.
-        const auto facts = WriteCopy(original.file.get(), {original.version, original.attributes},
-                                     copy.get(), target.volume());
-        if (!facts) {
-            const Outcome failed = LastError();
-            DiscardCreated(copy.get());
-            return {.outcome = failed, .targetExists = false};
+        // Whatever stands there, also where the system words it otherwise, is for the caller to
+        // judge.
+        if (!copy.made && (IsNameTaken(copy.error) ||
+                           ::GetFileAttributesW(target.path.c_str()) != INVALID_FILE_ATTRIBUTES)) {
+            return {.outcome = Outcome::Success(), .targetExists = true};
         }
-        return {.outcome = Outcome::Success(), .targetExists = false, .copy = facts->version};
+        return {.outcome = Outcome::Failure(ErrorText(copy.error)), .targetExists = false};
     }
 
     // By its path, as the steps that may replace the file reach it: what is decided about the
@@ -576,7 +657,7 @@ struct WindowsCopySteps {
     static bool holdsSameBytes(Original& original, const ExistingFile& /*existing*/,
                                const std::string& targetPath) {
         // A link at the target is never kept: what it leads to is not this setup's copy.
-        const Handle target = OpenToRead(Wide(targetPath), false);
+        const Handle target = OpenItselfToRead(Wide(targetPath));
         FILE_BASIC_INFO basic{};
         return target.isOpen() &&
                ::GetFileInformationByHandleEx(target.get(), FileBasicInfo, &basic, sizeof basic) &&
@@ -584,27 +665,90 @@ struct WindowsCopySteps {
                SameBytes(original.file.get(), target.get());
     }
 
-    // The copy is made aside, so that a failed copy never damages the file at the target.
+    // The copy is made aside, so that a failed copy never damages the file at the target; from
+    // the original's handle, as a first copy is, so that it holds the version held open whatever
+    // the original's path leads to by now. It lies by the target's path, where the trash and the
+    // rename that follow reach the target.
     static Beside writeBeside(const Original& original, const std::string& targetPath) {
+        const std::wstring target = Wide(targetPath);
         std::wstring temporary;
-        const DWORD error = CopyBeside(original.path, Wide(targetPath), temporary);
+        const DWORD error = TryFreshNames(
+            [&]() -> DWORD {
+                temporary = TemporaryNameBeside(target);
+                const NewCopy copy = WriteNewCopy(Place{.path = temporary}, original.file.get(),
+                                                  {original.version, original.attributes});
+                return copy.facts                              ? 0
+                       : !copy.made && IsNameTaken(copy.error) ? ERROR_FILE_EXISTS
+                                                               : copy.error;
+            },
+            static_cast<DWORD>(ERROR_FILE_EXISTS));
         return {.outcome = error == 0 ? Outcome::Success() : Outcome::Failure(ErrorText(error)),
                 .temporaryPath = Narrow(temporary)};
     }
 
     Outcome moveToTrash(const std::string& targetPath) { return trash.take(targetPath); }
 
-    Replaced swapIn(const std::string& temporaryPath, const std::string& targetPath) const {
+    Replaced placeCopy(const std::string& temporaryPath, const std::string& targetPath) const {
+        const std::wstring temporary = Wide(temporaryPath);
+        if (!::MoveFileExW(temporary.c_str(), Wide(targetPath).c_str(), 0)) {
+            return discarded(temporary, ::GetLastError());
+        }
+        return placed(targetPath);
+    }
+
+    // The empty file is set aside under a private name in its folder while the copy takes its
+    // place, and deleted once it has; where the copy cannot take it, the empty file goes back.
+    // It is held from its check to its delete without sharing writes or deletes, so that no
+    // program writes into it, renames it or puts another file in its place meanwhile; a file
+    // saved at the target once it stands aside stays, and the copy is discarded.
+    Replaced replaceEmpty(const std::string& temporaryPath, const std::string& targetPath,
+                          const ExistingFile& existing) const {
         const std::wstring temporary = Wide(temporaryPath);
         const std::wstring target = Wide(targetPath);
-        if (!::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        const Handle empty(::CreateFileW(
+            target.c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ,
+            nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        if (!empty.isOpen()) {
             const DWORD error = ::GetLastError();
-            RemoveOwnFile(temporary);
-            return {.outcome = Outcome::Failure(ErrorText(error))};
+            // Removed meanwhile: the copy takes the place while it stays free.
+            return error == ERROR_FILE_NOT_FOUND ? placeCopy(temporaryPath, targetPath)
+                                                 : discarded(temporary, error);
         }
-        FileVersion copy;
-        Outcome noted = NoteCopy(PlaceOf(folders, targetPath), copy);
-        return {.outcome = std::move(noted), .copy = copy};
+        const auto facts = FactsOf(empty.get(), std::nullopt);
+        if (!facts) {
+            return discarded(temporary, ::GetLastError());
+        }
+        // A link goes to the trash as itself.
+        if ((facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+            return {.kind = Replaced::Kind::Unsupported};
+        }
+        if (facts->version.id != existing.version.id || facts->version.size != 0 ||
+            (facts->attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            RemoveOwnFile(temporary);
+            return {.kind = Replaced::Kind::TargetTaken};
+        }
+        const auto standing = StandingPlaceOf(empty.get());
+        if (!standing) {
+            return {.kind = Replaced::Kind::Unsupported};
+        }
+        // A name alone, in the folder the empty file stands in.
+        const DWORD asideError = TryFreshNames(
+            [&] { return RenameOpenFile(empty.get(), standing->folder + TemporaryNameBeside({})); },
+            static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+        if (asideError != 0) {
+            return discarded(temporary, asideError);
+        }
+        if (!::MoveFileExW(temporary.c_str(), target.c_str(), 0)) {
+            const DWORD error = ::GetLastError();
+            // Where a file took the place meanwhile, the empty one holds nothing to keep.
+            if (IsNameTaken(error) ||
+                RenameOpenFile(empty.get(), standing->folder + standing->name) != 0) {
+                DeleteOpenFile(empty.get());
+            }
+            return discarded(temporary, error);
+        }
+        DeleteOpenFile(empty.get());
+        return placed(targetPath);
     }
 
     static void discard(const std::string& temporaryPath) { RemoveOwnFile(Wide(temporaryPath)); }
@@ -612,16 +756,37 @@ struct WindowsCopySteps {
     Trash& trash;
     // The folders of the run, where one holds them.
     std::shared_ptr<RunFolders> folders;
+
+private:
+    // The copy stands at the target: what it came to is the version it has there. A copy whose
+    // version cannot be told counts as failed, so that its original stays.
+    Replaced placed(const std::string& targetPath) const {
+        FileVersion copy;
+        Outcome noted = NoteCopy(PlaceOf(folders, targetPath), copy);
+        return {.kind = noted.succeeded() ? Replaced::Kind::Placed : Replaced::Kind::Failed,
+                .outcome = std::move(noted),
+                .copy = copy};
+    }
+
+    // The copy could not take the target's place, for that error, and goes.
+    static Replaced discarded(const std::wstring& temporary, DWORD error) {
+        RemoveOwnFile(temporary);
+        return {.kind = IsNameTaken(error) ? Replaced::Kind::TargetTaken : Replaced::Kind::Failed,
+                .outcome = Outcome::Failure(ErrorText(error))};
+    }
 };
 
 // The steps of deleting an original on this system; the order is DeleteThrough's.
 struct WindowsDeleteSteps {
     struct Original {
-        std::wstring path;
-        // Deletes the original, and keeps writers out between the check and the delete. A link is
-        // opened as itself, so that the link goes and not the file it leads to.
+        Place place;
+        // Deletes the original, and reads it for a comparison. It keeps writers out from the
+        // first look to the delete, and it is the file itself that it deletes, whatever its path
+        // leads to by then. A link is opened as itself, so that the link goes and not the file it
+        // leads to.
         Handle handle;
         FileVersion version;
+        bool isLink = false;
     };
 
     // Whether each volume met so far keeps coarse times, by its serial number.
@@ -631,9 +796,9 @@ struct WindowsDeleteSteps {
 
     std::optional<Original> openOriginal(const std::string& path, Outcome& failure) const {
         Place place = PlaceOf(folders, path);
-        Handle handle =
-            OpenAt(place, DELETE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                   Disposition::OpenExisting, FILE_FLAG_OPEN_REPARSE_POINT);
+        Handle handle = OpenAt(place, DELETE | FILE_READ_ATTRIBUTES | FILE_READ_DATA,
+                               FILE_SHARE_READ | FILE_SHARE_DELETE, Disposition::OpenExisting,
+                               FILE_FLAG_OPEN_REPARSE_POINT);
         if (!handle.isOpen()) {
             const DWORD error = ::GetLastError();
             failure = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
@@ -645,9 +810,9 @@ struct WindowsDeleteSteps {
         // of the folder it was opened through.
         const auto facts = FactsOf(handle.get(), place.volume());
         auto version = facts ? std::optional(facts->version) : std::nullopt;
-        if (facts && (facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-            const Handle linked =
-                OpenAt(place, GENERIC_READ, FILE_SHARE_READ, Disposition::OpenExisting, 0);
+        const bool isLink = facts && (facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+        if (isLink) {
+            const Handle linked = OpenLinked(place);
             const auto linkedFacts =
                 linked.isOpen() ? FactsOf(linked.get(), std::nullopt) : std::nullopt;
             version = linkedFacts ? std::optional(linkedFacts->version) : std::nullopt;
@@ -656,8 +821,16 @@ struct WindowsDeleteSteps {
             failure = LastError();
             return std::nullopt;
         }
-        return Original{std::move(place.path), std::move(handle), *version};
+        return Original{std::move(place), std::move(handle), *version, isLink};
     }
+
+    // Nothing to do: from its first look on, the original is held by a handle that shares no
+    // writing, so its version is still the one looked at, and the delete goes through that
+    // handle, so a file saved at the path meanwhile is never the one deleted. The handle shares
+    // deleting, so that a program saving a new version by a rename is not refused: Windows
+    // refuses to rename over a file held open, and where it does rename it away, the held file
+    // is still the one checked and deleted.
+    static bool setAside(Original& /*original*/, Outcome& /*failure*/) { return true; }
 
     bool hasCoarseTimes(const Original& original) {
         auto [coarse, isNew] = coarseTimes.try_emplace(original.version.id.volume, false);
@@ -667,11 +840,16 @@ struct WindowsDeleteSteps {
         return coarse->second;
     }
 
-    static bool holdsBytesOf(const Original& original, const std::string& copyPath) {
-        const Handle originalBytes = OpenToRead(original.path);
-        const Handle copyBytes = OpenToRead(Wide(copyPath));
-        return originalBytes.isOpen() && copyBytes.isOpen() &&
-               SameBytes(originalBytes.get(), copyBytes.get());
+    // Reads the held original, and the copy through its held folder. A link's bytes are those of
+    // the file it leads to, which only its path reaches.
+    bool holdsBytesOf(const Original& original, const std::string& copyPath) const {
+        const Handle linked =
+            original.isLink ? OpenLinked(original.place) : Handle(INVALID_HANDLE_VALUE);
+        const Handle copy = OpenAt(PlaceOf(folders, copyPath), GENERIC_READ,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   Disposition::OpenExisting, 0);
+        const HANDLE bytes = original.isLink ? linked.get() : original.handle.get();
+        return bytes != INVALID_HANDLE_VALUE && copy.isOpen() && SameBytes(bytes, copy.get());
     }
 
     static Outcome remove(const Original& original) {
@@ -682,6 +860,15 @@ struct WindowsDeleteSteps {
             return LastError();
         }
         return Outcome::Success();
+    }
+
+    // The original never moved (see `setAside`): it stands where it stood.
+    static Outcome putBack(const Original& /*original*/) { return Outcome::Success(); }
+
+private:
+    // The file a link leads to, opened to read it.
+    static Handle OpenLinked(const Place& place) {
+        return OpenAt(place, GENERIC_READ, FILE_SHARE_READ, Disposition::OpenExisting, 0);
     }
 };
 
@@ -721,9 +908,7 @@ LockResult NativeFileSystem::lockFolder(const std::string& folderPath) {
         return {.lock = nullptr, .busy = false, .failure = ErrorText(::GetLastError())};
     }
     const FileId id = folder.facts->version.id;
-    const std::wstring name =
-        L"Local\\Parvane-run-" + std::to_wstring(id.volume) + L"-" + std::to_wstring(id.file);
-    KernelObject mutex(::CreateMutexW(nullptr, FALSE, name.c_str()));
+    KernelObject mutex = RunMutex(id);
     if (!mutex.isOpen()) {
         return {.lock = nullptr, .busy = false, .failure = ErrorText(::GetLastError())};
     }

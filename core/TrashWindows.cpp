@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "Trash.h"
 #include "WindowsHandle.h"
@@ -25,17 +26,16 @@ namespace parvane {
 
 struct Trash::Places {
     /// Why the Recycle Bin of the path's volume cannot take a file of that size, or nothing
-    /// where it can.
+    /// where it can. Asked on every take, as a drive letter may name another drive by now, and
+    /// the user may have turned a bin off: only whether Windows finds a bin on a volume at all,
+    /// which it answers by going through the bin, is kept, by the volume's identity.
     std::optional<std::string> refusalAt(const std::wstring& path, std::uint64_t size);
 
-    struct Bin {
-        // Why it takes no file at all.
-        std::optional<std::string> refusal;
-        // The most bytes it keeps, where the user chose a size.
-        std::optional<std::uint64_t> capacity;
-    };
-    // The bins by their volume's root path.
-    std::map<std::wstring, Bin> bins;
+    /// True where Windows finds a Recycle Bin on the volume at `root`.
+    bool binFoundOn(const std::wstring& root);
+
+    // Whether Windows found a bin, by the volume's root path and serial number.
+    std::map<std::pair<std::wstring, DWORD>, bool> binsFound;
 };
 
 namespace {
@@ -124,8 +124,9 @@ std::optional<std::wstring> BinSettingsKey(const std::wstring& root) {
            std::wstring(volume.substr(open, close - open + 1));
 }
 
-// Why the Recycle Bin of the volume at `root` cannot take a file, or nothing where it can.
-// Removable drives and network shares have none; there FOF_ALLOWUNDO deletes for good.
+// Why the Recycle Bin of the volume at `root` cannot take a file, as the drive's kind and the
+// user's settings tell, or nothing where it can. Removable drives and network shares have none;
+// there FOF_ALLOWUNDO deletes for good.
 std::optional<std::string> RecycleBinRefusal(const std::wstring& root) {
     switch (::GetDriveTypeW(root.c_str())) {
         case DRIVE_FIXED:
@@ -150,12 +151,14 @@ std::optional<std::string> RecycleBinRefusal(const std::wstring& root) {
         RegistryNumber(HKEY_CURRENT_USER, *settings, L"NukeOnDelete").value_or(0) != 0) {
         return std::string(kRecycleBinOffForDrive);
     }
+    return std::nullopt;
+}
+
+// True where Windows finds a Recycle Bin on the volume at `root`.
+bool HasRecycleBin(const std::wstring& root) {
     SHQUERYRBINFO bin{};
     bin.cbSize = sizeof bin;
-    if (FAILED(::SHQueryRecycleBinW(root.c_str(), &bin))) {
-        return std::string(kNoRecycleBinFound);
-    }
-    return std::nullopt;
+    return SUCCEEDED(::SHQueryRecycleBinW(root.c_str(), &bin));
 }
 
 // The file the shell is to take: the path of the file itself, checked to name the very file
@@ -227,7 +230,9 @@ Outcome Recycle(const std::wstring& shellPath, const std::wstring& callerPath) {
     SHFILEOPSTRUCTW operation{};
     operation.wFunc = FO_DELETE;
     operation.pFrom = from.c_str();
-    operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
+    // Where a drive would delete the file for good after all, Windows asks the user first.
+    operation.fFlags =
+        FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_WANTNUKEWARNING | FOF_SILENT | FOF_NOERRORUI;
     if (const int code = ::SHFileOperationW(&operation); code != 0) {
         return Outcome::Failure(ShellErrorText(code));
     }
@@ -251,24 +256,32 @@ std::optional<std::string> Trash::Places::refusalAt(const std::wstring& path, st
     if (!root) {
         return ErrorText(::GetLastError());
     }
-    auto [bin, isNew] = bins.try_emplace(*root);
-    if (isNew) {
-        bin->second.refusal = RecycleBinRefusal(*root);
-        const auto settings = BinSettingsKey(*root);
-        const auto megabytes =
-            settings ? RegistryNumber(HKEY_CURRENT_USER, *settings, L"MaxCapacity") : std::nullopt;
-        if (megabytes) {
-            bin->second.capacity = std::uint64_t{*megabytes} * 1024 * 1024;
-        }
+    if (auto refusal = RecycleBinRefusal(*root)) {
+        return refusal;
     }
-    if (bin->second.refusal) {
-        return bin->second.refusal;
+    if (!binFoundOn(*root)) {
+        return std::string(kNoRecycleBinFound);
     }
     // Windows deletes a file larger than the bin for good rather than ask, as told not to.
-    if (bin->second.capacity && size > *bin->second.capacity) {
+    const auto settings = BinSettingsKey(*root);
+    const auto megabytes =
+        settings ? RegistryNumber(HKEY_CURRENT_USER, *settings, L"MaxCapacity") : std::nullopt;
+    if (megabytes && size > std::uint64_t{*megabytes} * 1024 * 1024) {
         return std::string(kTooLargeForRecycleBin);
     }
     return std::nullopt;
+}
+
+bool Trash::Places::binFoundOn(const std::wstring& root) {
+    DWORD serial = 0;
+    if (!::GetVolumeInformationW(root.c_str(), nullptr, 0, &serial, nullptr, nullptr, nullptr, 0)) {
+        return HasRecycleBin(root);
+    }
+    auto [found, isNew] = binsFound.try_emplace({root, serial}, false);
+    if (isNew) {
+        found->second = HasRecycleBin(root);
+    }
+    return found->second;
 }
 
 Trash::Trash() : m_places(std::make_unique<Places>()) {}

@@ -2,14 +2,18 @@
 // The native file system on Windows: wide calls, drive roots, relative paths, read-only files
 // and names that differ only in letter case; and the Recycle Bin, as Wine gives it.
 #include <windows.h>
+// After windows.h, whose types they use.
+#include <aclapi.h>
 #include <winioctl.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <cwctype>
+#include <functional>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 
 #include "Expect.h"
 #include "SimulatorFolder.h"
@@ -21,6 +25,28 @@
 #include "WineTrash.h"
 
 using namespace parvane;
+
+namespace parvane {
+
+// Names what a copy came to, where a test compares it.
+void PrintTo(CopyResult::Kind kind, std::ostream* out) {
+    switch (kind) {
+        case CopyResult::Kind::Written:
+            *out << "Written";
+            return;
+        case CopyResult::Kind::AlreadyThere:
+            *out << "AlreadyThere";
+            return;
+        case CopyResult::Kind::Refused:
+            *out << "Refused";
+            return;
+        case CopyResult::Kind::Failed:
+            *out << "Failed";
+            return;
+    }
+}
+
+}  // namespace parvane
 
 namespace {
 
@@ -235,6 +261,78 @@ TEST_F(WindowsFileSystemTest, RemovesTemporaryFilesOfEndedRunsOnly) {
     EXPECT_EQ(namesIn(setups),
               sorted(std::vector<std::string>{".parvane-notes.tmp", ours, "LX4_a.set"}));
 }
+
+// Stands in for MoveFileExW in this test program while it exists: the program's own calls reach
+// the system through its import table, whose entry it takes over. Before each move it calls the
+// watch with both paths, which may change files, and fails the move with the error it answers
+// (0 lets the move go on).
+class MoveWatch {
+public:
+    using Watch = std::function<DWORD(const wchar_t* from, const wchar_t* to)>;
+
+    explicit MoveWatch(Watch watch) : m_entry(ImportEntry("MoveFileExW")) {
+        s_watch = std::move(watch);
+        s_next = reinterpret_cast<Move>(*m_entry);
+        set(reinterpret_cast<void*>(&Watched));
+    }
+    ~MoveWatch() {
+        set(reinterpret_cast<void*>(s_next));
+        s_watch = nullptr;
+    }
+    MoveWatch(const MoveWatch&) = delete;
+    MoveWatch& operator=(const MoveWatch&) = delete;
+
+private:
+    using Move = BOOL(WINAPI*)(LPCWSTR, LPCWSTR, DWORD);
+
+    static BOOL WINAPI Watched(LPCWSTR from, LPCWSTR to, DWORD flags) {
+        if (const DWORD error = s_watch(from, to); error != 0) {
+            ::SetLastError(error);
+            return FALSE;
+        }
+        return s_next(from, to, flags);
+    }
+
+    // The import table's entry of the function of that name, found by its name.
+    static void** ImportEntry(const char* name) {
+        auto* const image = reinterpret_cast<BYTE*>(::GetModuleHandleW(nullptr));
+        const auto* const dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(image);
+        const auto* const headers =
+            reinterpret_cast<const IMAGE_NT_HEADERS*>(image + dos->e_lfanew);
+        const IMAGE_DATA_DIRECTORY& imports =
+            headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+        for (auto* library =
+                 reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(image + imports.VirtualAddress);
+             library->Name != 0; ++library) {
+            auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(
+                image + (library->OriginalFirstThunk != 0 ? library->OriginalFirstThunk
+                                                          : library->FirstThunk));
+            auto* entries = reinterpret_cast<IMAGE_THUNK_DATA*>(image + library->FirstThunk);
+            for (; names->u1.AddressOfData != 0; ++names, ++entries) {
+                if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) {
+                    continue;
+                }
+                const auto* byName =
+                    reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(image + names->u1.AddressOfData);
+                if (std::strcmp(reinterpret_cast<const char*>(byName->Name), name) == 0) {
+                    return reinterpret_cast<void**>(&entries->u1.Function);
+                }
+            }
+        }
+        throw std::logic_error(std::string(name) + " is not imported");
+    }
+
+    void set(void* function) {
+        DWORD previous = 0;
+        ::VirtualProtect(m_entry, sizeof *m_entry, PAGE_READWRITE, &previous);
+        *m_entry = function;
+        ::VirtualProtect(m_entry, sizeof *m_entry, previous, &previous);
+    }
+
+    inline static Watch s_watch;
+    inline static Move s_next = nullptr;
+    void** m_entry;
+};
 
 // Replaces each %XX of a trash entry's Path with the byte it stands for.
 std::string PercentDecoded(std::string_view text) {
@@ -584,5 +682,244 @@ INSTANTIATE_TEST_SUITE_P(
         DriveCase{"fixedUnderPolicy", DRIVE_FIXED, BinSetting::TurnedOffByPolicy,
                   kNoBin + "a policy of this computer turns it off"}),
     ByLabel());
+
+// Another program saves a setup at the new path in the moment before the copy is renamed there:
+// after the earlier file went to the Recycle Bin, or after an empty one was set aside. The saved
+// file stays, the copy goes, and the original stays too.
+struct SavedMeanwhileCase : TableRow<SavedMeanwhileCase> {
+    std::string earlierFile;
+};
+
+class TargetSavedMeanwhileTest : public TrashTest,
+                                 public testing::WithParamInterface<SavedMeanwhileCase> {};
+
+TEST_P(TargetSavedMeanwhileTest, SavedFileStaysAndTheLineSaysSo) {
+    const std::string& earlier = GetParam().earlierFile;
+    const fs::path target = setups / "LX4_a.set";
+    write(old / "LX4_a.set", "original");
+    write(target, earlier);
+    std::size_t moves = 0;
+    const MoveWatch watch([&](const wchar_t*, const wchar_t* to) -> DWORD {
+        if (moves++ == 0) {
+            write(to, "saved meanwhile");
+        }
+        return 0;
+    });
+
+    const RecordingView view = run(true);
+
+    EXPECT_EQ(moves, 1U);
+    EXPECT_EQ(read(target), "saved meanwhile");
+    EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX4_a.set"});
+    EXPECT_EQ(read(old / "LX4_a.set"), "original");
+    EXPECT_EQ(view.outcomes(), std::vector{FileOutcome::TargetSavedMeanwhile});
+    // An empty file holds nothing to keep and never goes to the Recycle Bin.
+    EXPECT_EQ(bytesOf(trashedFrom(target)),
+              earlier.empty() ? std::vector<std::string>{} : std::vector{earlier});
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowsFileSystem, TargetSavedMeanwhileTest,
+                         testing::Values(SavedMeanwhileCase{"afterTheEarlierFileWentToTheBin",
+                                                            "earlier tuned"},
+                                         SavedMeanwhileCase{"afterTheEmptyFileWentAside", ""}),
+                         ByLabel());
+
+// What another program does to the empty file at the new path after the copy decided to replace
+// it, and whether the move of the copy into its place fails.
+enum class ToTheEmptyFile { Nothing, WritesIntoIt, PutsAnotherEmptyOneThere, RemovesIt };
+
+struct EmptyTargetCase : TableRow<EmptyTargetCase> {
+    ToTheEmptyFile meanwhile;
+    DWORD moveError;
+    CopyResult::Kind kind;
+    // What stands at the target afterwards.
+    std::string bytes;
+    // Whether the file found empty at the target is the one there afterwards; nothing where the
+    // file system may give its number to the copy made after it went.
+    std::optional<bool> foundFileStays;
+};
+
+class EmptyTargetTest : public WindowsFileSystemTest,
+                        public testing::WithParamInterface<EmptyTargetCase> {};
+
+// An empty file at the new path, which a copy cut short leaves, gives way to the copy without the
+// Recycle Bin, but only while it is that very file and still empty; a failed move puts it back.
+TEST_P(EmptyTargetTest, CopyTakesTheEmptyFilesPlaceOnlyWhileItIsThere) {
+    const auto& c = GetParam();
+    const fs::path source = old / "LX4_a.set";
+    const fs::path target = setups / "LX4_a.set";
+    write(source, "original");
+    write(target, "");
+    const auto empty = fileSystem.versionOf(Utf8(target));
+    ASSERT_TRUE(empty.has_value());
+    const MoveWatch watch([&](const wchar_t*, const wchar_t*) { return c.moveError; });
+
+    const CopyResult result =
+        fileSystem.copyFile(Utf8(source), Utf8(target), [&](const ExistingFile& existing) {
+            EXPECT_EQ(existing.version, *empty);
+            switch (c.meanwhile) {
+                case ToTheEmptyFile::Nothing:
+                    break;
+                case ToTheEmptyFile::WritesIntoIt:
+                    write(target, "saved meanwhile");
+                    break;
+                case ToTheEmptyFile::PutsAnotherEmptyOneThere:
+                    // Made while the first one stands, so that it cannot take over its number.
+                    write(setups / "LX4_a.new", "");
+                    fs::rename(setups / "LX4_a.new", target);
+                    break;
+                case ToTheEmptyFile::RemovesIt:
+                    fs::remove(target);
+                    break;
+            }
+            return AtTarget::Replace();
+        });
+
+    EXPECT_EQ(result.kind, c.kind);
+    EXPECT_EQ(result.refusal, c.kind == CopyResult::Kind::Refused
+                                  ? FileOutcome::TargetSavedMeanwhile
+                                  : FileOutcome::Copied);
+    EXPECT_EQ(read(target), c.bytes);
+    if (c.foundFileStays) {
+        const auto standing = fileSystem.versionOf(Utf8(target));
+        ASSERT_TRUE(standing.has_value());
+        EXPECT_EQ(standing->id == empty->id, *c.foundFileStays);
+    }
+    EXPECT_EQ(namesIn(setups), std::vector<std::string>{"LX4_a.set"});
+    EXPECT_EQ(read(source), "original");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowsFileSystem, EmptyTargetTest,
+    testing::Values(EmptyTargetCase{"leftAlone", ToTheEmptyFile::Nothing, 0,
+                                    CopyResult::Kind::Written, "original", false},
+                    EmptyTargetCase{"writtenInto", ToTheEmptyFile::WritesIntoIt, 0,
+                                    CopyResult::Kind::Refused, "saved meanwhile", true},
+                    EmptyTargetCase{"anotherEmptyFilePutThere",
+                                    ToTheEmptyFile::PutsAnotherEmptyOneThere, 0,
+                                    CopyResult::Kind::Refused, "", false},
+                    EmptyTargetCase{"removed", ToTheEmptyFile::RemovesIt, 0,
+                                    CopyResult::Kind::Written, "original", std::nullopt},
+                    EmptyTargetCase{"moveFails", ToTheEmptyFile::Nothing, ERROR_ACCESS_DENIED,
+                                    CopyResult::Kind::Failed, "", true}),
+    ByLabel());
+
+struct SwappedFolderCase : TableRow<SwappedFolderCase> {
+    // What stands at the new path before the run: other bytes, to be replaced.
+    std::string earlierFile;
+};
+
+class SwappedOldFolderTest : public TrashTest,
+                             public testing::WithParamInterface<SwappedFolderCase> {};
+
+// The old folder is renamed away while the run holds it, and another of the same name put in its
+// place: the copy that replaces an earlier file holds the held original's bytes, as a first copy
+// does, so the original that is deleted is the one copied, and the other folder's file stays.
+// Windows deletes the held original where it stands now; Wine deletes a file only while its first
+// path still leads to it, so there the original stays in the folder renamed away.
+TEST_P(SwappedOldFolderTest, CopyHoldsTheHeldOriginal) {
+    const fs::path movedAway = root / "data" / "settings-moved";
+    write(old / "LX4_a.set", "the original");
+    write(setups / "LX4_a.set", GetParam().earlierFile);
+
+    const RecordingView view = run(true, Utf8(root), [&](std::size_t) {
+        fs::rename(old, movedAway);
+        fs::create_directory(old);
+        write(old / "LX4_a.set", "another file");
+    });
+
+    EXPECT_EQ(read(setups / "LX4_a.set"), "the original");
+    EXPECT_EQ(read(old / "LX4_a.set"), "another file");
+    using Kept = std::vector<std::pair<std::string, std::string>>;
+    Kept kept;
+    for (const std::string& name : namesIn(movedAway)) {
+        kept.emplace_back(name, read(movedAway / name));
+    }
+    EXPECT_TRUE(kept.empty() || kept == (Kept{{"LX4_a.set", "the original"}}));
+    EXPECT_EQ(view.outcomes(), std::vector{FileOutcome::CopiedAndDeleted});
+    EXPECT_EQ(bytesOf(trashedFrom(setups / "LX4_a.set")), std::vector{GetParam().earlierFile});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowsFileSystem, SwappedOldFolderTest,
+    // Of the original's size, the earlier file is compared byte by byte before it is replaced.
+    testing::Values(SwappedFolderCase{"earlierFileOfAnotherSize", "tuned earlier"},
+                    SwappedFolderCase{"earlierFileOfTheSameSize", "tuned earlie"}),
+    ByLabel());
+
+// The Recycle Bin is asked on every take: a drive letter that names another kind of drive by now,
+// or a bin turned off since the last take, keeps the file where it is.
+TEST_P(TrashDriveTest, ChangeSinceTheLastTakeCounts) {
+    const auto& c = GetParam();
+    const fs::path folder = top / "drive";
+    fs::create_directories(folder);
+    const std::string tuned = "tuned in " + Utf8(top);
+    write(folder / "XRT_first.set", tuned + " first");
+    write(folder / "XRT_race.set", tuned);
+    fs::path firstRoot;
+    {
+        const WineDrive drive(folder, DRIVE_FIXED);
+        if (!drive.added()) {
+            GTEST_SKIP()
+                << "adds a drive of its own through Wine's mount manager, which is not here";
+        }
+        firstRoot = drive.root();
+        ASSERT_EQ(trash.take(Utf8(firstRoot / "XRT_first.set")).reason(), "");
+    }
+    const WineDrive drive(folder, c.driveType);
+    if (!drive.added() || drive.root() != firstRoot) {
+        GTEST_SKIP() << "needs the same drive letter again from Wine's mount manager";
+    }
+    const auto setting = Apply(c.setting, drive.root());
+    ASSERT_TRUE(!setting || setting->isSet());
+
+    const Outcome outcome = trash.take(Utf8(drive.root() / "XRT_race.set"));
+
+    EXPECT_EQ(outcome.reason(), c.refusal);
+    const bool stays = !c.refusal.empty();
+    EXPECT_EQ(namesIn(folder),
+              stays ? std::vector<std::string>{"XRT_race.set"} : std::vector<std::string>{});
+    EXPECT_EQ(copiesInTrash(tuned), stays ? 0U : 1U);
+}
+
+// A run's lock is a mutex in the namespace every session shares, so that a run of another user,
+// switched to or on a remote desktop, finds it; and any user may open it, only to wait on it.
+// Wine keeps each Linux user's objects apart, so two users' runs cannot meet here.
+TEST_F(WindowsFileSystemTest, LockIsSeenFromEverySessionAndOpensToEveryUser) {
+    const std::string folder = shown(old) + fileSystem.separator();
+    const auto identity = fileSystem.versionOf(folder);
+    ASSERT_TRUE(identity.has_value());
+    const std::wstring name = L"Parvane-run-" + std::to_wstring(identity->id.volume) + L"-" +
+                              std::to_wstring(identity->id.file);
+    EXPECT_EQ(::OpenMutexW(SYNCHRONIZE, FALSE, (L"Global\\" + name).c_str()), nullptr);
+
+    const LockResult held = fileSystem.lockFolder(folder);
+    ASSERT_NE(held.lock, nullptr) << held.failure;
+
+    // Its owner may always read who else may open it.
+    const KernelObject seen(
+        ::OpenMutexW(SYNCHRONIZE | READ_CONTROL, FALSE, (L"Global\\" + name).c_str()));
+    ASSERT_TRUE(seen.isOpen()) << ErrorText(::GetLastError());
+    PACL access = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    ASSERT_EQ(::GetSecurityInfo(seen.get(), SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                                nullptr, &access, nullptr, &descriptor),
+              static_cast<DWORD>(ERROR_SUCCESS));
+    std::array<BYTE, SECURITY_MAX_SID_SIZE> everyone{};
+    DWORD everyoneSize = static_cast<DWORD>(everyone.size());
+    ASSERT_TRUE(::CreateWellKnownSid(WinWorldSid, nullptr, everyone.data(), &everyoneSize));
+    std::vector<std::pair<bool, ACCESS_MASK>> grants;
+    for (DWORD index = 0; access != nullptr && index < access->AceCount; ++index) {
+        void* entry = nullptr;
+        ASSERT_TRUE(::GetAce(access, index, &entry));
+        const auto* allowed = static_cast<const ACCESS_ALLOWED_ACE*>(entry);
+        ASSERT_EQ(allowed->Header.AceType, ACCESS_ALLOWED_ACE_TYPE);
+        grants.emplace_back(
+            ::EqualSid(const_cast<DWORD*>(&allowed->SidStart), everyone.data()) != 0,
+            allowed->Mask);
+    }
+    ::LocalFree(descriptor);
+    EXPECT_EQ(grants, (std::vector<std::pair<bool, ACCESS_MASK>>{{true, SYNCHRONIZE}}));
+}
 
 }  // namespace
