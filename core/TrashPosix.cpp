@@ -352,6 +352,26 @@ int RenameToFreeName(const std::string& from, int files, const std::string& entr
     return ::renameat(AT_FDCWD, from.c_str(), files, entry.c_str()) == 0 ? 0 : errno;
 }
 
+// The first line of a .trashinfo's text after its header: where the file was.
+std::string_view PathLineOf(std::string_view info) {
+    const auto start = info.find('\n') + 1;
+    return info.substr(start, info.find('\n', start) - start);
+}
+
+// True for a .trashinfo without its file that a run killed between writing it and moving the
+// file left for the same path: it reserves a name for nothing, and the entry may take it over.
+bool IsOrphanFor(const TrashFolder& trash, const std::string& infoName, std::string_view info) {
+    const Descriptor file(
+        ::openat(trash.info.get(), infoName.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    std::string text(info.size() * 2, '\0');
+    const ssize_t got = file.isOpen() ? ::read(file.get(), text.data(), text.size()) : -1;
+    if (got <= 0) {
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(got));
+    return text.starts_with("[Trash Info]\n") && PathLineOf(text) == PathLineOf(info);
+}
+
 // Reserves the first entry name from the `choice`th on that is free in both `files` and `info`,
 // by creating its .trashinfo with the text; returns 0 with `choice` at that name, or the error
 // number.
@@ -366,8 +386,12 @@ int ReserveEntry(const TrashFolder& trash, const std::string& name, const std::s
         if (errno != ENOENT) {
             return errno;
         }
-        if (const int error = WriteInfo(trash.info.get(), InfoNameOf(entry), info);
-            error != EEXIST) {
+        int error = WriteInfo(trash.info.get(), InfoNameOf(entry), info);
+        if (error == EEXIST && IsOrphanFor(trash, InfoNameOf(entry), info) &&
+            ::unlinkat(trash.info.get(), InfoNameOf(entry).c_str(), 0) == 0) {
+            error = WriteInfo(trash.info.get(), InfoNameOf(entry), info);
+        }
+        if (error != EEXIST) {
             return error;
         }
     }

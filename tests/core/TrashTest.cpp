@@ -285,6 +285,46 @@ TEST_F(HomeTrashTest, TrashInfoIsCompleteBeforeTheFileLeavesItsPath) {
               expectedInfo(shownSetups + "/XRT_race.set"));
 }
 
+// A run killed between writing an entry's .trashinfo and moving its file leaves the .trashinfo
+// alone. The next file of the same path takes it over; one that names another path is another
+// program's, and stays.
+struct OrphanCase : TableRow<OrphanCase> {
+    // The name in the setups folder the orphan's Path names.
+    const char* orphanFor;
+    std::vector<std::string> infos;
+    const char* entry;
+};
+
+class OrphanTest : public HomeTrashTest, public testing::WithParamInterface<OrphanCase> {};
+
+TEST_P(OrphanTest, TrashInfoLeftWithoutItsFileIsTakenOverOnlyForItsOwnPath) {
+    fs::create_directories(trashFolder / "files");
+    fs::create_directories(trashFolder / "info");
+    const std::string orphan = "[Trash Info]\nPath=" + shownSetups + "/" + GetParam().orphanFor +
+                               "\nDeletionDate=2026-01-01T00:00:00\n";
+    std::ofstream(trashFolder / "info" / "XRT_race.set.trashinfo", std::ios::binary) << orphan;
+    const fs::path original = setup("XRT_race.set", "tuned");
+
+    ASSERT_EQ(trash.take(original.string()).reason(), "");
+
+    EXPECT_EQ(NamesIn(trashFolder / "info"), GetParam().infos);
+    EXPECT_EQ(NamesIn(trashFolder / "files"), std::vector<std::string>{GetParam().entry});
+    EXPECT_EQ(Contents(trashFolder / "files" / GetParam().entry), "tuned");
+    if (std::string_view(GetParam().entry) != "XRT_race.set") {
+        EXPECT_EQ(info("XRT_race.set"), orphan);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trash, OrphanTest,
+    testing::Values(
+        OrphanCase{"SamePath", "XRT_race.set", {"XRT_race.set.trashinfo"}, "XRT_race.set"},
+        OrphanCase{"OtherPath",
+                   "XRT_other.set",
+                   {"XRT_race.2.set.trashinfo", "XRT_race.set.trashinfo"},
+                   "XRT_race.2.set"}),
+    ByLabel());
+
 struct FailedMoveCase : TableRow<FailedMoveCase> {
     int error;
     const char* reason;
