@@ -217,7 +217,8 @@ struct OpenOriginal {
     Descriptor file;
     mode_t mode;
     off_t size;
-    // Setups are listed by date, so a copy keeps the original's modification time.
+    // Setups are listed by date, so a copy keeps the original's times.
+    timespec accessed;
     timespec modified;
     FileVersion version;
 };
@@ -227,10 +228,15 @@ int FillCopy(const OpenOriginal& original, int target, FileVersion& copy) {
     if (const int error = CopyContents(original.file.get(), target, original.size); error != 0) {
         return error;
     }
-    const std::array<timespec, 2> times{timespec{.tv_sec = 0, .tv_nsec = UTIME_OMIT},
-                                        original.modified};
+    // Both times are given: exfat-fuse takes a time left out as a reason to set neither. A
+    // file system that lets the user write the file but not set its times (exFAT mounted for
+    // everyone) still holds a good copy, only with the run's date.
+    const std::array<timespec, 2> times{original.accessed, original.modified};
+    if (::futimens(target, times.data()) != 0 && errno != EPERM && errno != EACCES) {
+        return errno;
+    }
     struct stat status {};
-    if (::futimens(target, times.data()) != 0 || ::fstat(target, &status) != 0) {
+    if (::fstat(target, &status) != 0) {
         return errno;
     }
     copy = VersionOf(status);
@@ -433,6 +439,7 @@ struct PosixCopySteps {
         return Original{.file = std::move(file),
                         .mode = status.st_mode & 0777,
                         .size = status.st_size,
+                        .accessed = status.st_atim,
                         .modified = status.st_mtim,
                         .version = VersionOf(status)};
     }
@@ -621,8 +628,13 @@ struct PosixDeleteSteps {
     }
 
     // Asks the file system of the very file the delete would remove; one that cannot be asked
-    // counts as coarse, so that the bytes are compared.
+    // counts as coarse, so that the bytes are compared. Times without a fraction of a second
+    // count as coarse too: ext4 with small inodes (and ext2, ext3) keeps whole seconds.
     bool hasCoarseTimes(const Original& original) {
+        constexpr std::int64_t kSecond = 1'000'000'000;
+        if (original.version.modified % kSecond == 0 && original.version.changed % kSecond == 0) {
+            return true;
+        }
         if (const auto known = coarseTimes.find(original.device); known != coarseTimes.end()) {
             return known->second;
         }

@@ -12,7 +12,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -450,6 +452,20 @@ TEST_P(CaseFoldingDiskTest, RewriteInTheOldFolderRenamedAwayKeepsTheOriginal) {
     ExpectRewriteRightAfterTheCopyKept(*sim, sim->old.parent_path() / "settings moved");
 }
 
+// exfat-fuse took a time left out as a reason to set none: its copies carried the run's date.
+TEST_P(CaseFoldingDiskTest, CopyKeepsTheOriginalsModificationTime) {
+    Write(sim->old / "LX4_a.set", "a");
+    // Saved a while ago, set with both times, which exfat-fuse needs.
+    const timespec lastSaved{.tv_sec = ::time(nullptr) - 400 * 24 * 3600, .tv_nsec = 0};
+    const std::array<timespec, 2> times{lastSaved, lastSaved};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (sim->old / "LX4_a.set").c_str(), times.data(), 0), 0);
+    const auto original = fs::last_write_time(sim->old / "LX4_a.set");
+
+    sim->run(false);
+
+    EXPECT_EQ(fs::last_write_time(sim->setups / "LX4_a.set"), original);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     FileSystems, CaseFoldingDiskTest,
     testing::Values(
@@ -458,6 +474,22 @@ INSTANTIATE_TEST_SUITE_P(
         FoldingDisk{
             "NtfsIgnoringCase", {"mkfs.ntfs", "-Q", "-F"}, {"lowntfs-3g", "-o", "ignore_case"}}),
     ByLabel());
+
+// ext4 with small inodes keeps whole seconds, so a rewrite within the second of the copy shows
+// only in the bytes; so do ext2 and ext3, which the ext4 driver mounts.
+TEST(WholeSecondsTest, RewriteRightAfterTheCopyKeepsTheOriginal) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to attach a loop device and mount it";
+    }
+    const ScratchFolder scratch;
+    ImageDisk disk(scratch.path() / "disk.img", 64 * 1024 * 1024,
+                   {"mkfs.ext4", "-q", "-F", "-I", "128"}, {"mount", "-t", "ext4"}, true);
+    if (!disk.problem().empty()) {
+        GTEST_SKIP() << disk.problem();
+    }
+    const SimulatorOn sim(disk.mountPoint());
+    ExpectRewriteRightAfterTheCopyKept(sim, sim.old);
+}
 
 // FAT through fusefat on an image file, as a Wine prefix might hold one: the file system has no
 // device, so its syncfs reaches nothing, and its program writes into the image file, which an
