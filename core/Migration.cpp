@@ -540,6 +540,10 @@ void RunMigration(MigrationView& view, FileSystem& fileSystem) {
                         .reason = lock.busy ? std::string() : lock.failure});
         return;
     }
+    // The listing that counts is the locked folder's own.
+    if (auto locked = lock.lock->listing()) {
+        listing = std::move(locked);
+    }
     fileSystem.removeLeftovers(folders.old);
     fileSystem.removeLeftovers(folders.setups);
     fileSystem.removeLeftovers(folders.colours);

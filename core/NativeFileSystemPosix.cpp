@@ -183,6 +183,23 @@ public:
         }
     }
 
+    // Opens a held folder for a listing of its own, or the folder at the path where it holds
+    // none. The held folder is opened anew through itself: a listing on a copy of its descriptor
+    // would share its place with every other such listing.
+    Directory listing(const std::string& folderPath) const {
+        for (const Held& held : m_folders) {
+            if (held.path == folderPath) {
+                const int again = ::openat(held.fd.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                DIR* folder = again >= 0 ? ::fdopendir(again) : nullptr;
+                if (again >= 0 && folder == nullptr) {
+                    ::close(again);
+                }
+                return Directory(folder);
+            }
+        }
+        return Directory(::opendir(folderPath.c_str()));
+    }
+
     Place placeOf(const std::string& path) const {
         const std::size_t slash = path.rfind('/');
         if (slash != std::string::npos && slash + 1 < path.size()) {
@@ -706,9 +723,19 @@ private:
 
 // An old folder taken for one run: the lock is on the folder the run holds open.
 struct FolderDescriptor final : FolderLock {
-    explicit FolderDescriptor(std::shared_ptr<RunFolders> runFolders)
-        : folders(std::move(runFolders)) {}
+    FolderDescriptor(std::shared_ptr<RunFolders> runFolders, std::string oldFolderPath)
+        : folders(std::move(runFolders)), path(std::move(oldFolderPath)) {}
+
+    std::unique_ptr<FolderListing> listing() override {
+        Directory folder = folders->listing(path);
+        if (!folder.isOpen()) {
+            return nullptr;
+        }
+        return std::make_unique<DirectoryListing>(std::move(folder));
+    }
+
     std::shared_ptr<RunFolders> folders;
+    std::string path;
 };
 
 // Flushes the copies of a run: one syncfs per file system, through a folder opened before the
@@ -855,7 +882,7 @@ LockResult NativeFileSystem::lockFolder(const std::string& folderPath) {
     }
     auto folders = std::make_shared<RunFolders>(folderPath, std::move(folder));
     m_runFolders = folders;
-    return {.lock = std::make_unique<FolderDescriptor>(std::move(folders))};
+    return {.lock = std::make_unique<FolderDescriptor>(std::move(folders), folderPath)};
 }
 
 std::optional<FileVersion> NativeFileSystem::versionOf(const std::string& path) const {
@@ -907,7 +934,9 @@ void NativeFileSystem::endReadAhead() {
 }
 
 void NativeFileSystem::removeLeftovers(const std::string& folderPath) {
-    const Directory folder(::opendir(folderPath.c_str()));
+    const std::shared_ptr<RunFolders> folders = m_runFolders.lock();
+    const Directory folder =
+        folders ? folders->listing(folderPath) : Directory(::opendir(folderPath.c_str()));
     if (!folder.isOpen()) {
         return;
     }

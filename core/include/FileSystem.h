@@ -183,6 +183,9 @@ public:
 class FolderLock {
 public:
     virtual ~FolderLock() = default;
+    /// Lists the very folder that is locked, from its start, whatever its path leads to now;
+    /// nothing where the system lists it only by its path.
+    virtual std::unique_ptr<FolderListing> listing() { return nullptr; }
 };
 
 /// What asking for a folder's lock came to: the lock, or that another run holds it, or why no

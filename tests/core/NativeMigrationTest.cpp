@@ -473,6 +473,39 @@ TEST_F(NativeMigrationTest, RunStaysInTheFolderItLockedWhenItsPathChanges) {
     EXPECT_EQ(read(old / "LX4_a.set"), "another folder's");
 }
 
+// The machine's file system, with another program putting another folder in the old folder's
+// place between the run's first look at it and its lock.
+class SwappingBeforeTheLock final : public NativeFileSystem {
+public:
+    explicit SwappingBeforeTheLock(std::function<void()> swap) : m_swap(std::move(swap)) {}
+    LockResult lockFolder(const std::string& folderPath) override {
+        m_swap();
+        return NativeFileSystem::lockFolder(folderPath);
+    }
+
+private:
+    std::function<void()> m_swap;
+};
+
+// The run lists the folder it locked, so that the names it copies and deletes are that folder's.
+TEST_F(NativeMigrationTest, RunListsTheFolderItLockedWhenItsPathChangesBeforeTheLock) {
+    write(old / "LX4_a.set", "first folder's");
+    const fs::path moved = old.parent_path() / "settings moved";
+    SwappingBeforeTheLock swapping([&] {
+        fs::rename(old, moved);
+        fs::create_directory(old);
+        write(old / "RA_b.set", "locked folder's");
+    });
+    RecordingView view(Utf8(root), true);
+
+    RunMigration(view, swapping);
+
+    EXPECT_EQ(view.records,
+              std::vector{record("RA_b.set", setups / "RAC_b.set", FileOutcome::CopiedAndDeleted)});
+    EXPECT_EQ(read(setups / "RAC_b.set"), "locked folder's");
+    EXPECT_EQ(read(moved / "LX4_a.set"), "first folder's");
+}
+
 TEST_F(NativeMigrationTest, NewPathThatIsTheOldFileItselfKeepsIt) {
     // A user who linked the new folder to the old one: LX4's code is its name, so the copy would
     // land on the original and deleting the original would lose it.
