@@ -379,6 +379,12 @@ public:
         if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
             return;
         }
+        // Opened without blocking in case a pipe stood there; for a regular file that flag would
+        // only make io_uring answer -EAGAIN on some kernels (5.10 to 5.13).
+        if (const int flags = ::fcntl(file.get(), F_GETFL);
+            flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+            return;
+        }
         ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_DONTNEED);
         const DiskReads::Ask ask =
             m_reads.ask(file.get(), static_cast<std::size_t>(status.st_size));
