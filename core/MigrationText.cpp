@@ -116,11 +116,14 @@ constexpr std::array kOwnReasons{
 };
 
 // The reason a file system gave, in the words' language where it is one the file systems or the
-// trash word themselves; the system's own reasons are in the system's language already.
-std::string_view SystemReasonInWords(const std::string& reason, const MigrationWords& words) {
-    const auto* own = std::ranges::find(kOwnReasons, std::string_view(reason), &OwnReason::english);
-    return own == kOwnReasons.end() ? std::string_view(reason)
-                                    : std::string_view(words.*own->words);
+// trash word themselves, with what follows it in brackets (the folder and the system's cause);
+// the system's own reasons are in the system's language already.
+std::string SystemReasonInWords(const std::string& reason, const MigrationWords& words) {
+    const std::string_view text = reason;
+    const std::string_view own = text.substr(0, text.find(" ("));
+    const auto* found = std::ranges::find(kOwnReasons, own, &OwnReason::english);
+    return found == kOwnReasons.end() ? reason
+                                      : words.*found->words + std::string(text.substr(own.size()));
 }
 
 // The code points that show nothing, or change how the text around them is laid out, though

@@ -7,6 +7,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -125,9 +126,15 @@ struct TrashFolder {
 // Opens a folder of `parent` that is really a folder, not a link to one; owns nothing, with errno
 // set, otherwise.
 Descriptor OpenSubfolder(int parent, const char* name) {
-    return Descriptor(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    Descriptor folder(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    // A link answers "not a directory"; say what it is.
+    struct stat status {};
+    if (!folder.isOpen() && errno == ENOTDIR &&
+        ::fstatat(parent, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode)) {
+        errno = ELOOP;
+    }
+    return folder;
 }
-
 // True for an open folder of the user's own that is still the entry `name` of `parent`. A file
 // system without owners (exFAT, FAT, NTFS through FUSE) shows every file as its mount's user's:
 // there the folder is the user's exactly when the disk was mounted for them.
@@ -182,32 +189,41 @@ int MakePrivateSubfolder(int parent, const char* name) {
     return ::fsync(parent) == 0 ? 0 : errno;
 }
 
-// Holds `files` and `info` of a trash folder, made where missing; nothing, with the error number
-// where the system gave one, where either is not the user's own folder.
+// Holds `files` and `info` of a trash folder, made where missing; nothing where either is not the
+// user's own folder, with `why` naming the folder and the cause.
 std::optional<TrashFolder> HeldTrash(std::string path, std::string topdir, Descriptor folder,
-                                     MountKey key, const std::string& fileFolder, int& error) {
-    error = folder.isOpen() ? 0 : errno;
+                                     MountKey key, const std::string& fileFolder,
+                                     std::string& why) {
+    const auto refused = [&why, &path](const std::string& where, int error) {
+        why = path + where + ": " + ErrorText(error);
+        return std::nullopt;
+    };
+    if (!folder.isOpen()) {
+        return refused("", errno);
+    }
     // Nothing is made in a folder that is not the user's own.
     struct stat status {};
-    if (error == 0 && (::fstat(folder.get(), &status) != 0 || status.st_uid != ::geteuid())) {
-        return std::nullopt;
+    if (::fstat(folder.get(), &status) != 0 || status.st_uid != ::geteuid()) {
+        return refused("", EACCES);
     }
     for (const char* part : {"files", "info"}) {
-        if (error == 0) {
-            error = MakePrivateSubfolder(folder.get(), part);
+        if (const int error = MakePrivateSubfolder(folder.get(), part); error != 0) {
+            return refused(std::string("/") + part, error);
         }
     }
-    if (error != 0) {
-        return std::nullopt;
-    }
     Descriptor files = OpenSubfolder(folder.get(), "files");
-    error = files.isOpen() ? 0 : errno;
+    if (!files.isOpen()) {
+        return refused("/files", errno);
+    }
     Descriptor info = OpenSubfolder(folder.get(), "info");
-    error = error != 0 || info.isOpen() ? error : errno;
-    std::optional<TrashFolder> trash(std::in_place, std::move(path), std::move(topdir),
-                                     std::move(folder), std::move(files), std::move(info));
-    if (error != 0 || !StillServes(*trash, key, fileFolder)) {
-        return std::nullopt;
+    if (!info.isOpen()) {
+        return refused("/info", errno);
+    }
+    std::optional<TrashFolder> trash(std::in_place, path, std::move(topdir), std::move(folder),
+                                     std::move(files), std::move(info));
+    // Another user's `files` or `info`, or one on another mount, which no rename reaches.
+    if (!StillServes(*trash, key, fileFolder)) {
+        return refused("", EXDEV);
     }
     return trash;
 }
@@ -216,34 +232,37 @@ std::optional<TrashFolder> HeldTrash(std::string path, std::string topdir, Descr
 // nothing where it is a link, no folder, another user's or on another mount.
 std::optional<TrashFolder> OwnTrashAt(int parent, const std::string& name,
                                       const std::string& parentPath, const std::string& topdir,
-                                      MountKey key, const std::string& fileFolder) {
-    if (MakePrivateSubfolder(parent, name.c_str()) != 0) {
+                                      MountKey key, const std::string& fileFolder,
+                                      std::string& why) {
+    const std::string path = parentPath + "/" + name;
+    if (const int error = MakePrivateSubfolder(parent, name.c_str()); error != 0) {
+        why = path + ": " + ErrorText(error);
         return std::nullopt;
     }
-    int error = 0;
-    return HeldTrash(parentPath + "/" + name, topdir, OpenSubfolder(parent, name.c_str()), key,
-                     fileFolder, error);
+    return HeldTrash(path, topdir, OpenSubfolder(parent, name.c_str()), key, fileFolder, why);
 }
 
 // The trash at the top of a mount: `.Trash/<uid>` where the administrator made `.Trash` for all
 // users, else `.Trash-<uid>`. A shared `.Trash` counts only as a real folder with the sticky
 // bit, which keeps users from removing or replacing each other's folders in it.
 std::optional<TrashFolder> TopTrash(const std::string& topdir, MountKey key,
-                                    const std::string& fileFolder) {
+                                    const std::string& fileFolder, std::string& why) {
     const std::string top = topdir == "/" ? "" : topdir;
     const std::string user = std::to_string(::geteuid());
     const Descriptor topFolder = OpenFolder(topdir);
     if (!topFolder.isOpen() || KeyOfOpen(topFolder.get()) != key) {
+        why = topdir + ": " + ErrorText(topFolder.isOpen() ? EXDEV : errno);
         return std::nullopt;
     }
     const Descriptor shared = OpenSubfolder(topFolder.get(), ".Trash");
     struct stat status {};
     if (shared.isOpen() && ::fstat(shared.get(), &status) == 0 && (status.st_mode & S_ISVTX) != 0) {
-        if (auto trash = OwnTrashAt(shared.get(), user, top + "/.Trash", topdir, key, fileFolder)) {
+        if (auto trash =
+                OwnTrashAt(shared.get(), user, top + "/.Trash", topdir, key, fileFolder, why)) {
             return trash;
         }
     }
-    return OwnTrashAt(topFolder.get(), ".Trash-" + user, top, topdir, key, fileFolder);
+    return OwnTrashAt(topFolder.get(), ".Trash-" + user, top, topdir, key, fileFolder, why);
 }
 
 // The home trash's folder as the environment names it; empty where it names none.
@@ -300,16 +319,31 @@ std::string InfoText(const TrashFolder& trash, const std::string& originalPath) 
            "\n";
 }
 
+// What the name of an entry's .trashinfo adds to the entry's.
+constexpr std::string_view kInfoEnding = ".trashinfo";
+// The longest name the file systems take for one entry of a folder.
+constexpr std::size_t kLongestName = 255;
+
 // The name under which the trash keeps the file: its own as the first choice, then numbered
 // before the extension, so that a file manager still knows the type ("XRT_race.2.set"), or at
-// the end of a name without one (".hidden.2").
+// the end of a name without one (".hidden.2"). A name too long to take ".trashinfo" after it is
+// shortened before the extension, never within a character; the entry's .trashinfo keeps the
+// whole name, which restoring it gives back.
 std::string EntryName(const std::string& name, unsigned choice) {
-    if (choice == 1) {
-        return name;
-    }
     const auto dot = name.rfind('.');
-    const auto stemEnd = dot == std::string::npos || dot == 0 ? name.size() : dot;
-    return name.substr(0, stemEnd) + "." + std::to_string(choice) + name.substr(stemEnd);
+    auto stemEnd = dot == std::string::npos || dot == 0 ? name.size() : dot;
+    const std::string number = choice == 1 ? "" : "." + std::to_string(choice);
+    if (name.size() - stemEnd + number.size() + kInfoEnding.size() >= kLongestName) {
+        stemEnd = name.size();
+    }
+    const std::size_t room =
+        kLongestName - kInfoEnding.size() - number.size() - (name.size() - stemEnd);
+    std::size_t kept = std::min(stemEnd, room);
+    // A byte 10xxxxxx continues a character of UTF-8: the cut goes before its first byte.
+    while (kept > 0 && kept < stemEnd && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) {
+        --kept;
+    }
+    return name.substr(0, kept) + number + name.substr(stemEnd);
 }
 
 // Creates an entry's .trashinfo in `info`, which reserves its name also against other programs,
@@ -335,7 +369,7 @@ int WriteInfo(int infoFolder, const std::string& infoName, const std::string& te
 }
 
 std::string InfoNameOf(const std::string& entry) {
-    return entry + ".trashinfo";
+    return entry + std::string(kInfoEnding);
 }
 
 // Renames the file into `files`, but never over a file that stands there; returns 0 or the
@@ -413,6 +447,13 @@ int FlushEntries(int files) {
     return 0;
 }
 
+// The folder a move into the trash failed in: the file's own where the user may not change it,
+// else the trash's.
+std::string FolderOfFailedMove(const TrashFolder& trash, const std::string& path) {
+    const std::string folder = ParentOf(path);
+    return ::access(folder.c_str(), W_OK) != 0 ? folder : trash.path + "/files";
+}
+
 // Moves the file at `path` into the trash as the one at `originalPath`, under that name or, where
 // the trash holds an entry of that name, the first numbered name free there. The .trashinfo is on
 // disk before the file moves; a failed move removes it again.
@@ -421,7 +462,7 @@ Outcome MoveInto(const TrashFolder& trash, const std::string& path, const std::s
     const std::string info = InfoText(trash, originalPath);
     for (unsigned choice = 1;; ++choice) {
         if (const int error = ReserveEntry(trash, name, info, choice); error != 0) {
-            return Outcome::Failure(ErrorText(error));
+            return Outcome::Failure(trash.path + "/info: " + ErrorText(error));
         }
         const std::string entry = EntryName(name, choice);
         const int error = RenameToFreeName(path, trash.files.get(), entry);
@@ -433,7 +474,8 @@ Outcome MoveInto(const TrashFolder& trash, const std::string& path, const std::s
         // EEXIST: another program took the name in `files` since it was looked at.
         if (error != EEXIST) {
             return Outcome::Failure(error == EXDEV ? std::string(kNoTrashCanTakeIt)
-                                                   : ErrorText(error));
+                                                   : ErrorText(error) + " (" +
+                                                         FolderOfFailedMove(trash, path) + ")");
         }
     }
 }
@@ -462,19 +504,19 @@ struct Trash::Places {
         const bool inHome = !homeTrash->empty() && KeyOfNearest(*homeTrash + "/files") == key;
         if (inHome) {
             if (const int error = MakeFolderChain(*homeTrash); error != 0) {
-                failure = Outcome::Failure(ErrorText(error));
+                failure = Outcome::Failure(*homeTrash + ": " + ErrorText(error));
                 return nullptr;
             }
         }
         // The home trash may lie beyond a link the user made (a data folder moved to another
         // disk): its own path is followed, what is inside it is not.
-        int error = 0;
+        std::string why;
         std::optional<TrashFolder> trash =
-            inHome ? HeldTrash(*homeTrash, {}, OpenFolder(*homeTrash), key, folder, error)
-                   : TopTrash(TopOf(folder, key), key, folder);
+            inHome ? HeldTrash(*homeTrash, {}, OpenFolder(*homeTrash), key, folder, why)
+                   : TopTrash(TopOf(folder, key), key, folder, why);
         if (!trash) {
             failure =
-                Outcome::Failure(error != 0 ? ErrorText(error) : std::string(kNoTrashCanTakeIt));
+                Outcome::Failure(inHome ? why : std::string(kNoTrashCanTakeIt) + " (" + why + ")");
             return nullptr;
         }
         return &found.emplace(key, std::move(*trash)).first->second;

@@ -302,6 +302,11 @@ TEST(MigrationText, TakesItsWordsFromTheTable) {
     EXPECT_EQ(
         LineOf(Record(FileOutcome::TargetNotTrashed, std::string(kNoTrashCanTakeIt)), '\\', words),
         kArrow + " [Papierkorb voll (kein Papierkorb)]");
+    // Their words, with the folder and the system's cause that follow in brackets as they are.
+    EXPECT_EQ(LineOf(Record(FileOutcome::TargetNotTrashed,
+                            std::string(kNoTrashCanTakeIt) + " (/mnt/.Trash-0: Permission denied)"),
+                     '\\', words),
+              kArrow + " [Papierkorb voll (kein Papierkorb (/mnt/.Trash-0: Permission denied))]");
     EXPECT_EQ(
         LineOf(Record(FileOutcome::TargetNotTrashed, std::string(kRemovableDriveHasNoRecycleBin)),
                '\\', words),

@@ -39,6 +39,17 @@ private:
     std::optional<std::string> m_old;
 };
 
+/// The expected text with each `placeholder` replaced by a folder of the test, for reasons that
+/// name a folder.
+inline std::string Replaced(std::string text, std::string_view placeholder,
+                            const std::string& folder) {
+    for (auto at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + folder.size())) {
+        text.replace(at, placeholder.size(), folder);
+    }
+    return text;
+}
+
 /// The user's time zone set to UTC+14 for one test, so that a time written in UTC or in the
 /// machine's zone shows.
 class FarEastClock {

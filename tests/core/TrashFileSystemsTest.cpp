@@ -24,7 +24,6 @@ using namespace parvane;
 
 namespace {
 
-constexpr const char* kNoTrash = "no trash on this file system can take it";
 constexpr std::string_view kSetup = "Sim/data/setups/XRT_race.set";
 
 // Everything below the folder, as paths relative to it, links not followed; the simulator's own
@@ -166,7 +165,8 @@ TEST_P(NoTrashTest, FileStaysWithTheReasonAndNoTrashInfoIsLeft) {
     GetParam().prepare(top);
     const std::vector<std::string> treeBefore = TreeOf(top);
 
-    EXPECT_EQ(trash.take((top / kSetup).string()).reason(), GetParam().reason);
+    EXPECT_EQ(trash.take((top / kSetup).string()).reason(),
+              Replaced(GetParam().reason, "<top>", top.string()));
 
     EXPECT_EQ(Contents(top / kSetup), "tuned");
     EXPECT_EQ(TreeOf(top), treeBefore);
@@ -180,34 +180,41 @@ void MountReadOnly(const fs::path& top) {
 
 INSTANTIATE_TEST_SUITE_P(
     Trash, NoTrashTest,
-    testing::Values(NoTrashCase{"ReadOnlyMount", MountReadOnly, kNoTrash},
+    testing::Values(NoTrashCase{"ReadOnlyMount", MountReadOnly,
+                                "no trash on this file system can take it (<top>/.Trash-0: "
+                                "Read-only file system)"},
                     NoTrashCase{"ReadOnlyMountWithOwnTrash",
                                 [](const fs::path& top) {
                                     MakeFolder(top / ".Trash-0" / "files", fs::perms::owner_all);
                                     MakeFolder(top / ".Trash-0" / "info", fs::perms::owner_all);
                                     MountReadOnly(top);
                                 },
-                                "Read-only file system"},
+                                "<top>/.Trash-0/info: Read-only file system"},
                     NoTrashCase{"OwnTrashIsAFile",
-                                [](const fs::path& top) { Write(top / ".Trash-0", ""); }, kNoTrash},
+                                [](const fs::path& top) { Write(top / ".Trash-0", ""); },
+                                "no trash on this file system can take it (<top>/.Trash-0: Not a "
+                                "directory)"},
                     NoTrashCase{"OwnTrashIsALink",
                                 [](const fs::path& top) {
                                     MakeFolder(top / "elsewhere", fs::perms::owner_all);
                                     fs::create_directory_symlink("elsewhere", top / ".Trash-0");
                                 },
-                                kNoTrash},
+                                "no trash on this file system can take it (<top>/.Trash-0: Too "
+                                "many levels of symbolic links)"},
                     NoTrashCase{"OwnTrashIsAnotherUsers",
                                 [](const fs::path& top) {
                                     MakeFolder(top / ".Trash-0", fs::perms::owner_all);
                                     ASSERT_EQ(::chown((top / ".Trash-0").c_str(), 65534, 65534), 0);
                                 },
-                                kNoTrash}),
+                                "no trash on this file system can take it (<top>/.Trash-0: "
+                                "Permission denied)"}),
     ByLabel());
 
 // Another user of a shared disk swaps the trash folder that served the first file for one of
 // theirs, or for a link to one, before the next file goes: that file must not go there.
 struct SwappedCase : TableRow<SwappedCase> {
     void (*swap)(const fs::path& trashFolder);
+    const char* reason;
 };
 
 class SwappedTrashTest : public SecondMountTest, public testing::WithParamInterface<SwappedCase> {};
@@ -219,7 +226,8 @@ TEST_P(SwappedTrashTest, NextFileNeverGoesIntoTheSwappedInFolder) {
     fs::rename(top / ".Trash-0", top / "moved away");
     GetParam().swap(top / ".Trash-0");
 
-    EXPECT_EQ(trash.take(second.string()).reason(), kNoTrash);
+    EXPECT_EQ(trash.take(second.string()).reason(),
+              Replaced(GetParam().reason, "<top>", top.string()));
 
     EXPECT_EQ(Contents(second), "tuned too");
     EXPECT_FALSE(fs::exists(top / "theirs" / "files" / "XRT_quali.set"));
@@ -236,7 +244,9 @@ void MakeTheirs(const fs::path& folder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Trash, SwappedTrashTest,
-                         testing::Values(SwappedCase{"AnotherUsersFolder", MakeTheirs},
+                         testing::Values(SwappedCase{"AnotherUsersFolder", MakeTheirs,
+                                                     "no trash on this file system can take it "
+                                                     "(<top>/.Trash-0: Permission denied)"},
                                          SwappedCase{"LinkToAnotherUsersFolder",
                                                      [](const fs::path& trashFolder) {
                                                          const fs::path theirs =
@@ -244,7 +254,10 @@ INSTANTIATE_TEST_SUITE_P(Trash, SwappedTrashTest,
                                                          MakeTheirs(theirs);
                                                          fs::create_directory_symlink(theirs,
                                                                                       trashFolder);
-                                                     }}),
+                                                     },
+                                                     "no trash on this file system can take it "
+                                                     "(<top>/.Trash-0: Too many levels of "
+                                                     "symbolic links)"}),
                          ByLabel());
 
 // A folder bound to a second place is a mount of its own: a rename from it reaches only what

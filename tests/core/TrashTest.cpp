@@ -285,6 +285,50 @@ TEST_F(HomeTrashTest, TrashInfoIsCompleteBeforeTheFileLeavesItsPath) {
               expectedInfo(shownSetups + "/XRT_race.set"));
 }
 
+// A setup's name that is too long to take ".trashinfo" after it still goes to the trash, under a
+// shortened name that the file system takes, cut between characters; its .trashinfo keeps the
+// whole name.
+struct LongNameCase : TableRow<LongNameCase> {
+    std::string name;
+    std::string entry;
+    // The name as the entry's Path writes it.
+    std::string shown;
+};
+
+class LongNameTest : public HomeTrashTest, public testing::WithParamInterface<LongNameCase> {};
+
+TEST_P(LongNameTest, GoesToTheTrashUnderAShorterNameWithItsWholePath) {
+    const fs::path original = setup(GetParam().name, "tuned");
+    const std::string before = FarEastClock::now();
+
+    ASSERT_EQ(trash.take(original.string()).reason(), "");
+
+    EXPECT_EQ(NamesIn(trashFolder / "files"), std::vector<std::string>{GetParam().entry});
+    EXPECT_EQ(Contents(trashFolder / "files" / GetParam().entry), "tuned");
+    EXPECT_EQ(WithoutDate(info(GetParam().entry), before, FarEastClock::now()),
+              expectedInfo(shownSetups + "/" + GetParam().shown));
+}
+
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trash, LongNameTest,
+    testing::Values(LongNameCase{"Ascii", "XRT_" + std::string(247, 'x') + ".set",
+                                 "XRT_" + std::string(237, 'x') + ".set",
+                                 "XRT_" + std::string(247, 'x') + ".set"},
+                    // Two bytes a character: 227 bytes of them would fit, which would cut one.
+                    LongNameCase{"TwoBytesACharacter",
+                                 "XRT_" + std::string(10, 'x') + Repeated("\u00e9", 118) + ".set",
+                                 "XRT_" + std::string(10, 'x') + Repeated("\u00e9", 113) + ".set",
+                                 "XRT_" + std::string(10, 'x') + Repeated("%C3%A9", 118) + ".set"}),
+    ByLabel());
+
 // A run killed between writing an entry's .trashinfo and moving its file leaves the .trashinfo
 // alone. The next file of the same path takes it over; one that names another path is another
 // program's, and stays.
@@ -336,19 +380,20 @@ TEST_P(FailedMoveTest, FileStaysAndItsTrashInfoGoes) {
     const fs::path original = setup("XRT_race.set", "tuned");
     const RenameWatch failing([](const char*, const char*) { return GetParam().error; });
 
-    EXPECT_EQ(trash.take(original.string()).reason(), GetParam().reason);
+    EXPECT_EQ(trash.take(original.string()).reason(),
+              Replaced(GetParam().reason, "<trash>", trashFolder.string()));
 
     EXPECT_EQ(Contents(original), "tuned");
     EXPECT_EQ(NamesIn(trashFolder / "files"), std::vector<std::string>{});
     EXPECT_EQ(NamesIn(trashFolder / "info"), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Trash, FailedMoveTest,
-                         testing::Values(FailedMoveCase{"DiskFailure", EIO, "Input/output error"},
-                                         FailedMoveCase{
-                                             "OtherFileSystem", EXDEV,
-                                             "no trash on this file system can take it"}),
-                         ByLabel());
+INSTANTIATE_TEST_SUITE_P(
+    Trash, FailedMoveTest,
+    testing::Values(FailedMoveCase{"DiskFailure", EIO, "Input/output error (<trash>/files)"},
+                    FailedMoveCase{"OtherFileSystem", EXDEV,
+                                   "no trash on this file system can take it"}),
+    ByLabel());
 
 struct LinkCase : TableRow<LinkCase> {
     const char* leadsTo;
@@ -403,7 +448,8 @@ TEST_P(RefusedTest, HomeTrashThatCannotBeMadeLeavesTheFileWithTheSystemsReason) 
     std::ofstream(inTheWay, std::ios::binary) << "in the way";
     const fs::path original = setup("XRT_race.set", "tuned");
 
-    EXPECT_EQ(trash.take(original.string()).reason(), GetParam().reason);
+    EXPECT_EQ(trash.take(original.string()).reason(),
+              Replaced(GetParam().reason, "<data>", dataHome.string()));
 
     EXPECT_EQ(Contents(original), "tuned");
     EXPECT_EQ(Contents(inTheWay), "in the way");
@@ -411,9 +457,10 @@ TEST_P(RefusedTest, HomeTrashThatCannotBeMadeLeavesTheFileWithTheSystemsReason) 
 
 INSTANTIATE_TEST_SUITE_P(
     Trash, RefusedTest,
-    testing::Values(RefusedCase{"TrashIsAFile", "Trash", "Not a directory"},
-                    RefusedCase{"FilesIsAFile", "Trash/files", "Not a directory"},
-                    RefusedCase{"InfoIsAFile", "Trash/info", "Not a directory"}),
+    testing::Values(RefusedCase{"TrashIsAFile", "Trash", "<data>/Trash: Not a directory"},
+                    RefusedCase{"FilesIsAFile", "Trash/files",
+                                "<data>/Trash/files: Not a directory"},
+                    RefusedCase{"InfoIsAFile", "Trash/info", "<data>/Trash/info: Not a directory"}),
     ByLabel());
 
 TEST_F(HomeTrashTest, MissingFileIsNotTaken) {
