@@ -244,9 +244,16 @@ std::optional<TrashFolder> OwnTrashAt(int parent, const std::string& name,
 
 // The trash at the top of a mount: `.Trash/<uid>` where the administrator made `.Trash` for all
 // users, else `.Trash-<uid>`. A shared `.Trash` counts only as a real folder with the sticky
-// bit, which keeps users from removing or replacing each other's folders in it.
+// bit, which keeps users from removing or replacing each other's folders in it. The top must be
+// where a mount begins: a btrfs subvolume that is not mounted of its own shows a device of its
+// own below the top of its mount, and the desktop lists no trash there.
 std::optional<TrashFolder> TopTrash(const std::string& topdir, MountKey key,
                                     const std::string& fileFolder, std::string& why) {
+    if (const auto above = KeyOf(ParentOf(topdir), true);
+        topdir != "/" && key.mount != 0 && above && above->mount == key.mount) {
+        why = topdir + ": " + ErrorText(EXDEV);
+        return std::nullopt;
+    }
     const std::string top = topdir == "/" ? "" : topdir;
     const std::string user = std::to_string(::geteuid());
     const Descriptor topFolder = OpenFolder(topdir);
@@ -447,11 +454,18 @@ int FlushEntries(int files) {
     return 0;
 }
 
-// The folder a move into the trash failed in: the file's own where the user may not change it,
-// else the trash's.
-std::string FolderOfFailedMove(const TrashFolder& trash, const std::string& path) {
+// The system's reason why a move into the trash failed, with the folder it failed in where that
+// is known: the file's own or the trash's, where the user may not change it. Otherwise the file
+// itself refused (an immutable file, say).
+std::string FailedMoveReason(int error, const TrashFolder& trash, const std::string& path) {
     const std::string folder = ParentOf(path);
-    return ::access(folder.c_str(), W_OK) != 0 ? folder : trash.path + "/files";
+    if (::access(folder.c_str(), W_OK) != 0) {
+        return ErrorText(error) + " (" + folder + ")";
+    }
+    if (::faccessat(trash.files.get(), ".", W_OK, 0) != 0) {
+        return ErrorText(error) + " (" + trash.path + "/files)";
+    }
+    return ErrorText(error);
 }
 
 // Moves the file at `path` into the trash as the one at `originalPath`, under that name or, where
@@ -474,8 +488,7 @@ Outcome MoveInto(const TrashFolder& trash, const std::string& path, const std::s
         // EEXIST: another program took the name in `files` since it was looked at.
         if (error != EEXIST) {
             return Outcome::Failure(error == EXDEV ? std::string(kNoTrashCanTakeIt)
-                                                   : ErrorText(error) + " (" +
-                                                         FolderOfFailedMove(trash, path) + ")");
+                                                   : FailedMoveReason(error, trash, path));
         }
     }
 }
@@ -501,7 +514,17 @@ struct Trash::Places {
         if (!homeTrash) {
             homeTrash = HomeTrashPath();
         }
-        const bool inHome = !homeTrash->empty() && KeyOfNearest(*homeTrash + "/files") == key;
+        const auto homeKey =
+            homeTrash->empty() ? std::nullopt : KeyOfNearest(*homeTrash + "/files");
+        const bool inHome = homeKey == key;
+        // The home's own file system reached through another mount (a bind mount of a folder of
+        // the home): the desktop takes such files for the home trash, which no rename reaches,
+        // and lists no trash at the top of that mount.
+        if (!inHome && homeKey && homeKey->device == key.device) {
+            failure = Outcome::Failure(std::string(kNoTrashCanTakeIt) + " (" + *homeTrash + ": " +
+                                       ErrorText(EXDEV) + ")");
+            return nullptr;
+        }
         if (inHome) {
             if (const int error = MakeFolderChain(*homeTrash); error != 0) {
                 failure = Outcome::Failure(*homeTrash + ": " + ErrorText(error));
@@ -532,8 +555,7 @@ Outcome Trash::take(const std::string& path) {
 }
 
 Outcome Trash::takeAs(const std::string& path, const std::string& originalPath) {
-    const auto key = KeyOf(path, false);
-    if (!key) {
+    if (!KeyOf(path, false)) {
         return LastError();
     }
     const auto slash = originalPath.rfind('/');
@@ -551,6 +573,13 @@ Outcome Trash::takeAs(const std::string& path, const std::string& originalPath) 
         return LastError();
     }
     const std::string folderPath = folder.get();
+    // The trash is found from the file's folder: a rename goes from folder to folder, and on an
+    // overlay of layers on different file systems a file shows its layer's device, not the
+    // overlay's.
+    const auto key = KeyOf(folderPath, true);
+    if (!key) {
+        return LastError();
+    }
     Outcome failure = Outcome::Success();
     const TrashFolder* trash = m_places->trashFor(*key, folderPath, failure);
     if (trash == nullptr) {

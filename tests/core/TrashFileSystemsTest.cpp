@@ -261,20 +261,15 @@ INSTANTIATE_TEST_SUITE_P(Trash, SwappedTrashTest,
                          ByLabel());
 
 // A folder bound to a second place is a mount of its own: a rename from it reaches only what
-// is below the bound place, even where the folder is on the home trash's file system.
-struct BindCase : TableRow<BindCase> {
-    bool onTheHomeFileSystem;
-};
-
-class BindMountTest : public SecondMountTest, public testing::WithParamInterface<BindCase> {};
-
-TEST_P(BindMountTest, FileReachedThroughABindMountGoesToTheTopOfThatMount) {
-    const fs::path source = GetParam().onTheHomeFileSystem ? scratch.path() / "source" : top;
+// is below the bound place. Of another file system, its files go to the trash at the top of that
+// mount, which the desktop lists. Of the home's file system, the desktop takes its files for the
+// home trash, which no rename reaches, and lists no trash at the top of the bound place: the file
+// stays, and no trash folder is made anywhere.
+TEST_F(SecondMountTest, FileReachedThroughABindMountGoesToTheTopOfThatMount) {
     const fs::path bound = scratch.path() / "bound";
-    Write(source / kSetup, "tuned");
     fs::create_directories(dataHome);
     fs::create_directories(bound);
-    const Mount bind((source / "Sim").c_str(), bound, nullptr, MS_BIND, nullptr);
+    const Mount bind((top / "Sim").c_str(), bound, nullptr, MS_BIND, nullptr);
     ASSERT_TRUE(bind.mounted()) << std::strerror(errno);
     const std::string before = FarEastClock::now();
 
@@ -287,10 +282,79 @@ TEST_P(BindMountTest, FileReachedThroughABindMountGoesToTheTopOfThatMount) {
     EXPECT_EQ(TreeOf(dataHome), std::vector<std::string>{}) << "the home trash was made";
 }
 
-INSTANTIATE_TEST_SUITE_P(Trash, BindMountTest,
-                         testing::Values(BindCase{"OfTheHomeFileSystem", true},
-                                         BindCase{"OfAnother", false}),
-                         ByLabel());
+TEST_F(SecondMountTest, FileOfTheHomeFileSystemReachedThroughABindMountStays) {
+    const fs::path source = scratch.path() / "source";
+    const fs::path bound = scratch.path() / "bound";
+    Write(source / kSetup, "tuned");
+    fs::create_directories(dataHome);
+    fs::create_directories(bound);
+    const Mount bind((source / "Sim").c_str(), bound, nullptr, MS_BIND, nullptr);
+    ASSERT_TRUE(bind.mounted()) << std::strerror(errno);
+
+    EXPECT_EQ(trash.take((bound / "data/setups/XRT_race.set").string()).reason(),
+              "no trash on this file system can take it (" + (dataHome / "Trash").string() +
+                  ": Invalid cross-device link)");
+
+    EXPECT_EQ(Contents(bound / "data/setups/XRT_race.set"), "tuned");
+    EXPECT_EQ(TreeOf(bound), TreeOf(source / "Sim")) << "a trash folder was made";
+    EXPECT_EQ(TreeOf(dataHome), std::vector<std::string>{}) << "the home trash was made";
+}
+
+// A live system with persistence: an overlay whose layers lie on different file systems, where a
+// file of the lower layer shows that layer's device. The trash at the top of the overlay takes
+// it, found from its folder; no trash folder is left where it is not used.
+TEST_F(SecondMountTest, FileOfAnOverlayOnTwoFileSystemsGoesToTheTopOfTheOverlay) {
+    const fs::path upper = scratch.path() / "upper";
+    const fs::path merged = scratch.path() / "merged";
+    fs::create_directories(upper);
+    const Mount upperDisk("parvane-upper", upper, "tmpfs", 0, "size=16m,mode=0755");
+    ASSERT_TRUE(upperDisk.mounted()) << std::strerror(errno);
+    fs::create_directories(upper / "data");
+    fs::create_directories(upper / "work");
+    fs::create_directories(merged);
+    const std::string layers = "lowerdir=" + top.string() +
+                               ",upperdir=" + (upper / "data").string() +
+                               ",workdir=" + (upper / "work").string();
+    const Mount overlay("overlay", merged, "overlay", 0, layers.c_str());
+    if (!overlay.mounted()) {
+        GTEST_SKIP() << "cannot mount an overlay here: " << std::strerror(errno);
+    }
+
+    EXPECT_EQ(trash.take((merged / kSetup).string()).reason(), "");
+
+    EXPECT_EQ(Contents(merged / ".Trash-0" / "files" / "XRT_race.set"), "tuned");
+    EXPECT_FALSE(fs::exists(merged / "Sim/data/setups/.Trash-0")) << "a trash folder was left";
+    EXPECT_FALSE(fs::exists(merged / kSetup));
+}
+
+// A btrfs subvolume that is not mounted of its own shows a device of its own below the top of
+// its mount: the desktop lists no trash at the subvolume's top, so nothing goes there.
+TEST(SubvolumeTest, FileOfASubvolumeThatIsNoMountStays) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to attach a loop device and mount it";
+    }
+    const ScratchFolder scratch;
+    ImageDisk disk(scratch.path() / "disk.img", 128 * 1024 * 1024, {"mkfs.btrfs", "-q", "-f"},
+                   {"mount", "-t", "btrfs"}, true);
+    if (!disk.problem().empty()) {
+        GTEST_SKIP() << disk.problem();
+    }
+    const fs::path top = disk.mountPoint();
+    const fs::path subvolume = top / "Sim";
+    if (std::system(("btrfs -q subvolume create '" + subvolume.string() + "'").c_str()) != 0) {
+        GTEST_SKIP() << "cannot make a btrfs subvolume here";
+    }
+    Write(subvolume / "data/setups/XRT_race.set", "tuned");
+    const ScopedVariable dataHome("XDG_DATA_HOME", (scratch.path() / "data").c_str());
+
+    EXPECT_EQ(Trash().take((subvolume / "data/setups/XRT_race.set").string()).reason(),
+              "no trash on this file system can take it (" + subvolume.string() +
+                  ": Invalid cross-device link)");
+
+    EXPECT_EQ(Contents(subvolume / "data/setups/XRT_race.set"), "tuned");
+    EXPECT_EQ(TreeOf(subvolume),
+              (std::vector<std::string>{"data", "data/setups", "data/setups/XRT_race.set"}));
+}
 
 // A disk that keeps no owners or sticky bits, through FUSE, as USB sticks and Windows partitions
 // are mounted: on a loop device, or (fusefat) straight from the image file.

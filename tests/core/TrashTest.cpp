@@ -380,20 +380,19 @@ TEST_P(FailedMoveTest, FileStaysAndItsTrashInfoGoes) {
     const fs::path original = setup("XRT_race.set", "tuned");
     const RenameWatch failing([](const char*, const char*) { return GetParam().error; });
 
-    EXPECT_EQ(trash.take(original.string()).reason(),
-              Replaced(GetParam().reason, "<trash>", trashFolder.string()));
+    EXPECT_EQ(trash.take(original.string()).reason(), GetParam().reason);
 
     EXPECT_EQ(Contents(original), "tuned");
     EXPECT_EQ(NamesIn(trashFolder / "files"), std::vector<std::string>{});
     EXPECT_EQ(NamesIn(trashFolder / "info"), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Trash, FailedMoveTest,
-    testing::Values(FailedMoveCase{"DiskFailure", EIO, "Input/output error (<trash>/files)"},
-                    FailedMoveCase{"OtherFileSystem", EXDEV,
-                                   "no trash on this file system can take it"}),
-    ByLabel());
+INSTANTIATE_TEST_SUITE_P(Trash, FailedMoveTest,
+                         testing::Values(FailedMoveCase{"DiskFailure", EIO, "Input/output error"},
+                                         FailedMoveCase{
+                                             "OtherFileSystem", EXDEV,
+                                             "no trash on this file system can take it"}),
+                         ByLabel());
 
 struct LinkCase : TableRow<LinkCase> {
     const char* leadsTo;
