@@ -19,8 +19,11 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "FileSystem.h"
@@ -215,13 +218,16 @@ struct Tree {
     }
 
     // The bytes of every regular file under the top, links not followed, leaving out another
-    // user's folder and, unless asked for, this program's hidden files, which no user finds.
+    // user's folder and, unless asked for, this program's hidden files, which no user finds, and
+    // the files that are gone but still open.
     std::multiset<std::string> kept(bool hiddenToo = false) const {
         std::multiset<std::string> found;
         for (auto entry = fs::recursive_directory_iterator(top);
              entry != fs::recursive_directory_iterator(); ++entry) {
             const std::string name = entry->path().filename().string();
-            if (entry->path() == theirs || (!hiddenToo && name.starts_with(".parvane-"))) {
+            // FUSE keeps a file removed while open under such a name until it is closed.
+            if (entry->path() == theirs || (!hiddenToo && name.starts_with(".parvane-")) ||
+                name.starts_with(".fuse_hidden")) {
                 entry.disable_recursion_pending();
                 continue;
             }
@@ -249,6 +255,16 @@ struct Tree {
 
 struct RaceCase : TableRow<RaceCase> {
     void (*act)(Tree& tree);
+    // The action makes a folder of another user, which a disk without owners cannot show.
+    bool needsOwners = false;
+};
+
+// Where the runs are raced: the machine's own file system, or one in user space on a loop device.
+struct Place : TableRow<Place> {
+    // How to make and mount the file system; nothing for the machine's temporary folder.
+    std::vector<std::string> make;
+    std::vector<std::string> mount;
+    bool hasOwners;
 };
 
 void SaveOverInPlace(Tree& tree) {
@@ -329,22 +345,47 @@ void OriginalReplacedByLink(Tree& tree) {
     tree.required.insert("behind a link");
 }
 
-class RaceTest : public testing::TestWithParam<RaceCase> {
+// Names each case after its place and its action.
+struct PlaceAndAction {
+    std::string operator()(const testing::TestParamInfo<std::tuple<Place, RaceCase>>& row) const {
+        return std::string(std::get<0>(row.param).label) + "_" + std::get<1>(row.param).label;
+    }
+};
+
+class RaceTest : public testing::TestWithParam<std::tuple<Place, RaceCase>> {
 protected:
     void SetUp() override {
         if (::geteuid() != 0) {
-            GTEST_SKIP() << "needs root to make folders of another user";
+            GTEST_SKIP() << "needs root to make folders of another user and to mount";
+        }
+        if (action().needsOwners && !place().hasOwners) {
+            GTEST_SKIP() << "every folder of a disk without owners is the user's who mounted it";
+        }
+        m_base = m_scratch.path();
+        if (!place().make.empty()) {
+            m_disk.emplace(m_scratch.path() / "disk.img", 256 * 1024 * 1024, place().make,
+                           place().mount, true);
+            if (!m_disk->problem().empty()) {
+                GTEST_SKIP() << m_disk->problem();
+            }
+            m_base = m_disk->mountPoint();
         }
     }
 
+    static const Place& place() { return std::get<0>(GetParam()); }
+    static const RaceCase& action() { return std::get<1>(GetParam()); }
+
     // Runs once with the action at the given step; false when the run made fewer calls.
     bool runWithActionAt(int step, bool autoDelete) {
-        const ScratchFolder scratch;
-        Tree tree(scratch.path());
+        const fs::path folder = m_base / ("run " + std::to_string(step));
+        fs::create_directories(folder);
+        const auto cleanUp = [&folder](void*) { fs::remove_all(folder); };
+        const std::unique_ptr<void, decltype(cleanUp)> removed(&m_base, cleanUp);
+        Tree tree(folder);
         const ScopedVariable dataHome("XDG_DATA_HOME", (tree.top / "data").c_str());
         bool acted = false;
         race = Race{.actAt = step, .action = [&] {
-                        GetParam().act(tree);
+                        action().act(tree);
                         // What the action replaced or removed, and no copy holds, the actor
                         // destroyed itself: no program could keep it.
                         const std::multiset<std::string> now = tree.kept(true);
@@ -402,6 +443,9 @@ protected:
     }
 
     static inline int interleavings = 0;
+    const ScratchFolder m_scratch;
+    std::optional<ImageDisk> m_disk;
+    fs::path m_base;
 };
 
 TEST_P(RaceTest, EveryVersionStaysAndEveryLineHoldsWhateverStepTheActionComesAt) {
@@ -418,16 +462,21 @@ TEST_P(RaceTest, EveryVersionStaysAndEveryLineHoldsWhateverStepTheActionComesAt)
 
 INSTANTIATE_TEST_SUITE_P(
     Race, RaceTest,
-    testing::Values(RaceCase{"OriginalSavedOverInPlace", SaveOverInPlace},
-                    RaceCase{"OriginalSavedOverByRename", SaveOverByRename},
-                    RaceCase{"FileSavedAtATakenNewPath", SaveAtTakenTarget},
-                    RaceCase{"FileSavedAtAFreeNewPath", SaveAtFreeTarget},
-                    RaceCase{"OldFolderRenamedAwayAndAnotherPutInItsPlace", OldFolderSwapped},
-                    RaceCase{"TrashSwappedForAnotherUsersFolder", TrashSwappedForTheirs},
-                    RaceCase{"TrashSwappedForALink", TrashSwappedForLink},
-                    RaceCase{"AnotherSpellingInANewFolder", OtherSpellingInNewFolder},
-                    RaceCase{"OriginalRemoved", OriginalRemoved},
-                    RaceCase{"OriginalReplacedByALink", OriginalReplacedByLink}),
-    ByLabel());
+    testing::Combine(
+        testing::Values(Place{"OnTheMachinesDisk", {}, {}, true},
+                        // ntfs-3g renames with no flags, and makes hard links in their stead.
+                        Place{
+                            "OnNtfsThroughFuse", {"mkfs.ntfs", "-Q", "-F"}, {"lowntfs-3g"}, false}),
+        testing::Values(RaceCase{"OriginalSavedOverInPlace", SaveOverInPlace},
+                        RaceCase{"OriginalSavedOverByRename", SaveOverByRename},
+                        RaceCase{"FileSavedAtATakenNewPath", SaveAtTakenTarget},
+                        RaceCase{"FileSavedAtAFreeNewPath", SaveAtFreeTarget},
+                        RaceCase{"OldFolderRenamedAwayAndAnotherPutInItsPlace", OldFolderSwapped},
+                        RaceCase{"TrashSwappedForAnotherUsersFolder", TrashSwappedForTheirs, true},
+                        RaceCase{"TrashSwappedForALink", TrashSwappedForLink, true},
+                        RaceCase{"AnotherSpellingInANewFolder", OtherSpellingInNewFolder},
+                        RaceCase{"OriginalRemoved", OriginalRemoved},
+                        RaceCase{"OriginalReplacedByALink", OriginalReplacedByLink})),
+    PlaceAndAction());
 
 }  // namespace
