@@ -69,17 +69,24 @@ concept CopySteps = requires(System& system, typename System::Original& original
     { system.discard(path) } -> std::same_as<void>;
 };
 
-/// Settles a copy's result from what putting it in place came to.
-inline void SettlePlacement(const Replaced& replaced, CopyResult& result) {
+/// Settles a copy's result from what putting it in place came to. A file that another program
+/// put at the target meanwhile is noted as the file found there, so that the run knows it again.
+template <CopySteps System>
+void SettlePlacement(System& system, const Replaced& replaced, const std::string& targetPath,
+                     CopyResult& result) {
     switch (replaced.kind) {
         case Replaced::Kind::Placed:
             result.kind = CopyResult::Kind::Written;
             result.copy = replaced.copy;
             return;
-        case Replaced::Kind::TargetTaken:
+        case Replaced::Kind::TargetTaken: {
             result.kind = CopyResult::Kind::Refused;
             result.refusal = FileOutcome::TargetSavedMeanwhile;
+            Outcome unknown = Outcome::Success();
+            const auto newcomer = system.existingAt(targetPath, unknown);
+            result.copy = newcomer ? newcomer->version : FileVersion{};
             return;
+        }
         case Replaced::Kind::Unsupported:
         case Replaced::Kind::Failed:
             result.kind = CopyResult::Kind::Failed;
@@ -108,7 +115,7 @@ void ReplaceThroughTrash(System& system, typename System::Original& original,
         if (const Replaced swapped =
                 system.replaceEmpty(beside.temporaryPath, targetPath, existing);
             swapped.kind != Replaced::Kind::Unsupported) {
-            SettlePlacement(swapped, result);
+            SettlePlacement(system, swapped, targetPath, result);
             return;
         }
     }
@@ -120,7 +127,7 @@ void ReplaceThroughTrash(System& system, typename System::Original& original,
         return;
     }
     result.earlierFileTrashed = true;
-    SettlePlacement(system.placeCopy(beside.temporaryPath, targetPath), result);
+    SettlePlacement(system, system.placeCopy(beside.temporaryPath, targetPath), targetPath, result);
 }
 
 /// How every copy reaches its target, the same on every system: open the original and note which

@@ -323,6 +323,10 @@ private:
             case CopyResult::Kind::Refused:
                 entry.outcome = copied.refusal;
                 entry.reason = copied.reason;
+                if (entry.outcome == FileOutcome::TargetSavedMeanwhile &&
+                    copied.copy.id != FileId{}) {
+                    m_savedMeanwhile.insert(copied.copy.id);
+                }
                 if (entry.outcome == FileOutcome::NewNameTaken) {
                     // The name is this run's already, in a spelling the file system takes for
                     // the same; the other file keeps its original too.
@@ -419,6 +423,11 @@ private:
         if (m_written.contains(existing.version.id) || isNewSinceStart(entry)) {
             return FileOutcome::NewNameTaken;
         }
+        // Another program saved it where an earlier file of this run was to go: the same new
+        // name in another spelling, which the folder takes for one.
+        if (m_savedMeanwhile.contains(existing.version.id)) {
+            return FileOutcome::NewNameRefused;
+        }
         if (!existing.isFile) {
             return FileOutcome::TargetIsNotAFile;
         }
@@ -513,6 +522,8 @@ private:
     std::optional<std::unordered_map<FileId, std::size_t, FileIdHash>> m_oldFiles;
     // The copies this run made or found already made, and whose they are.
     std::unordered_map<FileId, Entry*, FileIdHash> m_written;
+    // Files that other programs saved at new paths as this run's copies were to take their place.
+    std::unordered_set<FileId, FileIdHash> m_savedMeanwhile;
     // The files of which the run deleted a link.
     std::unordered_set<FileId, FileIdHash> m_linksDeleted;
     // Reused from entry to entry, so that a run over tens of thousands of files does not pay

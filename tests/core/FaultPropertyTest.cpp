@@ -92,6 +92,7 @@ public:
         m_killChance = chance(0.2) ? 0.05 : 0.0;
         m_powerCutChance = chance(0.15) ? 0.1 : 0.0;
         m_saveOverChance = chance(0.2) ? 0.3 : 0.0;
+        m_saveAtTargetChance = chance(0.15) ? 0.3 : 0.0;
         m_replaceCopiesChance = chance(0.15) ? 0.3 : 0.0;
         if (chance(0.2)) {
             m_listingStop = static_cast<std::size_t>(pick(0, count + 2));
@@ -106,8 +107,14 @@ public:
                 ++powerCuts;
                 throw Killed();
             }
-            if (step == Step::Delete && chance(m_saveOverChance)) {
+            // Another program saves over an original as the run looks at it, or in the moment
+            // before it is set aside to be deleted.
+            if ((step == Step::Delete || step == Step::SetAside) && chance(m_saveOverChance)) {
                 saveOver(path);
+            }
+            // Or it saves at a new path in the moment before the copy takes its place.
+            if (step == Step::Rename && chance(m_saveAtTargetChance)) {
+                saveAtTarget(path);
             }
             if (step == Step::Delete && chance(m_replaceCopiesChance)) {
                 replaceCopies(path);
@@ -178,9 +185,12 @@ public:
                 EXPECT_EQ(m_fs.file(path), linked.bytes) << "replaced: " << path;
             }
         }
-        // A file that stood at a new path, such as a setup the user tuned there, stays there or
-        // goes to the trash.
-        for (const auto& [newKey, earlier] : m_earlierFiles) {
+        // A file that stood at a new path, such as a setup the user tuned there or one another
+        // program saved there during a run, stays there or goes to the trash.
+        std::vector<std::pair<std::string, std::string>> atNewPaths(m_earlierFiles.begin(),
+                                                                    m_earlierFiles.end());
+        atNewPaths.insert(atNewPaths.end(), m_savedAtTargets.begin(), m_savedAtTargets.end());
+        for (const auto& [newKey, earlier] : atNewPaths) {
             const auto kept = [&](const std::pair<std::string, std::string>& file) {
                 return key(file.first) == newKey && file.second == earlier;
             };
@@ -211,6 +221,9 @@ public:
         }
         for (const auto& [path, bytes] : m_savedOver) {
             allowed[key(path)].insert(bytes);
+        }
+        for (const auto& [newKey, bytes] : m_savedAtTargets) {
+            allowed[newKey].insert(bytes);
         }
         // A copy whose bytes the disk refused is empty; its line says so, and its original stays.
         for (const auto& path : m_damaged) {
@@ -323,6 +336,7 @@ public:
     int faultsInjected = 0;
     int powerCuts = 0;
     int savesOver = 0;
+    int savesAtTargets = 0;
     int copiesReplaced = 0;
     int foldingFolders = 0;
     int widerFoldingFolders = 0;
@@ -358,6 +372,13 @@ private:
 
     // Another program saves a newer setup over a plain original, in place or as a new file,
     // just before the run deletes it.
+    void saveAtTarget(const std::string& newPath) {
+        const std::string bytes =
+            "saved at the new path by another program " + std::to_string(++savesAtTargets);
+        m_fs.addFile(newPath, bytes);
+        m_savedAtTargets.emplace_back(key(newPath), bytes);
+    }
+
     void saveOver(const std::string& oldPath) {
         const auto entry = std::ranges::find_if(m_entries, [&](const Entry& candidate) {
             return kOld + candidate.name == oldPath && candidate.kind == Kind::Setup;
@@ -522,6 +543,7 @@ private:
     double m_killChance = 0;
     double m_powerCutChance = 0;
     double m_saveOverChance = 0;
+    double m_saveAtTargetChance = 0;
     double m_replaceCopiesChance = 0;
     std::optional<std::size_t> m_listingStop;
     std::vector<Entry> m_entries;
@@ -541,6 +563,8 @@ private:
     std::map<std::string, LinkedCopy> m_linkedCopies;
     // The bytes an original had when it was copied, before another program saved over it.
     std::vector<std::pair<std::string, std::string>> m_savedOver;
+    // What another program saved at new paths (keys) during a run.
+    std::vector<std::pair<std::string, std::string>> m_savedAtTargets;
     // New paths (keys) that hold a file the run must not replace.
     std::set<std::string> m_untouchable;
     // The read-only files at new paths (keys), and their bytes.
@@ -565,6 +589,7 @@ TEST(FaultPropertyTest, NoOriginalLostAndTheReportTellsTheTruth) {
     int killedRuns = 0;
     int powerCuts = 0;
     int savesOver = 0;
+    int savesAtTargets = 0;
     int oneFolder = 0;
     int linkedCopies = 0;
     int foldingFolders = 0;
@@ -595,6 +620,7 @@ TEST(FaultPropertyTest, NoOriginalLostAndTheReportTellsTheTruth) {
         faults += scenario.faultsInjected;
         powerCuts += scenario.powerCuts;
         savesOver += scenario.savesOver;
+        savesAtTargets += scenario.savesAtTargets;
         oneFolder += scenario.oneFolder() ? 1 : 0;
         linkedCopies += scenario.linkedCopies();
         foldingFolders += scenario.foldingFolders;
@@ -607,12 +633,13 @@ TEST(FaultPropertyTest, NoOriginalLostAndTheReportTellsTheTruth) {
     }
     std::printf(
         "[ figures  ] %zu seeds, %d faults injected, %d runs killed (%d by a power cut), %d "
-        "originals saved over between copy and delete, %d old folders that are the setups folder, "
+        "originals saved over between copy and delete, %d files saved at a new path just before "
+        "the copy took its place, %d old folders that are the setups folder, "
         "%d links to the only copy of a setup, %d new folders that fold case (%d of them beyond "
         "Unicode's folding), %d copies replaced by another writer, %d files with other bytes at a "
         "new path sent to the trash, 0 files lost\n",
-        Seeds().size(), faults, killedRuns, powerCuts, savesOver, oneFolder, linkedCopies,
-        foldingFolders, widerFoldingFolders, copiesReplaced, trashed);
+        Seeds().size(), faults, killedRuns, powerCuts, savesOver, savesAtTargets, oneFolder,
+        linkedCopies, foldingFolders, widerFoldingFolders, copiesReplaced, trashed);
 }
 
 }  // namespace
