@@ -26,6 +26,7 @@
 
 #include "Expect.h"
 #include "Mounts.h"
+#include "OtherUser.h"
 #include "SimulatorFolder.h"
 #include "TableRow.h"
 #include "Text.h"
@@ -474,6 +475,28 @@ INSTANTIATE_TEST_SUITE_P(
         FoldingDisk{
             "NtfsIgnoringCase", {"mkfs.ntfs", "-Q", "-F"}, {"lowntfs-3g", "-o", "ignore_case"}}),
     ByLabel());
+
+// exFAT mounted for everyone lets any user write files, but only the one who mounted it set their
+// times: a copy whose date cannot be kept is still a whole copy, and its original may go.
+TEST(ExfatForEveryoneTest, CopiesAreMadeWhereTheirDatesCannotBeSet) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to mount and to run a part as another user";
+    }
+    const ScratchFolder scratch;
+    ImageDisk disk(scratch.path() / "disk.img", 64 * 1024 * 1024, {"mkfs.exfat"},
+                   {"mount.exfat-fuse", "-o", "allow_other,umask=0"}, true);
+    if (!disk.problem().empty()) {
+        GTEST_SKIP() << disk.problem();
+    }
+    const SimulatorOn sim(disk.mountPoint());
+    Write(sim.old / "LX4_a.set", "a");
+
+    const auto shownToAnother = RunAs(65534, 65534, Utf8(sim.root));
+    ASSERT_TRUE(shownToAnother.has_value()) << "could not run as nobody";
+
+    EXPECT_EQ(shownToAnother->outcomes(), std::vector{FileOutcome::CopiedAndDeleted});
+    EXPECT_EQ(Contents(sim.setups / "LX4_a.set"), "a");
+}
 
 // ext4 with small inodes keeps whole seconds, so a rewrite within the second of the copy shows
 // only in the bytes; so do ext2 and ext3, which the ext4 driver mounts.
