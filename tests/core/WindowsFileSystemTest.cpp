@@ -636,7 +636,24 @@ struct DriveCase : TableRow<DriveCase> {
     std::string refusal;
 };
 
-class TrashDriveTest : public TrashTest, public testing::WithParamInterface<DriveCase> {};
+class TrashDriveTest : public TrashTest, public testing::WithParamInterface<DriveCase> {
+protected:
+    // With the case's setting for the drive, the file of these bytes in the folder goes to the
+    // Recycle Bin, or stays with the case's reason.
+    void expectTakeWith(const DriveCase& c, const WineDrive& drive, const fs::path& folder,
+                        const std::string& tuned) {
+        const auto setting = Apply(c.setting, drive.root());
+        ASSERT_TRUE(!setting || setting->isSet());
+
+        const Outcome outcome = trash.take(Utf8(drive.root() / "XRT_race.set"));
+
+        EXPECT_EQ(outcome.reason(), c.refusal);
+        const bool stays = !c.refusal.empty();
+        EXPECT_EQ(namesIn(folder),
+                  stays ? std::vector<std::string>{"XRT_race.set"} : std::vector<std::string>{});
+        EXPECT_EQ(copiesInTrash(tuned), stays ? 0U : 1U);
+    }
+};
 
 // Windows deletes for good what it cannot recycle, so a file on a drive without a Recycle Bin,
 // or too large for it, is never handed over; on a fixed drive with its bin on, the file goes to
@@ -652,16 +669,7 @@ TEST_P(TrashDriveTest, FileStaysWhereTheDriveHasNoRecycleBin) {
     if (!drive.added()) {
         GTEST_SKIP() << "adds a drive of its own through Wine's mount manager, which is not here";
     }
-    const auto setting = Apply(c.setting, drive.root());
-    ASSERT_TRUE(!setting || setting->isSet());
-
-    const Outcome outcome = trash.take(Utf8(drive.root() / "XRT_race.set"));
-
-    EXPECT_EQ(outcome.reason(), c.refusal);
-    const bool stays = !c.refusal.empty();
-    EXPECT_EQ(namesIn(folder),
-              stays ? std::vector<std::string>{"XRT_race.set"} : std::vector<std::string>{});
-    EXPECT_EQ(copiesInTrash(tuned), stays ? 0U : 1U);
+    expectTakeWith(c, drive, folder, tuned);
 }
 
 const std::string kNoBin = "the drive has no Recycle Bin: ";
@@ -870,16 +878,7 @@ TEST_P(TrashDriveTest, ChangeSinceTheLastTakeCounts) {
     if (!drive.added() || drive.root() != firstRoot) {
         GTEST_SKIP() << "needs the same drive letter again from Wine's mount manager";
     }
-    const auto setting = Apply(c.setting, drive.root());
-    ASSERT_TRUE(!setting || setting->isSet());
-
-    const Outcome outcome = trash.take(Utf8(drive.root() / "XRT_race.set"));
-
-    EXPECT_EQ(outcome.reason(), c.refusal);
-    const bool stays = !c.refusal.empty();
-    EXPECT_EQ(namesIn(folder),
-              stays ? std::vector<std::string>{"XRT_race.set"} : std::vector<std::string>{});
-    EXPECT_EQ(copiesInTrash(tuned), stays ? 0U : 1U);
+    expectTakeWith(c, drive, folder, tuned);
 }
 
 // A run's lock is a mutex in the namespace every session shares, so that a run of another user,
