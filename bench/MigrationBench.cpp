@@ -26,8 +26,10 @@
 //                posix_fadvise(DONTNEED) on the target so that its bytes come from the disk and
 //                not from memory that may hold what the disk refused, pread both, compare, close
 //                both. After all files one syncfs, as every run flushes its copies (over standing
-//                targets there is next to nothing to write); with delete on, then one unlink per
-//                original. So the floor is as durable as the run
+//                targets there is next to nothing to write); with delete on, then per original a
+//                rename to a name of its own beside it and the unlink of that name, as a delete
+//                must that another program's save in the moment before it cannot turn into the
+//                loss of that save. So the floor is as durable and as safe as the run
 //   run/floor    the figure the run is judged by
 //   rewrite ms   stand only: the floor of a second run that writes every copy again, as the run
 //                did before it compared: a fresh temporary file beside the target (open
@@ -360,10 +362,14 @@ void Floor(const Tree& tree, const std::unordered_map<std::string, std::string>&
         Check(setups >= 0 && ::syncfs(setups) == 0, "syncfs");
         ::close(setups);
     }
+    // A delete that another program's save in the moment before it cannot turn into the loss of
+    // that save moves the original aside under a name of its own first, then removes that name.
+    std::string aside = old + ".floor-aside";
     for (const std::string& name : copied) {
         source.resize(old.size());
         source += name;
-        ::unlink(source.c_str());
+        Check(::rename(source.c_str(), aside.c_str()) == 0, "rename aside");
+        ::unlink(aside.c_str());
     }
 }
 
