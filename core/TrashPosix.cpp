@@ -135,6 +135,7 @@ Descriptor OpenSubfolder(int parent, const char* name) {
     }
     return folder;
 }
+
 // True for an open folder of the user's own that is still the entry `name` of `parent`. A file
 // system without owners (exFAT, FAT, NTFS through FUSE) shows every file as its mount's user's:
 // there the folder is the user's exactly when the disk was mounted for them.
