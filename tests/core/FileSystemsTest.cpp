@@ -112,7 +112,7 @@ struct WriteBackCase : TableRow<WriteBackCase> {
     bool autoDelete;
     // Copies of an earlier run stand at every new path, and the run replaces them.
     bool earlierCopies;
-    // Fix is pressed again in the same window while the disk is still full: memory holds whole
+    // Fix is pressed again in the same window once the disk has room again: memory holds whole
     // copies that the disk lost, and the second run must not take them for the disk's.
     bool fixAgain = false;
 };
@@ -173,9 +173,14 @@ TEST_P(WriteBackErrorTest, EveryCopyTheDiskLostIsMarkedAndItsOriginalStays) {
     ASSERT_EQ(::mount(nullptr, room.c_str(), nullptr, MS_REMOUNT, smaller.c_str()), 0)
         << std::strerror(errno);
 
-    NativeFileSystem fileSystem;
-    const RecordingView view = sim.run(c.autoDelete, fileSystem);
-    const RecordingView again = c.fixAgain ? sim.run(c.autoDelete, fileSystem) : RecordingView("");
+    // The window goes before the disk is taken down: it holds folders open there.
+    auto fileSystem = std::make_unique<NativeFileSystem>();
+    const RecordingView view = sim.run(c.autoDelete, *fileSystem);
+    if (c.fixAgain) {
+        ::mount(nullptr, room.c_str(), nullptr, MS_REMOUNT, "size=512m");
+    }
+    const RecordingView again = c.fixAgain ? sim.run(c.autoDelete, *fileSystem) : RecordingView("");
+    fileSystem.reset();
 
     ::mount(nullptr, room.c_str(), nullptr, MS_REMOUNT, "size=512m");
     ASSERT_TRUE(disk.unmount());
