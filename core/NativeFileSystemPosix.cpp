@@ -7,11 +7,13 @@
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/sysmacros.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -335,9 +337,14 @@ bool SameBytes(int file, int otherFile) {
 // Opens a file only to read it, never a pipe's writer's end, nor through a link at its end when
 // `followLink` is false.
 Descriptor OpenToRead(Place place, bool followLink = true) {
-    return Descriptor(
-        ::openat(place.folder, place.name,
-                 O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (followLink ? 0 : O_NOFOLLOW)));
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (followLink ? 0 : O_NOFOLLOW);
+    // Reading a file is no use of it: with its access time updated, the first read of each fresh
+    // copy would dirty its inode for the next flush to write. Only the owner may ask for that.
+    int file = ::openat(place.folder, place.name, flags | O_NOATIME);
+    if (file < 0 && errno == EPERM) {
+        file = ::openat(place.folder, place.name, flags);
+    }
+    return Descriptor(file);
 }
 
 Descriptor OpenToRead(const std::string& path, bool followLink = true) {
@@ -365,16 +372,31 @@ std::optional<ExistingFile> ExistingAt(const std::string& path) {
                         .readOnly = S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0};
 }
 
+// True where syncfs reports the write-back errors of its file system, as Linux does since 5.8.
+bool SyncfsReportsWriteBackErrors() {
+    utsname system{};
+    unsigned major = 0;
+    unsigned minor = 0;
+    return ::uname(&system) == 0 && std::sscanf(system.release, "%u.%u", &major, &minor) == 2 &&
+           (major > 5 || (major == 5 && minor >= 8));
+}
+
 }  // namespace
 
 // Files whose clean pages were dropped and asked for again from the disk, each held open until
 // the copy to its path compares with it: the comparison then reads what the disk holds, and
-// needs no open of its own.
+// needs no open of its own. Memory may hold bytes that the disk refused only where a write-back
+// failed and no flush was told: a copy that this file system made or compared, whose flush then
+// succeeded, is read from memory while it is the very version that was flushed, as nothing has
+// been written to it since.
 class ReadAheadFiles {
 public:
-    void add(const std::string& path) {
+    explicit ReadAheadFiles(bool flushHearsWriteBackErrors)
+        : m_flushHearsWriteBackErrors(flushHearsWriteBackErrors) {}
+
+    void add(Place place, const std::string& path) {
         forget(path);
-        Descriptor file = OpenToRead(path, false);
+        Descriptor file = OpenToRead(place, false);
         struct stat status {};
         if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
             return;
@@ -385,10 +407,13 @@ public:
             flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
             return;
         }
-        ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_DONTNEED);
-        const DiskReads::Ask ask =
-            m_reads.ask(file.get(), static_cast<std::size_t>(status.st_size));
-        m_files.emplace(path, File{std::move(file), VersionOf(status).id, ask});
+        const FileVersion version = VersionOf(status);
+        std::optional<DiskReads::Ask> ask;
+        if (!isOnDisk(version)) {
+            ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_DONTNEED);
+            ask = m_reads.ask(file.get(), static_cast<std::size_t>(status.st_size));
+        }
+        m_files.emplace(path, File{std::move(file), version.id, ask});
     }
 
     // Whether a file stood at the path when it was read ahead.
@@ -401,7 +426,7 @@ public:
         if (node.empty()) {
             return Descriptor(-1);
         }
-        m_reads.send(node.mapped().ask);
+        send(node.mapped());
         if (node.mapped().id != id) {
             return Descriptor(-1);
         }
@@ -411,7 +436,7 @@ public:
     void forget(const std::string& path) {
         if (const auto found = m_files.find(path); found != m_files.end()) {
             // A read is never left to name a descriptor that is closed, or open for another file.
-            m_reads.send(found->second.ask);
+            send(found->second);
             m_files.erase(found);
         }
     }
@@ -421,14 +446,65 @@ public:
         m_files.clear();
     }
 
+    // A run begins: what the last one read ahead, or made and did not flush, counts no more.
+    void beginRun() {
+        clear();
+        m_unflushed.clear();
+    }
+
+    // The copy that the run made or kept at the path, as it was before the flush.
+    void noteCopy(const std::string& path, const FileVersion& copy) {
+        m_unflushed.insert_or_assign(path, copy);
+    }
+
+    // What the flush of the copy at the path came to: true where the disk took it, and a failed
+    // write-back would have been reported.
+    void noteFlush(const std::string& path, bool onDisk) {
+        const auto node = m_unflushed.extract(path);
+        if (node.empty()) {
+            return;
+        }
+        const FileVersion& copy = node.mapped();
+        if (onDisk && m_flushHearsWriteBackErrors) {
+            m_onDisk.insert_or_assign(copy.id, copy);
+        } else {
+            m_onDisk.erase(copy.id);
+        }
+    }
+
 private:
     struct File {
         Descriptor file;
         FileId id;
-        DiskReads::Ask ask;
+        // Nothing where memory holds what the disk does.
+        std::optional<DiskReads::Ask> ask;
     };
+
+    void send(const File& file) {
+        if (file.ask) {
+            m_reads.send(*file.ask);
+        }
+    }
+
+    bool isOnDisk(const FileVersion& version) {
+        const auto found = m_onDisk.find(version.id);
+        if (found == m_onDisk.end()) {
+            return false;
+        }
+        if (found->second == version) {
+            return true;
+        }
+        // Changed since: its write-back is no longer the one that was flushed.
+        m_onDisk.erase(found);
+        return false;
+    }
+
+    const bool m_flushHearsWriteBackErrors;
     DiskReads m_reads;
     std::unordered_map<std::string, File> m_files;
+    std::unordered_map<std::string, FileVersion> m_unflushed;
+    // The copies flushed, by file: memory held their bytes as the flush put them on the disk.
+    std::map<FileId, FileVersion> m_onDisk;
 };
 
 namespace {
@@ -752,7 +828,8 @@ struct FolderDescriptor final : FolderLock {
 // buffer), and then every file system is.
 class PosixFlush final : public CopyFlush {
 public:
-    explicit PosixFlush(const std::vector<std::string>& folderPaths) {
+    PosixFlush(const std::vector<std::string>& folderPaths, ReadAheadFiles& readAhead)
+        : m_readAhead(readAhead) {
         m_folders.reserve(folderPaths.size());
         for (const std::string& path : folderPaths) {
             Folder folder{.fd = OpenFolder(path)};
@@ -789,6 +866,12 @@ public:
         }
         if (syncEverything) {
             ::sync();
+        }
+        // A copy flushed alone is left out: fsync hears only of errors nobody else was told.
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            m_readAhead.noteFlush(
+                std::string(copies[i].path),
+                outcomes[i].succeeded() && !m_folders[copies[i].folder].flushEachCopy);
         }
         return outcomes;
     }
@@ -839,6 +922,7 @@ private:
         }
     }
 
+    ReadAheadFiles& m_readAhead;
     std::vector<Folder> m_folders;
     std::map<dev_t, Outcome> m_systemOutcome;
 };
@@ -856,7 +940,8 @@ void PutBackLeftOver(Trash& trash, const std::string& folderPath, int folder, co
 }  // namespace
 
 NativeFileSystem::NativeFileSystem()
-    : m_readAhead(std::make_unique<ReadAheadFiles>()), m_trash(std::make_unique<Trash>()) {}
+    : m_readAhead(std::make_unique<ReadAheadFiles>(SyncfsReportsWriteBackErrors())),
+      m_trash(std::make_unique<Trash>()) {}
 
 NativeFileSystem::~NativeFileSystem() = default;
 
@@ -908,6 +993,9 @@ CopyResult NativeFileSystem::copyFile(const std::string& sourcePath, const std::
     CopyResult result = CopyThrough(steps, sourcePath, targetPath, mayReplace);
     // What was read ahead counts for this copy alone.
     m_readAhead->forget(targetPath);
+    if (result.kind == CopyResult::Kind::Written || result.kind == CopyResult::Kind::AlreadyThere) {
+        m_readAhead->noteCopy(targetPath, result.copy);
+    }
     return result;
 }
 
@@ -915,11 +1003,11 @@ std::unique_ptr<CopyFlush> NativeFileSystem::prepareFlush(
     const std::vector<std::string>& folderPaths) {
     // A run begins: nothing read ahead for an earlier one that ended in an error is trusted to
     // come from the disk.
-    m_readAhead->clear();
+    m_readAhead->beginRun();
     if (const std::shared_ptr<RunFolders> folders = m_runFolders.lock()) {
         folders->holdNewFolders(folderPaths);
     }
-    return std::make_unique<PosixFlush>(folderPaths);
+    return std::make_unique<PosixFlush>(folderPaths, *m_readAhead);
 }
 
 Outcome NativeFileSystem::deleteOriginal(const std::string& path, const FileVersion& expected,
@@ -931,7 +1019,8 @@ Outcome NativeFileSystem::deleteOriginal(const std::string& path, const FileVers
 }
 
 void NativeFileSystem::readAhead(const std::string& path) {
-    m_readAhead->add(path);
+    const std::shared_ptr<RunFolders> folders = m_runFolders.lock();
+    m_readAhead->add(PlaceOf(folders.get(), path), path);
 }
 
 void NativeFileSystem::endReadAhead() {

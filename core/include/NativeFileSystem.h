@@ -47,8 +47,10 @@ public:
     Outcome deleteOriginal(const std::string& path, const FileVersion& expected,
                            const std::string& copyPath) override;
     /// Linux: drops the file's clean pages and asks for them again from the disk, so that the
-    /// comparison that follows reads what the disk holds, and keeps the file open for it.
-    /// Windows: nothing.
+    /// comparison that follows reads what the disk holds, and keeps the file open for it. A copy
+    /// that this file system made or kept, whose flush succeeded, and that is still the very
+    /// version flushed, is read from memory, which then holds what the disk does. Windows:
+    /// nothing.
     void readAhead(const std::string& path) override;
     void endReadAhead() override;
     void removeLeftovers(const std::string& folderPath) override;

@@ -77,8 +77,13 @@ struct SimulatorOn {
     }
 
     RecordingView run(bool autoDelete) const {
-        RecordingView view(Utf8(root), autoDelete);
         NativeFileSystem fileSystem;
+        return run(autoDelete, fileSystem);
+    }
+
+    // A run in a window that may have run before.
+    RecordingView run(bool autoDelete, NativeFileSystem& fileSystem) const {
+        RecordingView view(Utf8(root), autoDelete);
         RunMigration(view, fileSystem);
         return view;
     }
@@ -110,6 +115,9 @@ struct WriteBackCase : TableRow<WriteBackCase> {
     bool autoDelete;
     // Copies of an earlier run stand at every new path, and the run replaces them.
     bool earlierCopies;
+    // Fix is pressed again in the same window once the disk has room again: memory holds whole
+    // copies that the disk lost, and the second run must not take them for the disk's.
+    bool fixAgain = false;
 };
 
 class WriteBackErrorTest : public testing::TestWithParam<WriteBackCase> {
@@ -168,7 +176,14 @@ TEST_P(WriteBackErrorTest, EveryCopyTheDiskLostIsMarkedAndItsOriginalStays) {
     ASSERT_EQ(::mount(nullptr, room.c_str(), nullptr, MS_REMOUNT, smaller.c_str()), 0)
         << std::strerror(errno);
 
-    const RecordingView view = sim.run(c.autoDelete);
+    // The window goes before the disk is taken down: it holds folders open there.
+    auto fileSystem = std::make_unique<NativeFileSystem>();
+    const RecordingView view = sim.run(c.autoDelete, *fileSystem);
+    if (c.fixAgain) {
+        ::mount(nullptr, room.c_str(), nullptr, MS_REMOUNT, "size=512m");
+    }
+    const RecordingView again = c.fixAgain ? sim.run(c.autoDelete, *fileSystem) : RecordingView("");
+    fileSystem.reset();
 
     ::mount(nullptr, room.c_str(), nullptr, MS_REMOUNT, "size=512m");
     ASSERT_TRUE(disk.unmount());
@@ -192,6 +207,15 @@ TEST_P(WriteBackErrorTest, EveryCopyTheDiskLostIsMarkedAndItsOriginalStays) {
         }
         markedNotFlushed += record.outcome == FileOutcome::CopyNotFlushed ? 1 : 0;
     }
+    for (const FileRecord& record : again.records) {
+        const auto original = std::ranges::find_if(originals, [&](const Original& candidate) {
+            return Utf8(candidate.oldPath) == record.oldPath;
+        });
+        ASSERT_NE(original, originals.end()) << record.oldPath;
+        if (WasCopied(record.outcome) && Contents(original->newPath) != original->bytes) {
+            claimedButDamaged.push_back("again: " + record.oldPath);
+        }
+    }
     EXPECT_EQ(lost, std::vector<std::string>{});
     EXPECT_EQ(claimedButDamaged, std::vector<std::string>{});
     EXPECT_GT(markedNotFlushed, 0U) << "the disk took every copy; the test proves nothing";
@@ -212,6 +236,13 @@ INSTANTIATE_TEST_SUITE_P(FileSystems, WriteBackErrorTest,
                                                        {"mkfs.ext4", "-q", "-F"},
                                                        "ext4",
                                                        256 * 1024 * 1024,
+                                                       false,
+                                                       true},
+                                         WriteBackCase{"Ext4FixAgainInSameWindow",
+                                                       {"mkfs.ext4", "-q", "-F"},
+                                                       "ext4",
+                                                       256 * 1024 * 1024,
+                                                       false,
                                                        false,
                                                        true}),
                          ByLabel());
