@@ -13,9 +13,9 @@
 #include <functional>
 #include <optional>
 #include <sstream>
-#include <stdexcept>
 
 #include "Expect.h"
+#include "ImportTable.h"
 #include "SimulatorFolder.h"
 #include "TableRow.h"
 #include "Text.h"
@@ -262,23 +262,18 @@ TEST_F(WindowsFileSystemTest, RemovesTemporaryFilesOfEndedRunsOnly) {
               sorted(std::vector<std::string>{".parvane-notes.tmp", ours, "LX4_a.set"}));
 }
 
-// Stands in for MoveFileExW in this test program while it exists: the program's own calls reach
-// the system through its import table, whose entry it takes over. Before each move it calls the
+// Stands in for MoveFileExW in this test program while it exists. Before each move it calls the
 // watch with both paths, which may change files, and fails the move with the error it answers
 // (0 lets the move go on).
 class MoveWatch {
 public:
     using Watch = std::function<DWORD(const wchar_t* from, const wchar_t* to)>;
 
-    explicit MoveWatch(Watch watch) : m_entry(ImportEntry("MoveFileExW")) {
+    explicit MoveWatch(Watch watch) {
         s_watch = std::move(watch);
-        s_next = reinterpret_cast<Move>(*m_entry);
-        set(reinterpret_cast<void*>(&Watched));
+        s_next = reinterpret_cast<Move>(m_entry.system());
     }
-    ~MoveWatch() {
-        set(reinterpret_cast<void*>(s_next));
-        s_watch = nullptr;
-    }
+    ~MoveWatch() { s_watch = nullptr; }
     MoveWatch(const MoveWatch&) = delete;
     MoveWatch& operator=(const MoveWatch&) = delete;
 
@@ -293,45 +288,9 @@ private:
         return s_next(from, to, flags);
     }
 
-    // The import table's entry of the function of that name, found by its name.
-    static void** ImportEntry(const char* name) {
-        auto* const image = reinterpret_cast<BYTE*>(::GetModuleHandleW(nullptr));
-        const auto* const dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(image);
-        const auto* const headers =
-            reinterpret_cast<const IMAGE_NT_HEADERS*>(image + dos->e_lfanew);
-        const IMAGE_DATA_DIRECTORY& imports =
-            headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-        for (auto* library =
-                 reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(image + imports.VirtualAddress);
-             library->Name != 0; ++library) {
-            auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(
-                image + (library->OriginalFirstThunk != 0 ? library->OriginalFirstThunk
-                                                          : library->FirstThunk));
-            auto* entries = reinterpret_cast<IMAGE_THUNK_DATA*>(image + library->FirstThunk);
-            for (; names->u1.AddressOfData != 0; ++names, ++entries) {
-                if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) {
-                    continue;
-                }
-                const auto* byName =
-                    reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(image + names->u1.AddressOfData);
-                if (std::strcmp(reinterpret_cast<const char*>(byName->Name), name) == 0) {
-                    return reinterpret_cast<void**>(&entries->u1.Function);
-                }
-            }
-        }
-        throw std::logic_error(std::string(name) + " is not imported");
-    }
-
-    void set(void* function) {
-        DWORD previous = 0;
-        ::VirtualProtect(m_entry, sizeof *m_entry, PAGE_READWRITE, &previous);
-        *m_entry = function;
-        ::VirtualProtect(m_entry, sizeof *m_entry, previous, &previous);
-    }
-
     inline static Watch s_watch;
     inline static Move s_next = nullptr;
-    void** m_entry;
+    ImportSwap m_entry{"MoveFileExW", reinterpret_cast<void*>(&Watched)};
 };
 
 // Replaces each %XX of a trash entry's Path with the byte it stands for.
