@@ -19,7 +19,8 @@ QString FailureText(const std::exception_ptr& error) {
 ParvaneApplication::ParvaneApplication(int& argc, char** argv)
     : QApplication(argc, argv),
       m_ownDialogs(std::make_unique<StandardDialogs>()),
-      m_dialogs(m_ownDialogs.get()) {
+      m_dialogs(m_ownDialogs.get()),
+      m_strayInput(PlatformKeyboardState()) {
     setApplicationName(QStringLiteral("Parvane"));
 }
 
@@ -32,10 +33,8 @@ void ParvaneApplication::reportFailuresThrough(Dialogs* dialogs, QWidget* window
 
 bool ParvaneApplication::notify(QObject* receiver, QEvent* event) {
     try {
-        if (m_strayInput.swallows(receiver, *event)) {
-            return true;
-        }
-        return QApplication::notify(receiver, event);
+        return m_strayInput.deliver(receiver, *event,
+                                    [&] { return QApplication::notify(receiver, event); });
     } catch (...) {
         m_dialogs->showFailure(m_window, FailureText(std::current_exception()));
         return false;

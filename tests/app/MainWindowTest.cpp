@@ -11,6 +11,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include <QWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ButtonEdit.h"
 #include "FileList.h"
@@ -62,6 +64,57 @@ void SendKey(QEvent::Type type, Qt::Key key, quint64 time) {
     event.setTimestamp(time);
     QSpontaneKeyEvent::setSpontaneous(&event);
     QApplication::sendEvent(QApplication::focusWidget(), &event);
+}
+
+// The keys a test holds down on the keyboard.
+class HeldKeys final : public KeyboardState {
+public:
+    std::optional<bool> isDown(int key, quint32) const override { return keys.contains(key); }
+
+    QSet<int> keys;
+};
+
+// What a screen reader's bridge does with the platform's key events: takes each on its way to
+// the window and, once the screen reader has seen it, posts a copy back, without its time and
+// without the mark of a repeat.
+class ScreenReaderBridge final : public QObject {
+public:
+    ScreenReaderBridge() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ScreenReaderBridge() override { QCoreApplication::instance()->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(ScreenReaderBridge)
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (!event->spontaneous() ||
+            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QCoreApplication::postEvent(
+            target, new QKeyEvent(key->type(), key->key(), key->modifiers(), key->text(), false,
+                                  static_cast<quint16>(key->count())));
+        return true;
+    }
+};
+
+QString KeyText(Qt::Key key) {
+    switch (key) {
+        case Qt::Key_Return:
+            return QStringLiteral("\r");
+        case Qt::Key_Space:
+            return QStringLiteral(" ");
+        case Qt::Key_Escape:
+            return QStringLiteral("\x1b");
+        default:
+            return {};
+    }
+}
+
+// A key event as the platform delivers it, unmarked: to the window with the focus, shortcuts
+// first; then whatever a bridge posted back.
+void PlatformKey(QEvent::Type type, Qt::Key key) {
+    qt_handleKeyEvent(QGuiApplication::focusWindow(), type, key, Qt::NoModifier, KeyText(key));
+    QCoreApplication::sendPostedEvents();
 }
 
 QAccessible::State AccessibleState(QWidget* widget) {
@@ -117,6 +170,10 @@ private slots:
     void nothingStartsARunOrTheBrowserWhileARunIsBusy();
     void fixKeepsTheFocusThroughARunAndItsReport();
     void heldEnterOnFixNeitherCancelsTheRunNorDismissesItsReport();
+    void keyHeldDownActsInNoBoxWhateverItsEventsLookLike_data();
+    void keyHeldDownActsInNoBoxWhateverItsEventsLookLike();
+    void spaceHeldOnFixRunsOnceWhenLetGo_data();
+    void spaceHeldOnFixRunsOnceWhenLetGo();
     void secondClickOnCancelDoesNotDismissTheReport_data();
     void secondClickOnCancelDoesNotDismissTheReport();
     void listReportsNoFocusedLineWithoutTheFocus();
@@ -148,6 +205,9 @@ private:
     // Activates the window again, as the window manager does once a box has closed.
     void backToTheWindow();
 
+    // The keyboard as the program sees it, for as long as a test holds keys.
+    HeldKeys* holdKeys();
+
     std::unique_ptr<QTemporaryDir> m_top;
     std::unique_ptr<ObservedFileSystem> m_fileSystem;
     FakeDialogs* m_dialogs = nullptr;
@@ -171,6 +231,9 @@ void MainWindowTest::init() {
 }
 
 void MainWindowTest::cleanup() {
+    qobject_cast<ParvaneApplication*>(QCoreApplication::instance())
+        ->strayInput()
+        .setKeyboardState(PlatformKeyboardState());
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_doubleClickInterval);
     m_window.reset();
     m_fileSystem.reset();
@@ -795,6 +858,107 @@ void MainWindowTest::heldEnterOnFixNeitherCancelsTheRunNorDismissesItsReport() {
     QCOMPARE(report, QString("Files updated: 3\nFiles deleted: 0"));
     QVERIFY(reportStayedOpen);
     QVERIFY(freshPressClosedIt);
+}
+
+HeldKeys* MainWindowTest::holdKeys() {
+    auto keyboard = std::make_unique<HeldKeys>();
+    HeldKeys* held = keyboard.get();
+    qobject_cast<ParvaneApplication*>(QCoreApplication::instance())
+        ->strayInput()
+        .setKeyboardState(std::move(keyboard));
+    return held;
+}
+
+void MainWindowTest::keyHeldDownActsInNoBoxWhateverItsEventsLookLike_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("throughScreenReader");
+    // Enter on Fix runs it; Esc, held in the window, is on its way into the boxes as Fix is
+    // clicked.
+    QTest::newRow("Enter on Fix, repeats unmarked") << int(Qt::Key_Return) << false;
+    QTest::newRow("Enter on Fix, re-posted by a screen reader, no time, unmarked")
+        << int(Qt::Key_Return) << true;
+    QTest::newRow("Esc in the window, repeats unmarked") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Esc in the window, re-posted by a screen reader, no time, unmarked")
+        << int(Qt::Key_Escape) << true;
+}
+
+void MainWindowTest::keyHeldDownActsInNoBoxWhateverItsEventsLookLike() {
+    QFETCH(int, key);
+    QFETCH(bool, throughScreenReader);
+    const auto heldKey = Qt::Key(key);
+    realBoxesOverThreeSetups();
+    typeRoot(rootFolder());
+    m_window->BtnFix->setFocus();
+    HeldKeys* keyboard = holdKeys();
+    std::optional<ScreenReaderBridge> bridge;
+    if (throughScreenReader) {
+        bridge.emplace();
+    }
+    const auto repeat = [heldKey] {
+        for (int count = 0; count < 3; ++count) {
+            PlatformKey(QEvent::KeyRelease, heldKey);
+            PlatformKey(QEvent::KeyPress, heldKey);
+        }
+    };
+    QStringList boxesRepeatedIn;
+    QString report;
+    bool reportStayedOpen = false;
+    bool freshPressClosedIt = false;
+    const auto answerer = AnswerEachBox([&](QWidget& box) {
+        repeat();
+        boxesRepeatedIn.append(box.metaObject()->className());
+        if (auto* messageBox = qobject_cast<QMessageBox*>(&box)) {
+            report = messageBox->text();
+            reportStayedOpen = messageBox->isVisible();
+            // The key goes up, and down again.
+            keyboard->keys.remove(heldKey);
+            PlatformKey(QEvent::KeyRelease, heldKey);
+            keyboard->keys.insert(heldKey);
+            PlatformKey(QEvent::KeyPress, heldKey);
+            freshPressClosedIt = !messageBox->isVisible();
+            keyboard->keys.remove(heldKey);
+            PlatformKey(QEvent::KeyRelease, heldKey);
+            messageBox->close();
+        }
+    });
+    keyboard->keys.insert(heldKey);
+    PlatformKey(QEvent::KeyPress, heldKey);
+    if (heldKey == Qt::Key_Escape) {
+        QTest::mouseClick(m_window->BtnFix, Qt::LeftButton);
+    }
+    QTRY_VERIFY(!report.isEmpty());
+    QCOMPARE(boxesRepeatedIn, (QStringList{"QProgressDialog", "QMessageBox"}));
+    QCOMPARE(report, QString("Files updated: 3\nFiles deleted: 0"));
+    QVERIFY(reportStayedOpen);
+    QVERIFY(freshPressClosedIt);
+}
+
+void MainWindowTest::spaceHeldOnFixRunsOnceWhenLetGo_data() {
+    QTest::addColumn<bool>("throughScreenReader");
+    QTest::newRow("repeats unmarked") << false;
+    QTest::newRow("re-posted by a screen reader, no time, unmarked") << true;
+}
+
+void MainWindowTest::spaceHeldOnFixRunsOnceWhenLetGo() {
+    QFETCH(bool, throughScreenReader);
+    typeRoot(rootFolder());
+    m_window->BtnFix->setFocus();
+    HeldKeys* keyboard = holdKeys();
+    std::optional<ScreenReaderBridge> bridge;
+    if (throughScreenReader) {
+        bridge.emplace();
+    }
+    keyboard->keys.insert(Qt::Key_Space);
+    PlatformKey(QEvent::KeyPress, Qt::Key_Space);
+    for (int count = 0; count < 3; ++count) {
+        PlatformKey(QEvent::KeyRelease, Qt::Key_Space);
+        PlatformKey(QEvent::KeyPress, Qt::Key_Space);
+    }
+    QVERIFY(m_window->BtnFix->isDown());
+    QVERIFY(m_dialogs->information.empty());
+    keyboard->keys.remove(Qt::Key_Space);
+    PlatformKey(QEvent::KeyRelease, Qt::Key_Space);
+    QCOMPARE(m_dialogs->information, std::vector<QString>{"Files updated: 0\nFiles deleted: 0"});
 }
 
 void MainWindowTest::secondClickOnCancelDoesNotDismissTheReport_data() {
