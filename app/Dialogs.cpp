@@ -24,6 +24,7 @@
 #include <string>
 #endif
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -38,6 +39,9 @@ namespace {
 constexpr int kMinimumBoxWidth = 240;
 // With details, wide enough that the lines behind "Show Details…" keep their paths readable.
 constexpr int kMinimumBoxWidthWithDetails = 520;
+// What a message box needs beside its text: frame, margins and icon.
+constexpr int kScreenRoomAroundBoxText = 120;
+constexpr int kLinesBeforeWidening = 4;
 
 QString Tr(const char* text) {
     return QCoreApplication::translate("parvane::Dialogs", text);
@@ -64,15 +68,30 @@ QRect ButtonsWithFrameAt(const QWidget& window, const QRect& frame) {
     return buttons.translated(inner);
 }
 
-// Moves the window's frame to the middle of its screen, or, when one of its buttons would lie at
-// `keepClear`, lower by as much as takes the buttons below it (higher where the screen ends).
+// The screen a box belongs on: the main window's, where the user is looking.
+const QScreen* ScreenFor(const QWidget& window) {
+    if (const QWidget* parent = window.parentWidget();
+        parent != nullptr && parent->window()->screen() != nullptr) {
+        return parent->window()->screen();
+    }
+    return window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+}
+
+// Moves the window's frame to the middle of its screen's free area, or, when one of its buttons
+// would lie at `keepClear`, lower by as much as takes the buttons below it (higher where the
+// screen ends). A window larger than that area is made to fit it first, and its frame is never
+// moved past the area's edges: at a large scale a title bar above the screen cannot be dragged.
 void MoveFrameToCentre(QWidget& window, std::optional<QPoint> keepClear = std::nullopt) {
-    const QScreen* screen =
-        window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = ScreenFor(window);
     if (screen == nullptr) {
         return;
     }
     const QRect available = screen->availableGeometry();
+    const QSize frameMargins = window.frameGeometry().size() - window.size();
+    const QSize room = available.size() - frameMargins;
+    if (window.width() > room.width() || window.height() > room.height()) {
+        window.resize(window.size().boundedTo(room));
+    }
     QRect frame = window.frameGeometry();
     frame.moveCenter(available.center());
     constexpr int kClearance = 12;
@@ -84,6 +103,10 @@ void MoveFrameToCentre(QWidget& window, std::optional<QPoint> keepClear = std::n
             frame.moveBottom(keepClear->y() - kClearance);
         }
     }
+    frame.moveRight(std::min(frame.right(), available.right()));
+    frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    frame.moveTop(std::max(frame.top(), available.top()));
     window.move(frame.topLeft());
 }
 
@@ -195,7 +218,20 @@ void RunMessageBox(QMessageBox& box, const QString& details) {
     // The box sizes itself to its text when shown, and lets a path too wide for the screen wrap
     // anywhere; a spacer keeps it wide enough for its caption.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        const int width = details.isEmpty() ? kMinimumBoxWidth : kMinimumBoxWidthWithDetails;
+        const int wanted = details.isEmpty() ? kMinimumBoxWidth : kMinimumBoxWidthWithDetails;
+        const QScreen* screen = ScreenFor(box);
+        const int room = screen == nullptr
+                             ? wanted
+                             : screen->availableGeometry().width() - kScreenRoomAroundBoxText;
+        // A text that would run to many lines, such as a long path, takes what width the screen
+        // has, so that it does not run off the screen's foot; at a large scale the screen holds
+        // few of the program's pixels. Never wider than the screen.
+        int longestLine = 0;
+        for (const QString& line : box.text().split(QLatin1Char('\n'))) {
+            longestLine = std::max(longestLine, box.fontMetrics().horizontalAdvance(line));
+        }
+        const int width =
+            std::min(longestLine > kLinesBeforeWidening * wanted ? room : wanted, room);
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }

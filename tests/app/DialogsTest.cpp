@@ -103,6 +103,8 @@ private slots:
     void exceptionEscapingAnEventGoesToFailureBox();
     void keyHeldBeforeTheReportOpenedDoesNotDismissIt();
     void keyHeldBeforeTheProgressBoxOpenedDoesNotCancel();
+    void everyBoxOpensWithinTheWindowsScreen_data();
+    void everyBoxOpensWithinTheWindowsScreen();
 
 private:
     QTemporaryDir m_top;
@@ -433,6 +435,61 @@ void DialogsTest::keyHeldBeforeTheProgressBoxOpenedDoesNotCancel() {
     QVERIFY(!progress->cancelled());
     QTest::keyClick(cancel, Qt::Key_Return);
     QVERIFY(progress->cancelled());
+}
+
+void DialogsTest::everyBoxOpensWithinTheWindowsScreen_data() {
+    QTest::addColumn<QString>("kind");
+    // Run at several scales (QT_SCALE_FACTOR), where the screen's free area is smaller, in
+    // pixels of the program's own, than the boxes want.
+    QTest::newRow("information with details") << "information";
+    QTest::newRow("error with a long path") << "error";
+    QTest::newRow("about") << "about";
+    QTest::newRow("folder browser") << "browser";
+    QTest::newRow("save dialog") << "save";
+    QTest::newRow("progress") << "progress";
+}
+
+void DialogsTest::everyBoxOpensWithinTheWindowsScreen() {
+    QFETCH(QString, kind);
+    QWidget window;
+    window.resize(426, 293);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QRect available = window.screen()->availableGeometry();
+    QRect frame;
+    bool closedByKey = false;
+    AnswerNextModal([&frame](QWidget* modal) { frame = modal->frameGeometry(); }, Qt::Key_Escape,
+                    closedByKey);
+    StandardDialogs dialogs;
+    // As deep as Windows lets a path go without its long-path prefix.
+    const QString longPath = "/home/racer" + QString("/a-very-long-folder-name").repeated(10);
+    if (kind == "information") {
+        dialogs.showInformation(&window, "Files updated: 1\nFiles deleted: 0\nFiles skipped: 1",
+                                longPath + "/ABC_x.set [not migrated: unknown car name]");
+    } else if (kind == "error") {
+        dialogs.showError(&window, "Could not open " + longPath + "/data/settings/ for reading.");
+    } else if (kind == "about") {
+        dialogs.showAbout(&window, "Parvane 1.0\n\nCarries saved car setups and colour schemes.");
+    } else if (kind == "browser") {
+        static_cast<void>(dialogs.browseForFolder(&window, "Browse", Native(m_top.path())));
+    } else if (kind == "save") {
+        static_cast<void>(dialogs.askFileToSave(&window, "Save list as", "parvane-list.txt"));
+    } else {
+        const std::unique_ptr<ProgressBox> progress = dialogs.openProgress(&window);
+        QWidget* box = ShowFirstFile(*progress);
+        QVERIFY(box != nullptr);
+        frame = box->frameGeometry();
+    }
+    QVERIFY(!frame.isNull());
+    QVERIFY2(available.contains(frame), qPrintable(QString("%1,%2 %3x%4 outside %5,%6 %7x%8")
+                                                       .arg(frame.x())
+                                                       .arg(frame.y())
+                                                       .arg(frame.width())
+                                                       .arg(frame.height())
+                                                       .arg(available.x())
+                                                       .arg(available.y())
+                                                       .arg(available.width())
+                                                       .arg(available.height())));
 }
 
 PARVANE_TEST_MAIN(DialogsTest)
