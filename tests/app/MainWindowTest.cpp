@@ -158,6 +158,8 @@ private slots:
     void fixRunFillsListAndShowsReport();
     void missingOldFolderShowsErrorAndKeepsLines_data();
     void missingOldFolderShowsErrorAndKeepsLines();
+    void lockRefusalIsOneSentenceWithOneFullStop_data();
+    void lockRefusalIsOneSentenceWithOneFullStop();
     void controlCharactersAroundTheRootAreIgnored();
     void veryLongRootPath_data();
     void veryLongRootPath();
@@ -1075,6 +1077,29 @@ void MainWindowTest::boxButtonRowDoesNotClaimTheFocus() {
     QVERIFY(okState.focused);
     QVERIFY(!rowState.focused);
     QCOMPARE(rowRole, QAccessible::Client);
+}
+
+void MainWindowTest::lockRefusalIsOneSentenceWithOneFullStop_data() {
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Windows' text, with its full stop")
+        << "The process cannot access the file because another process has locked a portion of "
+           "the file."
+        << "The process cannot access the file because another process has locked a portion of "
+           "the file";
+    QTest::newRow("Linux's text, without") << "No locks available"
+                                           << "No locks available";
+}
+
+void MainWindowTest::lockRefusalIsOneSentenceWithOneFullStop() {
+    QFETCH(QString, reason);
+    QFETCH(QString, said);
+    m_fileSystem->lockFailure = reason.toStdString();
+    runOver({"LX4_a.set"});
+    QCOMPARE(m_dialogs->errors, std::vector<QString>{"Could not keep other runs out of " +
+                                                     Native(m_top->path() + "/Sim/data/settings/") +
+                                                     ": " + said + ". Nothing was changed."});
+    QVERIFY(QFile::exists(m_top->path() + "/Sim/data/settings/LX4_a.set"));
 }
 
 void MainWindowTest::missingOldFolderShowsErrorAndKeepsLines_data() {

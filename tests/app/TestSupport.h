@@ -122,9 +122,18 @@ public:
         return NativeFileSystem::openFolder(folderPath);
     }
 
+    LockResult lockFolder(const std::string& folderPath) override {
+        if (lockFailure) {
+            return {.lock = nullptr, .busy = false, .failure = *lockFailure};
+        }
+        return NativeFileSystem::lockFolder(folderPath);
+    }
+
     mutable int folderTests = 0;
     // Thrown by the next folder opened, while set.
     std::exception_ptr failure;
+    // Why no folder can be locked, while set.
+    std::optional<std::string> lockFailure;
 };
 
 /// Opens the list's context menu as the Menu key does, calls `whileOpen` with it once it shows,
