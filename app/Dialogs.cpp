@@ -359,7 +359,11 @@ public:
             return QString::fromStdString(NumberText(static_cast<std::uint64_t>(number), m_words));
         };
         m_box.setLabelText(
+            //: The progress box. %1: the number of the file at hand; %2: how many there are;
+            //: %3: the file's name.
             Tr(copying ? QT_TRANSLATE_NOOP("parvane::Dialogs", "Copying file %1 of %2:\n%3")
+                       //: The progress box. %1: the number of the file at hand; %2: how many
+                       //: there are; %3: the file's name.
                        : QT_TRANSLATE_NOOP("parvane::Dialogs", "Deleting originals, %1 of %2:\n%3"))
                 .arg(count(done + 1), count(total), currentFile));
         QCoreApplication::processEvents();

@@ -91,6 +91,7 @@ TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWi
 
     cxGroupBox1 = Named(new QGroupBox(tr(" Dromik Root Path "), this), "cxGroupBox1");
     EditDromikRootPath = Named(new ButtonEdit(cxGroupBox1), "EditDromikRootPath");
+    //: The button that runs the copy, 75 pixels wide: a short verb, "put right".
     BtnFix = Named(new PushButton(tr("Fix"), cxGroupBox1), "BtnFix");
     BtnFix->setEnabled(false);
     BtnFix->setAutoDefault(false);
@@ -102,11 +103,18 @@ TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWi
     DlgBrowse = Named(new FolderBrowser(*m_dialogs, this), "DlgBrowse");
     DlgBrowse->Title = tr("Browse for your Dromik root dir");
 
+    // The browse button is no tab stop, so the field says how the keyboard reaches it.
+    //: The root folder field, to screen readers. "Fix" is the button that runs the copy.
     Describe(EditDromikRootPath, tr("Dromik root folder"),
-             tr("The simulator's root folder. Fix is enabled while it names an existing folder."));
+             tr("The simulator's root folder. Fix is enabled while it names an existing folder. "
+                "Ctrl+Enter opens the folder browser."));
+    EditDromikRootPath->setToolTip(
+        tr("The simulator's root folder; Ctrl+Enter opens the folder browser"));
     Describe(EditDromikRootPath->ellipsisButton(), tr("Browse for the root folder"),
              tr("Opens the folder browser; Ctrl+Enter in the field does the same."));
     EditDromikRootPath->ellipsisButton()->setToolTip(tr("Browse for the root folder (Ctrl+Enter)"));
+    //: What the Fix button does, to screen readers. Colour schemes: the cars' paint schemes
+    //: (liveries). data/settings, data/setups and data/colours are folder names: keep them.
     Describe(BtnFix, tr("Fix"),
              WithFoldersAsPaths(
                  tr("Copies the setups and colour schemes of data/settings into data/setups and "
@@ -117,6 +125,7 @@ TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWi
     // Without the blanks around the captions, which only space them from the frame.
     cxGroupBox1->setAccessibleName(tr("Dromik Root Path"));
     cxGroupBox2->setAccessibleName(tr("Files"));
+    //: The list, to screen readers. A colour file holds a car's paint scheme (livery).
     Describe(ListFiles, tr("Files"),
              tr("One line per setup or colour file, old path and new path; the lines of files "
                 "that did not go through carry a warning and say why."));
@@ -276,6 +285,9 @@ void TFrmMain::showError(const RunRefusal& refusal) {
 }
 
 void TFrmMain::showAbout() {
+    //: The About box. %1: Parvane's version; %2: Qt's version; %3: the web address of the
+    //: sources. Colour schemes: the cars' paint schemes (liveries). data/settings, data/setups
+    //: and data/colours are folder names: keep them.
     m_dialogs->showAbout(
         this, WithFoldersAsPaths(
                   tr("Parvane %1\n\nCarries saved car setups and colour schemes from data/settings "
@@ -290,6 +302,7 @@ void TFrmMain::showAbout() {
 void TFrmMain::saveList() {
     reportingFailures([this] {
         const auto path =
+            //: The file name the save dialog proposes for the list; keep it short, with .txt.
             m_dialogs->askFileToSave(this, tr("Save list as"), tr("parvane-list.txt"));
         if (!path) {
             return;
@@ -305,6 +318,7 @@ void TFrmMain::saveList() {
                 return;
             }
         }
+        //: An error box. %1: the file's full path; %2: the system's reason in its own words.
         m_dialogs->showError(this, tr("Could not save the list to %1: %2")
                                        .arg(QDir::toNativeSeparators(*path), file.errorString()));
     });
