@@ -184,6 +184,8 @@ private slots:
     void aboutBoxShowsTheVersionAndWhereTheSourcesAre();
     void controlsHaveAccessibleNamesAndDescriptions_data();
     void controlsHaveAccessibleNamesAndDescriptions();
+    void fieldTellsHowTheKeyboardReachesTheBrowser_data();
+    void fieldTellsHowTheKeyboardReachesTheBrowser();
     void windowReportsItselfAsAWindow();
     void exceptionInHandlerShowsFailureAndWindowStaysUsable();
 
@@ -1211,6 +1213,24 @@ void MainWindowTest::controlsHaveAccessibleNamesAndDescriptions() {
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
+}
+
+void MainWindowTest::fieldTellsHowTheKeyboardReachesTheBrowser_data() {
+    QTest::addColumn<bool>("toScreenReaders");
+    // The browse button is no tab stop: Ctrl+Enter in the field is the keyboard's way there.
+    QTest::newRow("to screen readers") << true;
+    QTest::newRow("in the tooltip") << false;
+}
+
+void MainWindowTest::fieldTellsHowTheKeyboardReachesTheBrowser() {
+    QFETCH(bool, toScreenReaders);
+    ButtonEdit* field = m_window->EditDromikRootPath;
+    const QString told =
+        toScreenReaders
+            ? QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description)
+            : field->toolTip();
+    QVERIFY2(told.contains("Ctrl+Enter opens the folder browser"), qPrintable(told));
+    QCOMPARE(field->ellipsisButton()->focusPolicy(), Qt::NoFocus);
 }
 
 void MainWindowTest::windowReportsItselfAsAWindow() {
