@@ -182,8 +182,8 @@ void TFrmMain::EditDromikRootPathPropertiesButtonClick(QObject*, int buttonIndex
 
 void TFrmMain::EditDromikRootPathPropertiesChange(QObject*) {
     if (m_running) {
-        // Decided once the run is over: Fix stays off until then.
-        m_rootChangedDuringRun = true;
+        // A screen reader edits even a read-only field: it keeps the root the run uses.
+        EditDromikRootPath->setText(m_runRoot);
         return;
     }
     reportingFailures([this] {
@@ -199,10 +199,13 @@ void TFrmMain::BtnFixClick(QObject*) {
         return;
     }
     m_running = true;
-    m_rootChangedDuringRun = false;
     // Blocked rather than disabled: a disabled Fix would pass the focus on to the check box, where
-    // the next Space after the report would switch it instead of running again.
+    // the next Space after the report would switch it instead of running again. The field and the
+    // check box show what the run uses until it ends.
     BtnFix->setBlocked(true);
+    m_runRoot = EditDromikRootPath->text();
+    EditDromikRootPath->setReadOnly(true);
+    ChkAutoDelete->setEnabled(false);
     reportingFailures([this] {
         m_runClock.start();
         // However the run ends, Fix comes back. The progress box goes with the list update,
@@ -210,9 +213,8 @@ void TFrmMain::BtnFixClick(QObject*) {
         const auto endRun = qScopeGuard([this] {
             m_running = false;
             BtnFix->setBlocked(false);
-            if (m_rootChangedDuringRun) {
-                EditDromikRootPathPropertiesChange(EditDromikRootPath);
-            }
+            EditDromikRootPath->setReadOnly(false);
+            ChkAutoDelete->setEnabled(true);
         });
         RunMigration(*this, m_fileSystem);
     });

@@ -93,7 +93,8 @@ private:
     QStringList m_problemLines;
     // True from Fix until the run's report is closed.
     bool m_running = false;
-    bool m_rootChangedDuringRun = false;
+    // The root text the run reads.
+    QString m_runRoot;
 };
 
 }  // namespace parvane

@@ -170,6 +170,7 @@ private slots:
     void longRunShowsProgressAndCancelKeepsTheRest();
     void shortRunShowsNoProgressBox();
     void nothingStartsARunOrTheBrowserWhileARunIsBusy();
+    void fieldAndCheckBoxKeepWhatTheRunUsesWhileItRuns();
     void fixKeepsTheFocusThroughARunAndItsReport();
     void heldEnterOnFixNeitherCancelsTheRunNorDismissesItsReport();
     void keyHeldDownActsInNoBoxWhateverItsEventsLookLike_data();
@@ -786,6 +787,47 @@ void MainWindowTest::nothingStartsARunOrTheBrowserWhileARunIsBusy() {
     QVERIFY(!AccessibleState(m_window->BtnFix).disabled);
     QTest::keyClick(m_window->BtnFix, Qt::Key_Space);
     QCOMPARE(m_dialogs->information.size(), std::size_t{2});
+}
+
+void MainWindowTest::fieldAndCheckBoxKeepWhatTheRunUsesWhileItRuns() {
+    m_window->setProgressDelay(std::chrono::milliseconds(0));
+    ButtonEdit* field = m_window->EditDromikRootPath;
+    QAccessible::State fieldState;
+    QAccessible::State checkBoxState;
+    QString fieldAfterEdits;
+    bool checkedAfterToggles = true;
+    m_dialogs->whileProgressShows = [&] {
+        if (m_dialogs->progressShown.size() > 1) {
+            return;
+        }
+        QAccessibleInterface* fieldReader = QAccessible::queryAccessibleInterface(field);
+        fieldState = fieldReader->state();
+        checkBoxState = AccessibleState(m_window->ChkAutoDelete);
+        // A screen reader writes the field, edits it and toggles the check box; keys and clicks
+        // reach them too.
+        fieldReader->setText(QAccessible::Value, "/elsewhere");
+        fieldReader->editableTextInterface()->insertText(0, "/elsewhere");
+        fieldReader->editableTextInterface()->deleteText(0, 3);
+        QTest::keyClicks(field, "x");
+        QAccessible::queryAccessibleInterface(m_window->ChkAutoDelete)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::toggleAction());
+        clickCheckBox();
+        fieldAfterEdits = field->text();
+        checkedAfterToggles = m_window->ChkAutoDelete->isChecked();
+    };
+    runOver({"LX4_a.set", "LX4_b.set"});
+    QVERIFY(fieldState.readOnly);
+    QVERIFY(checkBoxState.disabled);
+    QCOMPARE(fieldAfterEdits, rootFolder());
+    QVERIFY(!checkedAfterToggles);
+    QCOMPARE(m_dialogs->information, std::vector<QString>{"Files updated: 2\nFiles deleted: 0"});
+    // Once the run is over, both take edits again.
+    QVERIFY(!field->isReadOnly());
+    clickCheckBox();
+    QVERIFY(m_window->ChkAutoDelete->isChecked());
+    QTest::keyClicks(field, "x");
+    QCOMPARE(field->text(), rootFolder() + "x");
 }
 
 void MainWindowTest::fixKeepsTheFocusThroughARunAndItsReport() {
