@@ -354,7 +354,7 @@ void DialogsTest::progressBarIsNamed() {
 
 void DialogsTest::browserWithoutFolderSelectedGivesNothing() {
     // Opened with nothing remembered, it shows its top with nothing chosen, also once the tree
-    // holds the focus; OK then gives nothing.
+    // holds the focus; OK waits for a choice, and Enter does not close it.
     FolderBrowserDialog browser("", "");
     QCOMPARE(browser.windowTitle(), QString("Browse for Folder"));
     browser.show();
@@ -363,9 +363,17 @@ void DialogsTest::browserWithoutFolderSelectedGivesNothing() {
     QVERIFY(browser.tree()->hasFocus());
     QCOMPARE(browser.chosenFolder(), std::nullopt);
     QCOMPARE(browser.findChild<QLineEdit*>("PathLine")->text(), QString());
+    auto* ok = browser.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QVERIFY(!ok->isEnabled());
+    QTest::keyClick(browser.tree(), Qt::Key_Return);
+    QVERIFY(browser.isVisible());
+    QCOMPARE(browser.result(), int(QDialog::Rejected));
+    // A folder chosen with the keyboard is the choice, and OK takes it.
+    QTest::keyClick(browser.tree(), Qt::Key_Space);
+    QVERIFY(browser.chosenFolder().has_value());
+    QVERIFY(ok->isEnabled());
     QTest::keyClick(browser.tree(), Qt::Key_Return);
     QCOMPARE(browser.result(), int(QDialog::Accepted));
-    QCOMPARE(browser.chosenFolder(), std::nullopt);
 }
 
 void DialogsTest::browserConfirmGivesFolderAndCancelGivesNothing_data() {
