@@ -368,9 +368,16 @@ void DialogsTest::browserWithoutFolderSelectedGivesNothing() {
     QTest::keyClick(browser.tree(), Qt::Key_Return);
     QVERIFY(browser.isVisible());
     QCOMPARE(browser.result(), int(QDialog::Rejected));
-    // A folder chosen with the keyboard is the choice, and OK takes it.
-    QTest::keyClick(browser.tree(), Qt::Key_Space);
-    QVERIFY(browser.chosenFolder().has_value());
+    // A folder chosen is the choice, and OK takes it.
+    QPushButton* place = nullptr;
+    for (QPushButton* button : browser.findChildren<QPushButton*>()) {
+        if (button->objectName().startsWith("Place ")) {
+            place = button;
+        }
+    }
+    QVERIFY(place != nullptr);
+    QTest::mouseClick(place, Qt::LeftButton);
+    QCOMPARE(browser.chosenFolder(), std::optional<QString>(place->toolTip()));
     QVERIFY(ok->isEnabled());
     QTest::keyClick(browser.tree(), Qt::Key_Return);
     QCOMPARE(browser.result(), int(QDialog::Accepted));
