@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDialogButtonBox>
@@ -14,6 +15,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #if QT_CONFIG(filedialog)
 #include <QFileDialog>
 #else
@@ -329,6 +331,53 @@ namespace {
 
 // The progress box: Qt's own, modal to the whole application, so that the window behind it
 // paints but takes no input.
+// Qt's progress box, which stays up and steady once the run can no longer stop: Esc, the close
+// button and Alt+F4 would hide it, and the next news would show it again.
+class RunProgressDialog final : public QProgressDialog {
+public:
+    using QProgressDialog::QProgressDialog;
+
+    // From here on Cancel says that the run is finishing, and nothing closes the box; the
+    // focus stays in it, on the bar.
+    void endCancelling() {
+        if (!m_cancellable) {
+            return;
+        }
+        m_cancellable = false;
+        for (QShortcut* shortcut : findChildren<QShortcut*>()) {
+            shortcut->setEnabled(false);
+        }
+        if (auto* cancel = findChild<QPushButton*>()) {
+            //: The progress box's button once the originals are being deleted: the run can no
+            //: longer be cancelled and is finishing.
+            cancel->setText(Tr(QT_TRANSLATE_NOOP("parvane::Dialogs", "Finishing…")));
+            cancel->setEnabled(false);
+        }
+        if (auto* bar = findChild<QProgressBar*>()) {
+            bar->setFocusPolicy(Qt::StrongFocus);
+            bar->setFocus();
+        }
+    }
+
+    void reject() override {
+        if (m_cancellable) {
+            QProgressDialog::reject();
+        }
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (m_cancellable) {
+            QProgressDialog::closeEvent(event);
+        } else {
+            event->ignore();
+        }
+    }
+
+private:
+    bool m_cancellable = true;
+};
+
 class StandardProgressBox final : public ProgressBox {
 public:
     explicit StandardProgressBox(QWidget* parent) : m_box(parent) {
@@ -338,6 +387,7 @@ public:
         m_box.setAutoReset(false);
         m_box.setMinimumDuration(0);
         m_box.setMinimumWidth(360);
+        m_box.setCancelButtonText(Tr(QT_TRANSLATE_NOOP("parvane::Dialogs", "Cancel")));
         QObject::connect(&m_box, &QProgressDialog::canceled, [this] { m_cancelled = true; });
         PrepareBox(m_box, true);
         if (auto* bar = m_box.findChild<QProgressBar*>()) {
@@ -350,8 +400,9 @@ public:
         if (!m_box.isVisible()) {
             m_box.show();
         }
-        m_box.setCancelButtonText(copying ? Tr(QT_TRANSLATE_NOOP("parvane::Dialogs", "Cancel"))
-                                          : QString());
+        if (!copying) {
+            m_box.endCancelling();
+        }
         m_box.setMaximum(total);
         m_box.setValue(done);
         // The counts as the report writes them.
@@ -372,7 +423,7 @@ public:
     bool cancelled() const override { return m_cancelled; }
 
 private:
-    QProgressDialog m_box;
+    RunProgressDialog m_box;
     const MigrationWords m_words = TranslatedMigrationWords();
     bool m_cancelled = false;
 };

@@ -4,7 +4,7 @@
 <context>
     <name>parvane::Dialogs</name>
     <message>
-        <location filename="../Dialogs.cpp" line="+52"/>
+        <location filename="../Dialogs.cpp" line="+54"/>
         <source>Text files (*.txt)</source>
         <translation>Fichiers texte (*.txt)</translation>
     </message>
@@ -29,22 +29,28 @@
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+46"/>
+        <source>Finishing…</source>
+        <extracomment>The progress box&apos;s button once the originals are being deleted: the run can no longer be cancelled and is finishing.</extracomment>
+        <translation>Finalisation…</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Parvane</source>
         <translation>Parvane</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Progress</source>
         <translation>Progression</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-4"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+25"/>
         <source>Copying file %1 of %2:
 %3</source>
         <extracomment>The progress box. %1: the number of the file at hand; %2: how many there are; %3: the file&apos;s name.</extracomment>
@@ -106,7 +112,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Current Folder</source>
         <translation>Dossier actuel</translation>
     </message>
@@ -504,7 +510,7 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
         <translation>Une ligne par fichier de setup ou de jeu de couleurs, avec l&apos;ancien chemin et le nouvel emplacement&#xa0;; les lignes des fichiers qui ont posé problème sont marquées d&apos;un avertissement et en indiquent la raison.</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+165"/>
         <source>Parvane %1
 
 Carries saved car setups and colour schemes from data/settings to data/setups and data/colours, under the cars&apos; codes.

@@ -4,7 +4,7 @@
 <context>
     <name>parvane::Dialogs</name>
     <message>
-        <location filename="../Dialogs.cpp" line="+52"/>
+        <location filename="../Dialogs.cpp" line="+54"/>
         <source>Text files (*.txt)</source>
         <translation>File di testo (*.txt)</translation>
     </message>
@@ -29,22 +29,28 @@
         <translation>Tutti i file</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+46"/>
+        <source>Finishing…</source>
+        <extracomment>The progress box&apos;s button once the originals are being deleted: the run can no longer be cancelled and is finishing.</extracomment>
+        <translation>Completamento…</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Parvane</source>
         <translation>Parvane</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Progress</source>
         <translation>Avanzamento</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-4"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+25"/>
         <source>Copying file %1 of %2:
 %3</source>
         <extracomment>The progress box. %1: the number of the file at hand; %2: how many there are; %3: the file&apos;s name.</extracomment>
@@ -106,7 +112,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Current Folder</source>
         <translation>Cartella corrente</translation>
     </message>
@@ -504,7 +510,7 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
         <translation>Una riga per ogni file di setup o di schema colori, con il vecchio e il nuovo percorso; le righe dei file con problemi mostrano un avviso e il motivo.</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+165"/>
         <source>Parvane %1
 
 Carries saved car setups and colour schemes from data/settings to data/setups and data/colours, under the cars&apos; codes.

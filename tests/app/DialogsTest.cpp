@@ -103,6 +103,7 @@ private slots:
     void exceptionEscapingAnEventGoesToFailureBox();
     void keyHeldBeforeTheReportOpenedDoesNotDismissIt();
     void keyHeldBeforeTheProgressBoxOpenedDoesNotCancel();
+    void progressBoxStaysUpAndSteadyWhileTheDeletesFinish();
     void everyBoxOpensWithinTheWindowsScreen_data();
     void everyBoxOpensWithinTheWindowsScreen();
 
@@ -450,6 +451,26 @@ void DialogsTest::keyHeldBeforeTheProgressBoxOpenedDoesNotCancel() {
     QVERIFY(!progress->cancelled());
     QTest::keyClick(cancel, Qt::Key_Return);
     QVERIFY(progress->cancelled());
+}
+
+void DialogsTest::progressBoxStaysUpAndSteadyWhileTheDeletesFinish() {
+    const std::unique_ptr<ProgressBox> progress = StandardDialogs().openProgress(nullptr);
+    QWidget* box = ShowFirstFile(*progress);
+    QVERIFY(box != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    const QRect frame = box->frameGeometry();
+    progress->show(0, 10, "XR GT_a.set", RunPhase::Deleting);
+    auto* button = box->findChild<QPushButton*>();
+    QVERIFY(button != nullptr && button->isVisible());
+    QCOMPARE(button->text(), QString("Finishing…"));
+    QVERIFY(!button->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), box->findChild<QProgressBar*>());
+    // Neither Esc nor the close button takes it away.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    box->close();
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->frameGeometry(), frame);
+    QVERIFY(!progress->cancelled());
 }
 
 void DialogsTest::everyBoxOpensWithinTheWindowsScreen_data() {
