@@ -235,11 +235,15 @@ void TFrmMain::beginListUpdate() {
 void TFrmMain::clearList() {
     ListFiles->clear();
     m_problemLines.clear();
+    m_trashedLines.clear();
 }
 
 void TFrmMain::appendRecord(const FileRecord& record) {
-    appendLine(QString::fromStdString(LineOf(record, m_fileSystem.separator(), m_words)),
-               IsProblem(record.outcome));
+    const QString line = QString::fromStdString(LineOf(record, m_fileSystem.separator(), m_words));
+    appendLine(line, IsProblem(record.outcome));
+    if (record.earlierFileTrashed) {
+        m_trashedLines.append(line);
+    }
 }
 
 void TFrmMain::appendListingStopped(const std::string& reason) {
@@ -278,8 +282,25 @@ bool TFrmMain::keepGoing(const RunProgress& progress) {
 }
 
 void TFrmMain::showReport(const RunSummary& summary) {
+    // The report counts the files that went to the trash; the details say which they were.
+    QStringList details = m_problemLines;
+    if (!m_trashedLines.isEmpty()) {
+        if (!details.isEmpty()) {
+            details.append(QString());
+        }
+#ifdef Q_OS_WIN
+        //: The heading, in the report's details, of the lines whose copy replaced a file with
+        //: other bytes, which went to the Recycle Bin.
+        details.append(tr("Copied; the file that stood at the new path is in the Recycle Bin:"));
+#else
+        //: The heading, in the report's details, of the lines whose copy replaced a file with
+        //: other bytes, which went to the trash.
+        details.append(tr("Copied; the file that stood at the new path is in the trash:"));
+#endif
+        details.append(m_trashedLines);
+    }
     m_dialogs->showInformation(this, QString::fromStdString(ReportOf(summary, m_words)),
-                               m_problemLines.join(QLatin1Char('\n')));
+                               details.join(QLatin1Char('\n')));
 }
 
 void TFrmMain::showError(const RunRefusal& refusal) {

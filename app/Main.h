@@ -91,6 +91,8 @@ private:
     std::unique_ptr<ProgressBox> m_progressBox;
     // The run's lines of files that did not go through, for the report's details.
     QStringList m_problemLines;
+    // The run's lines of copies whose earlier file at the new path went to the trash.
+    QStringList m_trashedLines;
     // True from Fix until the run's report is closed.
     bool m_running = false;
     // The root text the run reads.

@@ -510,7 +510,19 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
         <translation>Una línea por archivo de setup o de esquema de colores, con la ruta antigua y la nueva; las líneas de los archivos con problemas llevan un aviso y explican el motivo.</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+164"/>
+        <source>Copied; the file that stood at the new path is in the Recycle Bin:</source>
+        <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the Recycle Bin.</extracomment>
+        <translation>Copiados; el archivo que estaba en la ruta nueva está en la Papelera de reciclaje:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copied; the file that stood at the new path is in the trash:</source>
+        <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the trash.</extracomment>
+        <translation>Copiados; el archivo que estaba en la ruta nueva está en la papelera:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Parvane %1
 
 Carries saved car setups and colour schemes from data/settings to data/setups and data/colours, under the cars&apos; codes.

@@ -510,7 +510,19 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
         <translation>Une ligne par fichier de setup ou de jeu de couleurs, avec l&apos;ancien chemin et le nouvel emplacement&#xa0;; les lignes des fichiers qui ont posé problème sont marquées d&apos;un avertissement et en indiquent la raison.</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+164"/>
+        <source>Copied; the file that stood at the new path is in the Recycle Bin:</source>
+        <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the Recycle Bin.</extracomment>
+        <translation>Copiés&#xa0;; le fichier qui se trouvait au nouvel emplacement est dans la Corbeille&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copied; the file that stood at the new path is in the trash:</source>
+        <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the trash.</extracomment>
+        <translation>Copiés&#xa0;; le fichier qui se trouvait au nouvel emplacement est dans la corbeille&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Parvane %1
 
 Carries saved car setups and colour schemes from data/settings to data/setups and data/colours, under the cars&apos; codes.

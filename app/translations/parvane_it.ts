@@ -510,7 +510,19 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
         <translation>Una riga per ogni file di setup o di schema colori, con il vecchio e il nuovo percorso; le righe dei file con problemi mostrano un avviso e il motivo.</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+164"/>
+        <source>Copied; the file that stood at the new path is in the Recycle Bin:</source>
+        <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the Recycle Bin.</extracomment>
+        <translation>Copiati; il file che si trovava nel nuovo percorso è nel Cestino:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copied; the file that stood at the new path is in the trash:</source>
+        <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the trash.</extracomment>
+        <translation>Copiati; il file che si trovava nel nuovo percorso è nel cestino:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Parvane %1
 
 Carries saved car setups and colour schemes from data/settings to data/setups and data/colours, under the cars&apos; codes.

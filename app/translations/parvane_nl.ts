@@ -510,7 +510,19 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
         <translation>Eén regel per setup- of kleurenschemabestand, met het oude en het nieuwe pad; bij bestanden waarbij iets is misgegaan, toont de regel een waarschuwing en de reden.</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+164"/>
+        <source>Copied; the file that stood at the new path is in the Recycle Bin:</source>
+        <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the Recycle Bin.</extracomment>
+        <translation>Gekopieerd; het bestand dat op het nieuwe pad stond, staat nu in de Prullenbak:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copied; the file that stood at the new path is in the trash:</source>
+        <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the trash.</extracomment>
+        <translation>Gekopieerd; het bestand dat op het nieuwe pad stond, staat nu in de prullenbak:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Parvane %1
 
 Carries saved car setups and colour schemes from data/settings to data/setups and data/colours, under the cars&apos; codes.

@@ -510,7 +510,19 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
         <translation>Jeden wiersz na każdy plik setupu lub schematu kolorów, ze starą i nową ścieżką; wiersze plików z problemami są oznaczone ostrzeżeniem i podają przyczynę.</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+164"/>
+        <source>Copied; the file that stood at the new path is in the Recycle Bin:</source>
+        <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the Recycle Bin.</extracomment>
+        <translation>Skopiowano; plik, który wcześniej był pod nową ścieżką, jest teraz w Koszu:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copied; the file that stood at the new path is in the trash:</source>
+        <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the trash.</extracomment>
+        <translation>Skopiowano; plik, który wcześniej był pod nową ścieżką, jest teraz w koszu:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Parvane %1
 
 Carries saved car setups and colour schemes from data/settings to data/setups and data/colours, under the cars&apos; codes.

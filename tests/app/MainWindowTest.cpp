@@ -164,6 +164,8 @@ private slots:
     void veryLongRootPath_data();
     void veryLongRootPath();
     void failedLinesCarryTheWarningIconAndShowInTheReportDetails();
+    void reportDetailsListTheCopiesWhoseEarlierFileWentToTheTrash_data();
+    void reportDetailsListTheCopiesWhoseEarlierFileWentToTheTrash();
     void ctrlAThenCtrlCCopiesEveryLine();
     void saveListWritesEveryLineAsUtf8_data();
     void saveListWritesEveryLineAsUtf8();
@@ -680,6 +682,42 @@ void MainWindowTest::failedLinesCarryTheWarningIconAndShowInTheReportDetails() {
     QCOMPARE(m_dialogs->information,
              std::vector<QString>{"Files updated: 1\nFiles deleted: 0\nFiles skipped: 1"});
     QCOMPARE(m_dialogs->informationDetails, std::vector<QString>{failed});
+}
+
+void MainWindowTest::reportDetailsListTheCopiesWhoseEarlierFileWentToTheTrash_data() {
+    QTest::addColumn<bool>("withProblem");
+    QTest::newRow("after the lines that did not go through") << true;
+    QTest::newRow("alone") << false;
+}
+
+void MainWindowTest::reportDetailsListTheCopiesWhoseEarlierFileWentToTheTrash() {
+    QFETCH(bool, withProblem);
+    // As the run reports them.
+    m_window->beginListUpdate();
+    m_window->clearList();
+    if (withProblem) {
+        m_window->appendRecord(
+            {.oldPath = "/sim/data/settings/ABC_x.set", .outcome = FileOutcome::UnknownCar});
+    }
+    m_window->appendRecord(
+        {.oldPath = "/sim/data/settings/LX4_a.set", .newPath = "/sim/data/setups/LX4_a.set"});
+    m_window->appendRecord({.oldPath = "/sim/data/settings/LX4_b.set",
+                            .newPath = "/sim/data/setups/LX4_b.set",
+                            .earlierFileTrashed = true});
+    m_window->endListUpdate();
+    m_window->showReport({.updated = 2, .trashed = 1});
+    const QStringList lines = m_window->ListFiles->lines();
+    QStringList expected;
+    if (withProblem) {
+        expected << lines.first() << "";
+    }
+#ifdef Q_OS_WIN
+    expected << "Copied; the file that stood at the new path is in the Recycle Bin:";
+#else
+    expected << "Copied; the file that stood at the new path is in the trash:";
+#endif
+    expected << lines.last();
+    QCOMPARE(m_dialogs->informationDetails, std::vector<QString>{expected.join('\n')});
 }
 
 void MainWindowTest::ctrlAThenCtrlCCopiesEveryLine() {
