@@ -10,7 +10,9 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
+#include <QLabel>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -409,21 +411,40 @@ public:
         const auto count = [this](int number) {
             return QString::fromStdString(NumberText(static_cast<std::uint64_t>(number), m_words));
         };
-        m_box.setLabelText(
+        const QString news =
             //: The progress box. %1: the number of the file at hand; %2: how many there are;
             //: %3: the file's name.
             Tr(copying ? QT_TRANSLATE_NOOP("parvane::Dialogs", "Copying file %1 of %2:\n%3")
                        //: The progress box. %1: the number of the file at hand; %2: how many
                        //: there are; %3: the file's name.
                        : QT_TRANSLATE_NOOP("parvane::Dialogs", "Deleting originals, %1 of %2:\n%3"))
-                .arg(count(done + 1), count(total), currentFile));
+                .arg(count(done + 1), count(total), currentFile);
+        m_box.setLabelText(news);
+        announceAtAListenersPace(news, phase);
         QCoreApplication::processEvents();
     }
 
     bool cancelled() const override { return m_cancelled; }
 
 private:
+    // The label shows each file as it comes, many a second; a screen reader reads each change
+    // of its name, and would read nothing else. Its name follows every few seconds, and at once
+    // when the phase changes.
+    void announceAtAListenersPace(const QString& news, RunPhase phase) {
+        constexpr qint64 kAnnounceEveryMs = 3000;
+        auto* label = m_box.findChild<QLabel*>();
+        if (label == nullptr || (phase == m_announcedPhase && m_sinceAnnounced.isValid() &&
+                                 m_sinceAnnounced.elapsed() < kAnnounceEveryMs)) {
+            return;
+        }
+        label->setAccessibleName(news);
+        m_announcedPhase = phase;
+        m_sinceAnnounced.start();
+    }
+
     RunProgressDialog m_box;
+    QElapsedTimer m_sinceAnnounced;
+    RunPhase m_announcedPhase = RunPhase::Copying;
     const MigrationWords m_words = TranslatedMigrationWords();
     bool m_cancelled = false;
 };

@@ -104,6 +104,7 @@ private slots:
     void keyHeldBeforeTheReportOpenedDoesNotDismissIt();
     void keyHeldBeforeTheProgressBoxOpenedDoesNotCancel();
     void progressBoxStaysUpAndSteadyWhileTheDeletesFinish();
+    void progressBoxTellsScreenReadersAtAListenersPace();
     void everyBoxOpensWithinTheWindowsScreen_data();
     void everyBoxOpensWithinTheWindowsScreen();
 
@@ -471,6 +472,26 @@ void DialogsTest::progressBoxStaysUpAndSteadyWhileTheDeletesFinish() {
     QVERIFY(box->isVisible());
     QCOMPARE(box->frameGeometry(), frame);
     QVERIFY(!progress->cancelled());
+}
+
+void DialogsTest::progressBoxTellsScreenReadersAtAListenersPace() {
+    const std::unique_ptr<ProgressBox> progress = StandardDialogs().openProgress(nullptr);
+    QWidget* box = ShowFirstFile(*progress);
+    QVERIFY(box != nullptr);
+    auto* label = box->findChild<QLabel*>();
+    const QString told = "Copying file 1 of 10:\nXR GT_a.set";
+    QCOMPARE(label->accessibleName(), told);
+    // A run's news many times a second: the bar and the label follow each; what screen readers
+    // read, the label's name, waits.
+    for (int done = 1; done < 9; ++done) {
+        progress->show(done, 10, QString("file %1.set").arg(done), RunPhase::Copying);
+    }
+    QCOMPARE(label->text(), QString("Copying file 9 of 10:\nfile 8.set"));
+    QCOMPARE(box->findChild<QProgressBar*>()->value(), 8);
+    QCOMPARE(label->accessibleName(), told);
+    // A new phase is told at once.
+    progress->show(9, 10, "file 9.set", RunPhase::Deleting);
+    QCOMPARE(label->accessibleName(), QString("Deleting originals, 10 of 10:\nfile 9.set"));
 }
 
 void DialogsTest::everyBoxOpensWithinTheWindowsScreen_data() {
