@@ -85,10 +85,12 @@ const QScreen* ScreenFor(const QWidget& window) {
 // would lie at `keepClear`, lower by as much as takes the buttons below it (higher where the
 // screen ends). A window larger than that area is made to fit it first, and its frame is never
 // moved past the area's edges: at a large scale a title bar above the screen cannot be dragged.
-void MoveFrameToCentre(QWidget& window, std::optional<QPoint> keepClear = std::nullopt) {
+// Makes the window no larger than the screen's free area, frame and all; returns that area, or
+// nothing without a screen.
+std::optional<QRect> FitToScreen(QWidget& window) {
     const QScreen* screen = ScreenFor(window);
     if (screen == nullptr) {
-        return;
+        return std::nullopt;
     }
     const QRect available = screen->availableGeometry();
     const QSize frameMargins = window.frameGeometry().size() - window.size();
@@ -96,27 +98,49 @@ void MoveFrameToCentre(QWidget& window, std::optional<QPoint> keepClear = std::n
     if (window.width() > room.width() || window.height() > room.height()) {
         window.resize(window.size().boundedTo(room));
     }
+    return available;
+}
+
+// The frame moved as little as keeps it inside the area, its top-left corner first.
+QRect WithinArea(QRect frame, const QRect& available) {
+    frame.moveRight(std::min(frame.right(), available.right()));
+    frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    frame.moveTop(std::max(frame.top(), available.top()));
+    return frame;
+}
+
+void MoveFrameToCentre(QWidget& window, std::optional<QPoint> keepClear = std::nullopt) {
+    const std::optional<QRect> available = FitToScreen(window);
+    if (!available) {
+        return;
+    }
     QRect frame = window.frameGeometry();
-    frame.moveCenter(available.center());
+    frame.moveCenter(available->center());
     constexpr int kClearance = 12;
     const QRect buttons = ButtonsWithFrameAt(window, frame);
     if (keepClear &&
         buttons.adjusted(-kClearance, -kClearance, kClearance, kClearance).contains(*keepClear)) {
         frame.translate(0, keepClear->y() + kClearance - buttons.top());
-        if (frame.bottom() > available.bottom()) {
+        if (frame.bottom() > available->bottom()) {
             frame.moveBottom(keepClear->y() - kClearance);
         }
     }
-    frame.moveRight(std::min(frame.right(), available.right()));
-    frame.moveBottom(std::min(frame.bottom(), available.bottom()));
-    frame.moveLeft(std::max(frame.left(), available.left()));
-    frame.moveTop(std::max(frame.top(), available.top()));
-    window.move(frame.topLeft());
+    window.move(WithinArea(frame, *available).topLeft());
+}
+
+// Keeps the window where it is as it grows, only as far moved as keeps it on the screen: a box
+// that opens its details stays under the pointer.
+void KeepFrameOnScreen(QWidget& window) {
+    if (const std::optional<QRect> available = FitToScreen(window)) {
+        window.move(WithinArea(window.frameGeometry(), *available).topLeft());
+    }
 }
 
 // Centres the window again once the window manager has framed it (before it is first shown the
 // frame is unknown, and centring the inner area alone leaves it half a title bar too low), and,
-// where `followResizes`, each time it grows or shrinks, as a message box does for its details.
+// where `followResizes`, each time it takes another size before it is first active. Once active
+// it grows where it stands, as a message box does for its details, within the screen.
 class KeepCentred final : public QObject {
 public:
     KeepCentred(QWidget& window, bool followResizes, bool clearOfPointer)
@@ -144,12 +168,17 @@ protected:
                     MoveFrameToCentre(m_window, m_pointerAtOpening);
                 }
                 break;
+            case QEvent::WindowActivate:
+                m_settled = true;
+                break;
             case QEvent::Move:
             case QEvent::Resize:
                 if ((framed && !m_centredFramed) ||
-                    (m_followResizes && event->type() == QEvent::Resize)) {
+                    (m_followResizes && event->type() == QEvent::Resize && !m_settled)) {
                     m_centredFramed = m_centredFramed || framed;
                     MoveFrameToCentre(m_window, m_pointerAtOpening);
+                } else if (m_followResizes && event->type() == QEvent::Resize) {
+                    KeepFrameOnScreen(m_window);
                 }
                 break;
             default:
@@ -167,6 +196,8 @@ private:
     std::optional<QPoint> m_pointerAtOpening;
     bool m_shown = false;
     bool m_centredFramed = false;
+    // Up and in use: from here on it grows where it stands.
+    bool m_settled = false;
 };
 
 // A box's row of buttons, to screen readers: a filler, as toolkits present such rows, that says

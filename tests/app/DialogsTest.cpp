@@ -161,7 +161,7 @@ void DialogsTest::boxShowsCaptionIconTextAndOneOk() {
     QString shownDetails;
     bool fitsTheScreen = false;
     bool centred = false;
-    bool centredWithDetails = false;
+    bool detailsOpenBelow = false;
     QString title;
     QString shownText;
     int shownIcon = -1;
@@ -183,12 +183,18 @@ void DialogsTest::boxShowsCaptionIconTextAndOneOk() {
             const QRect screen = box->screen()->availableGeometry();
             fitsTheScreen = screen.contains(box->frameGeometry());
             centred = IsCentred(*box);
-            // Opening the details grows the box; it stays in the middle.
+            // Opening the details grows the box downwards: its top, and the button under the
+            // pointer, stay where they were.
             if (QAbstractButton* showDetails = DetailsButton(*box)) {
                 const int heightBefore = box->height();
+                const QRect buttonBefore(showDetails->mapToGlobal(QPoint(0, 0)),
+                                         showDetails->size());
                 showDetails->click();
                 QTest::qWait(0);
-                centredWithDetails = IsCentred(*box) && box->height() > heightBefore;
+                detailsOpenBelow = box->height() > heightBefore &&
+                                   QRect(showDetails->mapToGlobal(QPoint(0, 0)),
+                                         showDetails->size()) == buttonBefore &&
+                                   screen.contains(box->frameGeometry());
             }
             shownIcon = box->icon();
             format = box->textFormat();
@@ -223,7 +229,7 @@ void DialogsTest::boxShowsCaptionIconTextAndOneOk() {
     QCOMPARE(shownDetails, details);
     QVERIFY(fitsTheScreen);
     QVERIFY(centred);
-    QCOMPARE(centredWithDetails, !details.isEmpty());
+    QCOMPARE(detailsOpenBelow, !details.isEmpty());
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(buttons, QStringList{"OK"});
     QVERIFY(okIsDefaultAndEscape);
