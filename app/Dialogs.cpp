@@ -242,8 +242,9 @@ namespace {
 
 // Gives the box its one OK button, both the default and the escape button, and its details, and
 // shows it until the user has dismissed it.
-void RunMessageBox(QMessageBox& box, const QString& details) {
-    box.setTextFormat(Qt::PlainText);
+void RunMessageBox(QMessageBox& box, const QString& details,
+                   Qt::TextFormat format = Qt::PlainText) {
+    box.setTextFormat(format);
     if (!details.isEmpty()) {
         box.setDetailedText(details);
     }
@@ -298,12 +299,42 @@ void StandardDialogs::showFailure(QWidget* parent, const QString& text) {
     ShowMessageBox(parent, QMessageBox::Critical, QApplication::applicationName(), text);
 }
 
+namespace {
+
+// The About box's text as rich text: a path or the address is never broken within, as the
+// layout would break it after each slash, and the address is a link. A word joiner after each
+// separator keeps the line whole; the link itself goes to the address as it is.
+QString AboutHtml(const QString& text) {
+    const QString joiner(QChar(0x2060));
+    QStringList paragraphs;
+    for (const QString& paragraph : text.split(QStringLiteral("\n\n"))) {
+        QStringList words;
+        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+            QString shown = word.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+            shown.replace(QLatin1Char('/'), QLatin1Char('/') + joiner)
+                .replace(QLatin1Char('\\'), QLatin1Char('\\') + joiner);
+            if (word.startsWith(QLatin1String("https://"))) {
+                shown = QStringLiteral("<a href=\"%1\">%2</a>").arg(word.toHtmlEscaped(), shown);
+            }
+            words.append(shown);
+        }
+        paragraphs.append(words.join(QLatin1Char(' ')));
+    }
+    return QStringLiteral("<p>%1</p>").arg(paragraphs.join(QStringLiteral("</p><p>")));
+}
+
+}  // namespace
+
 void StandardDialogs::showAbout(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, Tr(QT_TRANSLATE_NOOP("parvane::Dialogs", "About Parvane")),
-                    text, QMessageBox::NoButton, parent);
+                    AboutHtml(text), QMessageBox::NoButton, parent);
     const QIcon icon = QApplication::windowIcon();
     box.setIconPixmap(icon.pixmap(icon.actualSize(QSize(64, 64))));
-    RunMessageBox(box, {});
+    box.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        label->setOpenExternalLinks(true);
+    }
+    RunMessageBox(box, {}, Qt::RichText);
 }
 
 std::optional<QString> StandardDialogs::browseForFolder(QWidget* parent, const QString& title,

@@ -9,6 +9,9 @@
 #include <QStandardPaths>
 #include <QStyleHints>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
@@ -103,6 +106,7 @@ private slots:
     void exceptionEscapingAnEventGoesToFailureBox();
     void keyHeldBeforeTheReportOpenedDoesNotDismissIt();
     void keyHeldBeforeTheProgressBoxOpenedDoesNotCancel();
+    void aboutBoxKeepsPathsAndTheAddressWhole();
     void progressBoxStaysUpAndSteadyWhileTheDeletesFinish();
     void progressBoxTellsScreenReadersAtAListenersPace();
     void everyBoxOpensWithinTheWindowsScreen_data();
@@ -225,12 +229,14 @@ void DialogsTest::boxShowsCaptionIconTextAndOneOk() {
     QVERIFY(box != nullptr);
     QCOMPARE(title, caption);
     QCOMPARE(shownIcon, icon);
-    QCOMPARE(shownText, text);
+    // The About box alone is rich text, for its link.
+    const bool about = kind == "about";
+    QCOMPARE(shownText, about ? "<p>" + text + "</p>" : text);
     QCOMPARE(shownDetails, details);
     QVERIFY(fitsTheScreen);
     QVERIFY(centred);
     QCOMPARE(detailsOpenBelow, !details.isEmpty());
-    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(format, about ? Qt::RichText : Qt::PlainText);
     QCOMPARE(buttons, QStringList{"OK"});
     QVERIFY(okIsDefaultAndEscape);
     QVERIFY(okHasFocus);
@@ -458,6 +464,50 @@ void DialogsTest::keyHeldBeforeTheProgressBoxOpenedDoesNotCancel() {
     QVERIFY(!progress->cancelled());
     QTest::keyClick(cancel, Qt::Key_Return);
     QVERIFY(progress->cancelled());
+}
+
+void DialogsTest::aboutBoxKeepsPathsAndTheAddressWhole() {
+    const QString address = "https://example.org/parvane/source/releases/tag/v1.0";
+    QString html;
+    QFont font;
+    bool opensLinks = false;
+    bool closedByKey = false;
+    AnswerNextModal(
+        [&](QWidget* modal) {
+            if (auto* label = modal->findChild<QLabel*>("qt_msgbox_label")) {
+                html = label->text();
+                font = label->font();
+                opensLinks = label->openExternalLinks();
+            }
+        },
+        Qt::Key_Return, closedByKey);
+    StandardDialogs().showAbout(
+        nullptr,
+        "Parvane 1.0\n\nCarries saved car setups and colour schemes from data/settings "
+        "to data/setups and data/colours, under the cars' codes.\n\nThe source: " +
+            address);
+    QVERIFY(closedByKey);
+    QVERIFY(opensLinks);
+    QVERIFY2(html.contains("<a href=\"" + address + "\">"), qPrintable(html));
+    // At any width that holds the address on a line of its own, no line ends within a path or
+    // the address, after a slash.
+    const int addressWidth = QFontMetrics(font).horizontalAdvance(address);
+    for (int width = addressWidth + 8; width < addressWidth + 400; width += 16) {
+        QTextDocument document;
+        document.setDefaultFont(font);
+        document.setHtml(html);
+        document.setTextWidth(width);
+        QVERIFY(document.size().height() > 0);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            for (int index = 0; index < layout->lineCount(); ++index) {
+                const QTextLine line = layout->lineAt(index);
+                QString text = block.text().mid(line.textStart(), line.textLength()).trimmed();
+                text.remove(QChar(0x2060));
+                QVERIFY2(!text.endsWith('/'), qPrintable(text));
+            }
+        }
+    }
 }
 
 void DialogsTest::progressBoxStaysUpAndSteadyWhileTheDeletesFinish() {
