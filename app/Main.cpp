@@ -199,6 +199,7 @@ void TFrmMain::BtnFixClick(QObject*) {
         return;
     }
     m_running = true;
+    m_reportShown = false;
     // Blocked rather than disabled: a disabled Fix would pass the focus on to the check box, where
     // the next Space after the report would switch it instead of running again. The field and the
     // check box show what the run uses until it ends.
@@ -216,7 +217,18 @@ void TFrmMain::BtnFixClick(QObject*) {
             EditDromikRootPath->setReadOnly(false);
             ChkAutoDelete->setEnabled(true);
         });
-        RunMigration(*this, m_fileSystem);
+        try {
+            RunMigration(*this, m_fileSystem);
+        } catch (...) {
+            // The run stopped on an error after its report: the list says where.
+            if (m_reportShown) {
+                //: The list's last line when an error, such as running out of memory, stopped
+                //: the run.
+                appendLine(tr("[the run stopped here on an error; nothing was deleted after it]"),
+                           true);
+            }
+            throw;
+        }
     });
 }
 
@@ -282,6 +294,7 @@ bool TFrmMain::keepGoing(const RunProgress& progress) {
 }
 
 void TFrmMain::showReport(const RunSummary& summary) {
+    m_reportShown = true;
     // The report counts the files that went to the trash; the details say which they were.
     QStringList details = m_problemLines;
     if (!m_trashedLines.isEmpty()) {

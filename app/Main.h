@@ -97,6 +97,8 @@ private:
     bool m_running = false;
     // The root text the run reads.
     QString m_runRoot;
+    // True once the present run showed its report.
+    bool m_reportShown = false;
 };
 
 }  // namespace parvane

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ParvaneApplication.h"
 
+#include <new>
+
 #include "Dialogs.h"
 
 namespace parvane {
@@ -8,6 +10,13 @@ namespace parvane {
 QString FailureText(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        // "std::bad_alloc" says nothing a user can act on.
+        return QCoreApplication::translate(
+            "parvane::ParvaneApplication",
+            "Parvane ran out of memory. Close other programs, or free some memory, and try again. "
+            "A run that stopped deleted nothing after that point; its list and report say how "
+            "far it got.");
     } catch (const std::exception& known) {
         return QString::fromUtf8(known.what());
     } catch (...) {

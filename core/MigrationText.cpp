@@ -353,7 +353,9 @@ std::string ReportOf(const RunSummary& summary, const MigrationWords& words) {
         report += "\n" + count(words.filesTrashed, summary.trashed);
     }
     if (summary.notLookedAt > 0) {
-        report += "\n" + count(words.filesNotLookedAt, summary.notLookedAt);
+        report += "\n" + count(summary.stoppedByFailure ? words.filesNotLookedAtAfterFailure
+                                                        : words.filesNotLookedAt,
+                               summary.notLookedAt);
     }
     if (!summary.listingFailure.empty()) {
         report += "\n" + Filled(words.listingStoppedEarly, {summary.listingFailure});

@@ -4,12 +4,12 @@
 <context>
     <name>parvane::Dialogs</name>
     <message>
-        <location filename="../Dialogs.cpp" line="+54"/>
+        <location filename="../Dialogs.cpp" line="+56"/>
         <source>Text files (*.txt)</source>
         <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+234"/>
         <source>Information</source>
         <translation>Información</translation>
     </message>
@@ -19,12 +19,12 @@
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+34"/>
         <source>About Parvane</source>
         <translation>Acerca de Parvane</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>All files</source>
         <translation>Todos los archivos</translation>
     </message>
@@ -281,6 +281,12 @@
         <translation>Archivos no procesados (ejecución cancelada): %1</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Files not looked at (an error stopped the run): %1</source>
+        <extracomment>A line of the report, after an error such as running out of memory stopped the run. %1: a count of files.</extracomment>
+        <translation>Archivos no procesados (un error detuvo la ejecución): %1</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>The listing of the old folder stopped early: %1</source>
         <extracomment>A line of the report. %1: the system&apos;s reason in its own words.</extracomment>
@@ -305,7 +311,7 @@
         <translation>No se pudo impedir que otras ejecuciones usaran %1: %2. No se ha modificado nada.</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-134"/>
         <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
         <extracomment>In brackets after a list line. %1: why the Recycle Bin did not take the file, one of the clauses below beginning &quot;the drive has no Recycle Bin&quot;, or Windows&apos; own text.</extracomment>
         <translation>error al copiar: el archivo de la ruta nueva tiene otro contenido y no se pudo mover a la Papelera de reciclaje: %1</translation>
@@ -409,7 +415,12 @@
 <context>
     <name>parvane::ParvaneApplication</name>
     <message>
-        <location filename="../ParvaneApplication.cpp" line="+14"/>
+        <location filename="../ParvaneApplication.cpp" line="+15"/>
+        <source>Parvane ran out of memory. Close other programs, or free some memory, and try again. A run that stopped deleted nothing after that point; its list and report say how far it got.</source>
+        <translation>Parvane se ha quedado sin memoria. Cierra otros programas o libera memoria y vuelve a intentarlo. Una ejecución detenida no ha eliminado nada después de ese punto; su lista y su informe indican hasta dónde llegó.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>An unknown error occurred.</source>
         <translation>Se ha producido un error desconocido.</translation>
     </message>
@@ -510,7 +521,13 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
         <translation>Una línea por archivo de setup o de esquema de colores, con la ruta antigua y la nueva; las líneas de los archivos con problemas llevan un aviso y explican el motivo.</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+97"/>
+        <source>[the run stopped here on an error; nothing was deleted after it]</source>
+        <extracomment>The list&apos;s last line when an error, such as running out of memory, stopped the run.</extracomment>
+        <translation>[la ejecución se detuvo aquí por un error; no se eliminó nada después]</translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>Copied; the file that stood at the new path is in the Recycle Bin:</source>
         <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the Recycle Bin.</extracomment>
         <translation>Copiados; el archivo que estaba en la ruta nueva está en la Papelera de reciclaje:</translation>

@@ -4,12 +4,12 @@
 <context>
     <name>parvane::Dialogs</name>
     <message>
-        <location filename="../Dialogs.cpp" line="+54"/>
+        <location filename="../Dialogs.cpp" line="+56"/>
         <source>Text files (*.txt)</source>
         <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+234"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
@@ -19,12 +19,12 @@
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+34"/>
         <source>About Parvane</source>
         <translation>À propos de Parvane</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>All files</source>
         <translation>Tous les fichiers</translation>
     </message>
@@ -281,6 +281,12 @@
         <translation>Fichiers non traités (opération annulée)&#xa0;: %1</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Files not looked at (an error stopped the run): %1</source>
+        <extracomment>A line of the report, after an error such as running out of memory stopped the run. %1: a count of files.</extracomment>
+        <translation>Fichiers non traités (opération arrêtée par une erreur)&#xa0;: %1</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>The listing of the old folder stopped early: %1</source>
         <extracomment>A line of the report. %1: the system&apos;s reason in its own words.</extracomment>
@@ -305,7 +311,7 @@
         <translation>Impossible d&apos;empêcher d&apos;autres opérations d&apos;accéder à %1&#xa0;: %2. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-134"/>
         <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
         <extracomment>In brackets after a list line. %1: why the Recycle Bin did not take the file, one of the clauses below beginning &quot;the drive has no Recycle Bin&quot;, or Windows&apos; own text.</extracomment>
         <translation>échec de la copie&#xa0;: le fichier présent au nouvel emplacement a un autre contenu et n&apos;a pas pu être placé dans la Corbeille&#xa0;: %1</translation>
@@ -409,7 +415,12 @@
 <context>
     <name>parvane::ParvaneApplication</name>
     <message>
-        <location filename="../ParvaneApplication.cpp" line="+14"/>
+        <location filename="../ParvaneApplication.cpp" line="+15"/>
+        <source>Parvane ran out of memory. Close other programs, or free some memory, and try again. A run that stopped deleted nothing after that point; its list and report say how far it got.</source>
+        <translation>Parvane manque de mémoire. Fermez d&apos;autres programmes ou libérez de la mémoire, puis réessayez. Une opération interrompue n&apos;a plus rien supprimé après ce point&#xa0;; sa liste et son rapport indiquent jusqu&apos;où elle est allée.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>An unknown error occurred.</source>
         <translation>Une erreur inconnue s&apos;est produite.</translation>
     </message>
@@ -510,7 +521,13 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
         <translation>Une ligne par fichier de setup ou de jeu de couleurs, avec l&apos;ancien chemin et le nouvel emplacement&#xa0;; les lignes des fichiers qui ont posé problème sont marquées d&apos;un avertissement et en indiquent la raison.</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+97"/>
+        <source>[the run stopped here on an error; nothing was deleted after it]</source>
+        <extracomment>The list&apos;s last line when an error, such as running out of memory, stopped the run.</extracomment>
+        <translation>[l&apos;opération s&apos;est arrêtée ici sur une erreur&#xa0;; rien n&apos;a été supprimé après]</translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>Copied; the file that stood at the new path is in the Recycle Bin:</source>
         <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the Recycle Bin.</extracomment>
         <translation>Copiés&#xa0;; le fichier qui se trouvait au nouvel emplacement est dans la Corbeille&#xa0;:</translation>

@@ -4,12 +4,12 @@
 <context>
     <name>parvane::Dialogs</name>
     <message>
-        <location filename="../Dialogs.cpp" line="+54"/>
+        <location filename="../Dialogs.cpp" line="+56"/>
         <source>Text files (*.txt)</source>
         <translation>File di testo (*.txt)</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+234"/>
         <source>Information</source>
         <translation>Informazioni</translation>
     </message>
@@ -19,12 +19,12 @@
         <translation>Errore</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+34"/>
         <source>About Parvane</source>
         <translation>Informazioni su Parvane</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>All files</source>
         <translation>Tutti i file</translation>
     </message>
@@ -281,6 +281,12 @@
         <translation>File non elaborati (esecuzione annullata): %1</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Files not looked at (an error stopped the run): %1</source>
+        <extracomment>A line of the report, after an error such as running out of memory stopped the run. %1: a count of files.</extracomment>
+        <translation>File non elaborati (esecuzione interrotta da un errore): %1</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>The listing of the old folder stopped early: %1</source>
         <extracomment>A line of the report. %1: the system&apos;s reason in its own words.</extracomment>
@@ -305,7 +311,7 @@
         <translation>Impossibile impedire ad altre esecuzioni di usare %1: %2. Non è stato modificato nulla.</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-134"/>
         <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
         <extracomment>In brackets after a list line. %1: why the Recycle Bin did not take the file, one of the clauses below beginning &quot;the drive has no Recycle Bin&quot;, or Windows&apos; own text.</extracomment>
         <translation>copia non riuscita: il file nel nuovo percorso ha un contenuto diverso e non è stato possibile spostarlo nel Cestino: %1</translation>
@@ -409,7 +415,12 @@
 <context>
     <name>parvane::ParvaneApplication</name>
     <message>
-        <location filename="../ParvaneApplication.cpp" line="+14"/>
+        <location filename="../ParvaneApplication.cpp" line="+15"/>
+        <source>Parvane ran out of memory. Close other programs, or free some memory, and try again. A run that stopped deleted nothing after that point; its list and report say how far it got.</source>
+        <translation>Parvane ha esaurito la memoria. Chiudi altri programmi o libera memoria e riprova. Un&apos;esecuzione interrotta non ha eliminato nulla dopo quel punto; l&apos;elenco e il resoconto indicano fin dove è arrivata.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>An unknown error occurred.</source>
         <translation>Si è verificato un errore sconosciuto.</translation>
     </message>
@@ -510,7 +521,13 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
         <translation>Una riga per ogni file di setup o di schema colori, con il vecchio e il nuovo percorso; le righe dei file con problemi mostrano un avviso e il motivo.</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+97"/>
+        <source>[the run stopped here on an error; nothing was deleted after it]</source>
+        <extracomment>The list&apos;s last line when an error, such as running out of memory, stopped the run.</extracomment>
+        <translation>[l&apos;esecuzione si è interrotta qui per un errore; dopo non è stato eliminato nulla]</translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>Copied; the file that stood at the new path is in the Recycle Bin:</source>
         <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the Recycle Bin.</extracomment>
         <translation>Copiati; il file che si trovava nel nuovo percorso è nel Cestino:</translation>

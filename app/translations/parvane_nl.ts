@@ -4,12 +4,12 @@
 <context>
     <name>parvane::Dialogs</name>
     <message>
-        <location filename="../Dialogs.cpp" line="+54"/>
+        <location filename="../Dialogs.cpp" line="+56"/>
         <source>Text files (*.txt)</source>
         <translation>Tekstbestanden (*.txt)</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+234"/>
         <source>Information</source>
         <translation>Informatie</translation>
     </message>
@@ -19,12 +19,12 @@
         <translation>Fout</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+34"/>
         <source>About Parvane</source>
         <translation>Over Parvane</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>All files</source>
         <translation>Alle bestanden</translation>
     </message>
@@ -281,6 +281,12 @@
         <translation>Niet verwerkte bestanden (bewerking geannuleerd): %1</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Files not looked at (an error stopped the run): %1</source>
+        <extracomment>A line of the report, after an error such as running out of memory stopped the run. %1: a count of files.</extracomment>
+        <translation>Niet verwerkte bestanden (bewerking door een fout gestopt): %1</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>The listing of the old folder stopped early: %1</source>
         <extracomment>A line of the report. %1: the system&apos;s reason in its own words.</extracomment>
@@ -305,7 +311,7 @@
         <translation>Kan %1 niet vergrendelen voor andere bewerkingen: %2. Er is niets gewijzigd.</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-134"/>
         <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
         <extracomment>In brackets after a list line. %1: why the Recycle Bin did not take the file, one of the clauses below beginning &quot;the drive has no Recycle Bin&quot;, or Windows&apos; own text.</extracomment>
         <translation>kopiëren mislukt: het bestand op het nieuwe pad heeft een andere inhoud en kon niet naar de Prullenbak worden verplaatst: %1</translation>
@@ -409,7 +415,12 @@
 <context>
     <name>parvane::ParvaneApplication</name>
     <message>
-        <location filename="../ParvaneApplication.cpp" line="+14"/>
+        <location filename="../ParvaneApplication.cpp" line="+15"/>
+        <source>Parvane ran out of memory. Close other programs, or free some memory, and try again. A run that stopped deleted nothing after that point; its list and report say how far it got.</source>
+        <translation>Parvane heeft onvoldoende geheugen. Sluit andere programma&apos;s of maak geheugen vrij en probeer het opnieuw. Een gestopte bewerking heeft daarna niets meer verwijderd; de lijst en het verslag laten zien hoe ver ze is gekomen.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>An unknown error occurred.</source>
         <translation>Er is een onbekende fout opgetreden.</translation>
     </message>
@@ -510,7 +521,13 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
         <translation>Eén regel per setup- of kleurenschemabestand, met het oude en het nieuwe pad; bij bestanden waarbij iets is misgegaan, toont de regel een waarschuwing en de reden.</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+97"/>
+        <source>[the run stopped here on an error; nothing was deleted after it]</source>
+        <extracomment>The list&apos;s last line when an error, such as running out of memory, stopped the run.</extracomment>
+        <translation>[de bewerking is hier door een fout gestopt; daarna is niets verwijderd]</translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>Copied; the file that stood at the new path is in the Recycle Bin:</source>
         <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the Recycle Bin.</extracomment>
         <translation>Gekopieerd; het bestand dat op het nieuwe pad stond, staat nu in de Prullenbak:</translation>

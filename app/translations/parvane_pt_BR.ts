@@ -4,12 +4,12 @@
 <context>
     <name>parvane::Dialogs</name>
     <message>
-        <location filename="../Dialogs.cpp" line="+54"/>
+        <location filename="../Dialogs.cpp" line="+56"/>
         <source>Text files (*.txt)</source>
         <translation>Arquivos de texto (*.txt)</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+234"/>
         <source>Information</source>
         <translation>Informação</translation>
     </message>
@@ -19,12 +19,12 @@
         <translation>Erro</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+34"/>
         <source>About Parvane</source>
         <translation>Sobre o Parvane</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>All files</source>
         <translation>Todos os arquivos</translation>
     </message>
@@ -281,6 +281,12 @@
         <translation>Arquivos não processados (execução cancelada): %1</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Files not looked at (an error stopped the run): %1</source>
+        <extracomment>A line of the report, after an error such as running out of memory stopped the run. %1: a count of files.</extracomment>
+        <translation>Arquivos não processados (execução interrompida por um erro): %1</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>The listing of the old folder stopped early: %1</source>
         <extracomment>A line of the report. %1: the system&apos;s reason in its own words.</extracomment>
@@ -305,7 +311,7 @@
         <translation>Não foi possível impedir que outras execuções usassem %1: %2. Nada foi alterado.</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-134"/>
         <source>copy failed: the file at the new path holds other bytes and could not be moved to the Recycle Bin: %1</source>
         <extracomment>In brackets after a list line. %1: why the Recycle Bin did not take the file, one of the clauses below beginning &quot;the drive has no Recycle Bin&quot;, or Windows&apos; own text.</extracomment>
         <translation>falha na cópia: o arquivo no novo caminho tem outro conteúdo e não pôde ser movido para a Lixeira: %1</translation>
@@ -409,7 +415,12 @@
 <context>
     <name>parvane::ParvaneApplication</name>
     <message>
-        <location filename="../ParvaneApplication.cpp" line="+14"/>
+        <location filename="../ParvaneApplication.cpp" line="+15"/>
+        <source>Parvane ran out of memory. Close other programs, or free some memory, and try again. A run that stopped deleted nothing after that point; its list and report say how far it got.</source>
+        <translation>O Parvane ficou sem memória. Feche outros programas ou libere memória e tente novamente. Uma execução interrompida não excluiu nada depois desse ponto; a lista e o relatório mostram até onde ela chegou.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>An unknown error occurred.</source>
         <translation>Ocorreu um erro desconhecido.</translation>
     </message>
@@ -510,7 +521,13 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
         <translation>Uma linha por arquivo de setup ou de esquema de cores, com o caminho antigo e o novo; as linhas dos arquivos com problemas trazem um aviso e o motivo.</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+97"/>
+        <source>[the run stopped here on an error; nothing was deleted after it]</source>
+        <extracomment>The list&apos;s last line when an error, such as running out of memory, stopped the run.</extracomment>
+        <translation>[a execução parou aqui por causa de um erro; nada foi excluído depois]</translation>
+    </message>
+    <message>
+        <location line="+80"/>
         <source>Copied; the file that stood at the new path is in the Recycle Bin:</source>
         <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the Recycle Bin.</extracomment>
         <translation>Copiados; o arquivo que estava no novo caminho está na Lixeira:</translation>

@@ -156,6 +156,10 @@ struct MigrationWords {
 #endif
     //: A line of the report. %1: a count of files.
     Sentence filesNotLookedAt = English("Files not looked at (the run was cancelled): %1");
+    //: A line of the report, after an error such as running out of memory stopped the run.
+    //: %1: a count of files.
+    Sentence filesNotLookedAtAfterFailure =
+        English("Files not looked at (an error stopped the run): %1");
     //: A line of the report. %1: the system's reason in its own words.
     Sentence listingStoppedEarly = English("The listing of the old folder stopped early: %1");
 

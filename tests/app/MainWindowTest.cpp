@@ -31,6 +31,8 @@
 
 using namespace parvane;
 
+Q_DECLARE_METATYPE(std::exception_ptr)
+
 namespace {
 
 // Calls `answer` once with each modal box as soon as it is up and holds the focus, for as long
@@ -191,6 +193,8 @@ private slots:
     void fieldTellsHowTheKeyboardReachesTheBrowser();
     void windowReportsItselfAsAWindow();
     void exceptionInHandlerShowsFailureAndWindowStaysUsable();
+    void runThatFailsMidwaySaysHowFarItGotAndDeletesNothingMore_data();
+    void runThatFailsMidwaySaysHowFarItGotAndDeletesNothingMore();
 
 private:
     template <typename Widget>
@@ -1330,6 +1334,41 @@ void MainWindowTest::exceptionInHandlerShowsFailureAndWindowStaysUsable() {
     m_fileSystem->failure = nullptr;
     QTest::mouseClick(m_window->BtnFix, Qt::LeftButton);
     QCOMPARE(m_dialogs->information, std::vector<QString>{"Files updated: 0\nFiles deleted: 0"});
+}
+
+void MainWindowTest::runThatFailsMidwaySaysHowFarItGotAndDeletesNothingMore_data() {
+    QTest::addColumn<std::exception_ptr>("error");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("out of memory")
+        << std::make_exception_ptr(std::bad_alloc())
+        << "Parvane ran out of memory. Close other programs, or free some memory, and try again. "
+           "A run that stopped deleted nothing after that point; its list and report say how "
+           "far it got.";
+    QTest::newRow("another error")
+        << std::make_exception_ptr(std::runtime_error("The disk fell off."))
+        << "The disk fell off.";
+}
+
+void MainWindowTest::runThatFailsMidwaySaysHowFarItGotAndDeletesNothingMore() {
+    QFETCH(std::exception_ptr, error);
+    QFETCH(QString, said);
+    m_fileSystem->copiesBeforeFailure = 1;
+    m_fileSystem->copyFailure = error;
+    clickCheckBox();
+    const QString settings = runOver({"LX4_a.set", "LX4_b.set", "LX4_c.set"});
+    QCOMPARE(m_dialogs->information,
+             std::vector<QString>{"Files updated: 1\nFiles deleted: 0\nFiles not looked at (an "
+                                  "error stopped the run): 2"});
+    QCOMPARE(m_dialogs->failures, std::vector<QString>{said});
+    const QStringList lines = m_window->ListFiles->lines();
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.first().startsWith(Native(settings + "LX4_a.set") + "->"),
+             qPrintable(lines.first()));
+    QCOMPARE(lines.last(),
+             QString("[the run stopped here on an error; nothing was deleted after it]"));
+    // Every original stays, the one copied too.
+    QCOMPARE(QDir(settings).entryList(QDir::Files).size(), 3);
+    QVERIFY(m_window->BtnFix->isEnabled() && !m_window->BtnFix->isBlocked());
 }
 
 PARVANE_TEST_MAIN(MainWindowTest)
