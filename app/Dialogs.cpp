@@ -173,13 +173,7 @@ protected:
                 break;
             case QEvent::Move:
             case QEvent::Resize:
-                if ((framed && !m_centredFramed) ||
-                    (m_followResizes && event->type() == QEvent::Resize && !m_settled)) {
-                    m_centredFramed = m_centredFramed || framed;
-                    MoveFrameToCentre(m_window, m_pointerAtOpening);
-                } else if (m_followResizes && event->type() == QEvent::Resize) {
-                    KeepFrameOnScreen(m_window);
-                }
+                follow(event->type() == QEvent::Resize, framed);
                 break;
             default:
                 break;
@@ -188,6 +182,15 @@ protected:
     }
 
 private:
+    void follow(bool resized, bool framed) {
+        if ((framed && !m_centredFramed) || (m_followResizes && resized && !m_settled)) {
+            m_centredFramed = m_centredFramed || framed;
+            MoveFrameToCentre(m_window, m_pointerAtOpening);
+        } else if (m_followResizes && resized) {
+            KeepFrameOnScreen(m_window);
+        }
+    }
+
     QWidget& m_window;
     bool m_followResizes;
     bool m_clearOfPointer;
