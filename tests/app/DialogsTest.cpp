@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <QtWidgets/qtwidgetsglobal.h>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -558,7 +559,10 @@ void DialogsTest::everyBoxOpensWithinTheWindowsScreen_data() {
     QTest::newRow("error with a long path") << "error";
     QTest::newRow("about") << "about";
     QTest::newRow("folder browser") << "browser";
+#if QT_CONFIG(filedialog)
+    // Where Qt has no file dialog of its own, Windows' own places itself.
     QTest::newRow("save dialog") << "save";
+#endif
     QTest::newRow("progress") << "progress";
 }
 
