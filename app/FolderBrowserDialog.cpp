@@ -105,7 +105,8 @@ FolderBrowserDialog::FolderBrowserDialog(const QString& title, const QString& fo
     m_pathLine->setFocusPolicy(Qt::NoFocus);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    m_ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -132,13 +133,14 @@ FolderBrowserDialog::FolderBrowserDialog(const QString& title, const QString& fo
     layout->addWidget(buttons);
 
     connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &FolderBrowserDialog::showSelectedPath);
+            &FolderBrowserDialog::showChoice);
     if (const QModelIndex start = folder.isEmpty() ? QModelIndex() : m_model->index(folder);
         start.isValid() && m_model->isDir(start)) {
         m_tree->setCurrentIndex(start);
         keepInView(start, QAbstractItemView::PositionAtCenter);
     }
     m_tree->setFocus();
+    showChoice();
 }
 
 std::optional<QString> FolderBrowserDialog::chosenFolder() const {
@@ -205,11 +207,15 @@ void FolderBrowserDialog::stopFollowing() {
 
 void FolderBrowserDialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    showSelectedPath();
+    showChoice();
 }
 
-void FolderBrowserDialog::showSelectedPath() {
-    const QString path = chosenFolder().value_or(QString());
+void FolderBrowserDialog::showChoice() {
+    // The tree frames its first row once it has the focus, though nothing is chosen: OK waits
+    // for a choice, rather than closing with none.
+    const std::optional<QString> chosen = chosenFolder();
+    m_ok->setEnabled(chosen.has_value());
+    const QString path = chosen.value_or(QString());
     const int room = m_pathLine->contentsRect().width() - 8;
     m_pathLine->setText(m_pathLine->fontMetrics().elidedText(path, Qt::ElideMiddle, room));
     m_pathLine->setToolTip(path);

@@ -8,6 +8,7 @@
 
 class QFileSystemModel;
 class QLineEdit;
+class QPushButton;
 class QTreeView;
 
 namespace parvane {
@@ -16,7 +17,8 @@ namespace parvane {
 /// folder's path, buttons that go to the places users start from (Desktop and Documents on
 /// Windows, the home folder and the root elsewhere), a tree of folders from the drives on Windows
 /// (no hidden ones) or the file system's root elsewhere (hidden ones too, as Wine and Proton keep
-/// their prefixes in them), and OK (the default button) and Cancel.
+/// their prefixes in them), and OK (the default button, available while a folder is chosen) and
+/// Cancel.
 class FolderBrowserDialog final : public QDialog {
     Q_OBJECT
 
@@ -40,11 +42,13 @@ private:
     /// Scrolls the folder into view and keeps it there while the model's rows arrive.
     void keepInView(const QModelIndex& folder, QAbstractItemView::ScrollHint where);
     void stopFollowing();
-    void showSelectedPath();
+    /// Shows the chosen folder's path, and lets OK be pressed only while there is one.
+    void showChoice();
 
     QFileSystemModel* m_model;
     QTreeView* m_tree;
     QLineEdit* m_pathLine;
+    QPushButton* m_ok = nullptr;
     std::array<QMetaObject::Connection, 2> m_following;
 };
 

@@ -91,6 +91,7 @@ TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWi
 
     cxGroupBox1 = Named(new QGroupBox(tr(" Dromik Root Path "), this), "cxGroupBox1");
     EditDromikRootPath = Named(new ButtonEdit(cxGroupBox1), "EditDromikRootPath");
+    //: The button that runs the copy, 75 pixels wide: a short verb, "put right".
     BtnFix = Named(new PushButton(tr("Fix"), cxGroupBox1), "BtnFix");
     BtnFix->setEnabled(false);
     BtnFix->setAutoDefault(false);
@@ -102,11 +103,18 @@ TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWi
     DlgBrowse = Named(new FolderBrowser(*m_dialogs, this), "DlgBrowse");
     DlgBrowse->Title = tr("Browse for your Dromik root dir");
 
+    // The browse button is no tab stop, so the field says how the keyboard reaches it.
+    //: The root folder field, to screen readers. "Fix" is the button that runs the copy.
     Describe(EditDromikRootPath, tr("Dromik root folder"),
-             tr("The simulator's root folder. Fix is enabled while it names an existing folder."));
+             tr("The simulator's root folder. Fix is enabled while it names an existing folder. "
+                "Ctrl+Enter opens the folder browser."));
+    EditDromikRootPath->setToolTip(
+        tr("The simulator's root folder; Ctrl+Enter opens the folder browser"));
     Describe(EditDromikRootPath->ellipsisButton(), tr("Browse for the root folder"),
              tr("Opens the folder browser; Ctrl+Enter in the field does the same."));
     EditDromikRootPath->ellipsisButton()->setToolTip(tr("Browse for the root folder (Ctrl+Enter)"));
+    //: What the Fix button does, to screen readers. Colour schemes: the cars' paint schemes
+    //: (liveries). data/settings, data/setups and data/colours are folder names: keep them.
     Describe(BtnFix, tr("Fix"),
              WithFoldersAsPaths(
                  tr("Copies the setups and colour schemes of data/settings into data/setups and "
@@ -117,6 +125,7 @@ TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWi
     // Without the blanks around the captions, which only space them from the frame.
     cxGroupBox1->setAccessibleName(tr("Dromik Root Path"));
     cxGroupBox2->setAccessibleName(tr("Files"));
+    //: The list, to screen readers. A colour file holds a car's paint scheme (livery).
     Describe(ListFiles, tr("Files"),
              tr("One line per setup or colour file, old path and new path; the lines of files "
                 "that did not go through carry a warning and say why."));
@@ -173,8 +182,8 @@ void TFrmMain::EditDromikRootPathPropertiesButtonClick(QObject*, int buttonIndex
 
 void TFrmMain::EditDromikRootPathPropertiesChange(QObject*) {
     if (m_running) {
-        // Decided once the run is over: Fix stays off until then.
-        m_rootChangedDuringRun = true;
+        // A screen reader edits even a read-only field: it keeps the root the run uses.
+        EditDromikRootPath->setText(m_runRoot);
         return;
     }
     reportingFailures([this] {
@@ -190,10 +199,14 @@ void TFrmMain::BtnFixClick(QObject*) {
         return;
     }
     m_running = true;
-    m_rootChangedDuringRun = false;
+    m_reportShown = false;
     // Blocked rather than disabled: a disabled Fix would pass the focus on to the check box, where
-    // the next Space after the report would switch it instead of running again.
+    // the next Space after the report would switch it instead of running again. The field and the
+    // check box show what the run uses until it ends.
     BtnFix->setBlocked(true);
+    m_runRoot = EditDromikRootPath->text();
+    EditDromikRootPath->setReadOnly(true);
+    ChkAutoDelete->setEnabled(false);
     reportingFailures([this] {
         m_runClock.start();
         // However the run ends, Fix comes back. The progress box goes with the list update,
@@ -201,11 +214,21 @@ void TFrmMain::BtnFixClick(QObject*) {
         const auto endRun = qScopeGuard([this] {
             m_running = false;
             BtnFix->setBlocked(false);
-            if (m_rootChangedDuringRun) {
-                EditDromikRootPathPropertiesChange(EditDromikRootPath);
-            }
+            EditDromikRootPath->setReadOnly(false);
+            ChkAutoDelete->setEnabled(true);
         });
-        RunMigration(*this, m_fileSystem);
+        try {
+            RunMigration(*this, m_fileSystem);
+        } catch (...) {
+            // The run stopped on an error after its report: the list says where.
+            if (m_reportShown) {
+                //: The list's last line when an error, such as running out of memory, stopped
+                //: the run.
+                appendLine(tr("[the run stopped here on an error; nothing was deleted after it]"),
+                           true);
+            }
+            throw;
+        }
     });
 }
 
@@ -224,11 +247,15 @@ void TFrmMain::beginListUpdate() {
 void TFrmMain::clearList() {
     ListFiles->clear();
     m_problemLines.clear();
+    m_trashedLines.clear();
 }
 
 void TFrmMain::appendRecord(const FileRecord& record) {
-    appendLine(QString::fromStdString(LineOf(record, m_fileSystem.separator(), m_words)),
-               IsProblem(record.outcome));
+    const QString line = QString::fromStdString(LineOf(record, m_fileSystem.separator(), m_words));
+    appendLine(line, IsProblem(record.outcome));
+    if (record.earlierFileTrashed) {
+        m_trashedLines.append(line);
+    }
 }
 
 void TFrmMain::appendListingStopped(const std::string& reason) {
@@ -267,8 +294,26 @@ bool TFrmMain::keepGoing(const RunProgress& progress) {
 }
 
 void TFrmMain::showReport(const RunSummary& summary) {
+    m_reportShown = true;
+    // The report counts the files that went to the trash; the details say which they were.
+    QStringList details = m_problemLines;
+    if (!m_trashedLines.isEmpty()) {
+        if (!details.isEmpty()) {
+            details.append(QString());
+        }
+#ifdef Q_OS_WIN
+        //: The heading, in the report's details, of the lines whose copy replaced a file with
+        //: other bytes, which went to the Recycle Bin.
+        details.append(tr("Copied; the file that stood at the new path is in the Recycle Bin:"));
+#else
+        //: The heading, in the report's details, of the lines whose copy replaced a file with
+        //: other bytes, which went to the trash.
+        details.append(tr("Copied; the file that stood at the new path is in the trash:"));
+#endif
+        details.append(m_trashedLines);
+    }
     m_dialogs->showInformation(this, QString::fromStdString(ReportOf(summary, m_words)),
-                               m_problemLines.join(QLatin1Char('\n')));
+                               details.join(QLatin1Char('\n')));
 }
 
 void TFrmMain::showError(const RunRefusal& refusal) {
@@ -276,6 +321,9 @@ void TFrmMain::showError(const RunRefusal& refusal) {
 }
 
 void TFrmMain::showAbout() {
+    //: The About box. %1: Parvane's version; %2: Qt's version; %3: the web address of the
+    //: sources. Colour schemes: the cars' paint schemes (liveries). data/settings, data/setups
+    //: and data/colours are folder names: keep them.
     m_dialogs->showAbout(
         this, WithFoldersAsPaths(
                   tr("Parvane %1\n\nCarries saved car setups and colour schemes from data/settings "
@@ -290,6 +338,7 @@ void TFrmMain::showAbout() {
 void TFrmMain::saveList() {
     reportingFailures([this] {
         const auto path =
+            //: The file name the save dialog proposes for the list; keep it short, with .txt.
             m_dialogs->askFileToSave(this, tr("Save list as"), tr("parvane-list.txt"));
         if (!path) {
             return;
@@ -305,6 +354,7 @@ void TFrmMain::saveList() {
                 return;
             }
         }
+        //: An error box. %1: the file's full path; %2: the system's reason in its own words.
         m_dialogs->showError(this, tr("Could not save the list to %1: %2")
                                        .arg(QDir::toNativeSeparators(*path), file.errorString()));
     });

@@ -91,9 +91,14 @@ private:
     std::unique_ptr<ProgressBox> m_progressBox;
     // The run's lines of files that did not go through, for the report's details.
     QStringList m_problemLines;
+    // The run's lines of copies whose earlier file at the new path went to the trash.
+    QStringList m_trashedLines;
     // True from Fix until the run's report is closed.
     bool m_running = false;
-    bool m_rootChangedDuringRun = false;
+    // The root text the run reads.
+    QString m_runRoot;
+    // True once the present run showed its report.
+    bool m_reportShown = false;
 };
 
 }  // namespace parvane

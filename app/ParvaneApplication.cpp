@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ParvaneApplication.h"
 
+#include <new>
+
 #include "Dialogs.h"
 
 namespace parvane {
@@ -8,6 +10,13 @@ namespace parvane {
 QString FailureText(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        // "std::bad_alloc" says nothing a user can act on.
+        return QCoreApplication::translate(
+            "parvane::ParvaneApplication",
+            "Parvane ran out of memory. Close other programs, or free some memory, and try again. "
+            "A run that stopped deleted nothing after that point; its list and report say how "
+            "far it got.");
     } catch (const std::exception& known) {
         return QString::fromUtf8(known.what());
     } catch (...) {
@@ -19,7 +28,8 @@ QString FailureText(const std::exception_ptr& error) {
 ParvaneApplication::ParvaneApplication(int& argc, char** argv)
     : QApplication(argc, argv),
       m_ownDialogs(std::make_unique<StandardDialogs>()),
-      m_dialogs(m_ownDialogs.get()) {
+      m_dialogs(m_ownDialogs.get()),
+      m_strayInput(PlatformKeyboardState()) {
     setApplicationName(QStringLiteral("Parvane"));
 }
 
@@ -32,10 +42,8 @@ void ParvaneApplication::reportFailuresThrough(Dialogs* dialogs, QWidget* window
 
 bool ParvaneApplication::notify(QObject* receiver, QEvent* event) {
     try {
-        if (m_strayInput.swallows(receiver, *event)) {
-            return true;
-        }
-        return QApplication::notify(receiver, event);
+        return m_strayInput.deliver(receiver, *event,
+                                    [&] { return QApplication::notify(receiver, event); });
     } catch (...) {
         m_dialogs->showFailure(m_window, FailureText(std::current_exception()));
         return false;

@@ -32,6 +32,8 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    StrayInput& strayInput() { return m_strayInput; }
+
 private:
     std::unique_ptr<Dialogs> m_ownDialogs;
     Dialogs* m_dialogs;

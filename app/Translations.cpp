@@ -98,6 +98,7 @@ MigrationWords TranslatedMigrationWords() {
         &W::filesSkipped,
         &W::filesTrashed,
         &W::filesNotLookedAt,
+        &W::filesNotLookedAtAfterFailure,
         &W::listingStoppedEarly,
         &W::cannotOpen,
         &W::busy,

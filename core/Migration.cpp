@@ -2,6 +2,7 @@
 #include "Migration.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -256,8 +257,14 @@ public:
         }
     }
 
+    // After an error: the files not reached were not looked at.
+    void stopOnFailure() {
+        m_cancelled = true;
+        m_failed = true;
+    }
+
     RunSummary summary(const std::string& listingFailure) const {
-        RunSummary summary{.listingFailure = listingFailure};
+        RunSummary summary{.listingFailure = listingFailure, .stoppedByFailure = m_failed};
         for (const Entry& entry : m_entries) {
             summary.trashed += entry.earlierFileTrashed ? 1 : 0;
             if (!entry.reached) {
@@ -517,6 +524,7 @@ private:
     std::vector<std::string> m_names;
     bool m_listingComplete = true;
     bool m_cancelled = false;
+    bool m_failed = false;
     std::vector<Entry> m_entries;
     std::unordered_map<std::string, Target> m_targets;
     std::optional<std::unordered_map<FileId, std::size_t, FileIdHash>> m_oldFiles;
@@ -559,6 +567,7 @@ void RunMigration(MigrationView& view, FileSystem& fileSystem) {
     fileSystem.removeLeftovers(folders.setups);
     fileSystem.removeLeftovers(folders.colours);
     Run run(fileSystem, folders, autoDelete);
+    std::exception_ptr failure;
     {
         ListUpdate update(view);
         view.clearList();
@@ -568,18 +577,23 @@ void RunMigration(MigrationView& view, FileSystem& fileSystem) {
             run.flushCopies();
             run.deleteCopiedOriginals(view);
         } catch (...) {
-            // The list still shows what was done up to the error.
-            run.publish(view);
-            throw;
+            // The run stops where it failed and deletes nothing more. Its list and report say
+            // how far it got, as for a cancelled run; the error goes on to the window's handling
+            // of errors.
+            failure = std::current_exception();
+            run.stopOnFailure();
         }
         run.publish(view);
-        if (!listing->failure().empty()) {
+        if (!failure && !listing->failure().empty()) {
             view.appendListingStopped(listing->failure());
         }
     }
     const RunSummary summary = run.summary(listing->failure());
     listing.reset();
     view.showReport(summary);
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 }  // namespace parvane

@@ -72,6 +72,15 @@ constexpr Meaning MeaningOf(FileOutcome outcome) {
     return {.words = &W::unknownOutcome};
 }
 
+// A system's text without its final full stop, for a sentence that goes on after it: Windows
+// ends its texts with one.
+std::string_view WithoutFinalStop(std::string_view text) {
+    if (text.ends_with('.')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 // The sentence with %1 to %9 replaced by the texts they stand for, in one pass: a %2 within the
 // text put in for %1 stays as it is.
 std::string Filled(std::string_view sentence, std::initializer_list<std::string_view> texts) {
@@ -349,7 +358,9 @@ std::string ReportOf(const RunSummary& summary, const MigrationWords& words) {
         report += "\n" + count(words.filesTrashed, summary.trashed);
     }
     if (summary.notLookedAt > 0) {
-        report += "\n" + count(words.filesNotLookedAt, summary.notLookedAt);
+        report += "\n" + count(summary.stoppedByFailure ? words.filesNotLookedAtAfterFailure
+                                                        : words.filesNotLookedAt,
+                               summary.notLookedAt);
     }
     if (!summary.listingFailure.empty()) {
         report += "\n" + Filled(words.listingStoppedEarly, {summary.listingFailure});
@@ -365,7 +376,7 @@ std::string ErrorTextOf(const RunRefusal& refusal, const MigrationWords& words) 
         case RunRefusal::Kind::Busy:
             return Filled(words.busy, {folder});
         case RunRefusal::Kind::CannotLock:
-            return Filled(words.cannotLock, {folder, refusal.reason});
+            return Filled(words.cannotLock, {folder, WithoutFinalStop(refusal.reason)});
     }
     // Only a value outside the enumeration comes here.
     return Filled(words.cannotOpen, {folder});

@@ -439,17 +439,25 @@ int ReserveEntry(const TrashFolder& trash, const std::string& name, const std::s
     }
 }
 
-// Puts the new entry of `files` on disk, so that a power cut after the copy takes the file's
-// place cannot keep the copy and lose the entry. A file system in user space without a device
-// keeps its data in files of other file systems, which only a sync of everything reaches.
+// Puts the new entry of `files` on disk where the file system may otherwise keep a later change
+// and lose it: FAT, exFAT and file systems in user space keep no journal that commits changes in
+// their order, so a power cut could keep the copy that took the file's place and lose the file's
+// entry in the trash. A journal (ext4, xfs, btrfs) commits the move before any later change. A
+// file system in user space without a device keeps its data in files of other file systems,
+// which only a sync of everything reaches.
 int FlushEntries(int files) {
+    struct stat status {};
+    struct statfs system {};
+    if (::fstat(files, &status) != 0 || ::fstatfs(files, &system) != 0) {
+        return errno;
+    }
+    if (system.f_type != kFatMagic && system.f_type != kExfatMagic && system.f_type != kFuseMagic) {
+        return 0;
+    }
     if (::fsync(files) != 0) {
         return errno;
     }
-    struct stat status {};
-    struct statfs system {};
-    if (::fstat(files, &status) == 0 && ::fstatfs(files, &system) == 0 &&
-        system.f_type == kFuseMagic && ::major(status.st_dev) == 0) {
+    if (system.f_type == kFuseMagic && ::major(status.st_dev) == 0) {
         ::sync();
     }
     return 0;

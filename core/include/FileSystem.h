@@ -23,21 +23,20 @@ inline constexpr std::string_view kNotARegularFile = "it is not a regular file";
 inline constexpr std::string_view kNoTrashCanTakeIt = "no trash on this file system can take it";
 /// Windows: where a drive has no Recycle Bin, the system would delete for good.
 inline constexpr std::string_view kRemovableDriveHasNoRecycleBin =
-    "the drive has no Recycle Bin: it is a removable drive";
+    "the drive has no Recycle Bin, as it is a removable drive";
 inline constexpr std::string_view kNetworkDriveHasNoRecycleBin =
-    "the drive has no Recycle Bin: it is a network drive";
+    "the drive has no Recycle Bin, as it is a network drive";
 inline constexpr std::string_view kDiscDriveHasNoRecycleBin =
-    "the drive has no Recycle Bin: it is a CD or DVD drive";
+    "the drive has no Recycle Bin, as it is a CD or DVD drive";
 inline constexpr std::string_view kRamDiskHasNoRecycleBin =
-    "the drive has no Recycle Bin: it is a RAM disk";
+    "the drive has no Recycle Bin, as it is a RAM disk";
 inline constexpr std::string_view kUnknownDriveHasNoRecycleBin =
-    "the drive has no Recycle Bin: Windows cannot tell what kind of drive it is";
+    "the drive has no Recycle Bin, as Windows cannot tell what kind of drive it is";
 inline constexpr std::string_view kRecycleBinOffByPolicy =
-    "the drive has no Recycle Bin: a policy of this computer turns it off";
+    "the drive has no Recycle Bin, as a policy of this computer turns it off";
 inline constexpr std::string_view kRecycleBinOffForDrive =
-    "the drive has no Recycle Bin: it is turned off for this drive";
-inline constexpr std::string_view kNoRecycleBinFound =
-    "the drive has no Recycle Bin: Windows finds none";
+    "the drive has no Recycle Bin, as it is turned off for this drive";
+inline constexpr std::string_view kNoRecycleBinFound = "Windows finds no Recycle Bin on the drive";
 inline constexpr std::string_view kTooLargeForRecycleBin =
     "the file is larger than the Recycle Bin of its drive may hold";
 inline constexpr std::string_view kPathTooLongForRecycleBin =

@@ -106,6 +106,8 @@ struct RunSummary {
     std::uint64_t notLookedAt = 0;
     /// Why the listing of the old folder broke off; empty when it ended normally.
     std::string listingFailure = {};
+    /// True when an error stopped the run; `notLookedAt` then counts the files it did not reach.
+    bool stoppedByFailure = false;
 };
 
 }  // namespace parvane

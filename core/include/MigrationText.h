@@ -38,23 +38,30 @@ struct MigrationWords {
         "copy failed: a file stands at the new path, and the old folder could not be "
         "listed to the end");
 #ifdef _WIN32
-    /// %1: why the Recycle Bin did not take the file.
+    //: In brackets after a list line. %1: why the Recycle Bin did not take the file, one of the
+    //: clauses below beginning "the drive has no Recycle Bin", or Windows' own text.
     Sentence targetNotTrashed = English(
         "copy failed: the file at the new path holds other bytes and could not be moved to the "
         "Recycle Bin: %1");
 #else
-    /// %1: why the trash did not take the file.
+    //: In brackets after a list line. %1: why the trash did not take the file, a clause such as
+    //: "no trash on this file system can take it", or the system's own text.
     Sentence targetNotTrashed = English(
         "copy failed: the file at the new path holds other bytes and could not be moved to the "
         "trash: %1");
 #endif
+    //: In brackets after a list line: the run's copy was discarded because another program
+    //: (the simulator, say) saved a file at the new path in the moment before the copy was to
+    //: take its place; that file stays where it is.
     Sentence targetSavedMeanwhile =
         English("copy failed: another program saved a file at the new path meanwhile, which stays");
-    /// %1: the folder that is not there.
+    //: In brackets after a list line. %1: the full path of the new folder that is not there,
+    //: data/setups or data/colours under the simulator's folder.
     Sentence newFolderMissing = English("copy failed: the folder %1 does not exist");
-    /// %1: the system's reason.
+    //: In brackets after a list line. %1: the system's reason in its own words, or one of the
+    //: clauses "it is a folder" and "it is not a regular file".
     Sentence copyFailed = English("copy failed: %1");
-    /// %1: the system's reason.
+    //: In brackets after a list line. %1: the system's reason in its own words.
     Sentence copyNotFlushed = English("copy failed: the copy could not be flushed to disk: %1");
     Sentence keptForSharedNewName =
         English("not deleted: another file of the old folder has the same new name");
@@ -65,46 +72,67 @@ struct MigrationWords {
     Sentence keptAsChanged = English("not deleted: the file changed after it was copied");
     Sentence keptAsGone =
         English("not deleted: another program removed the file after it was copied");
-    /// %1: the system's reason.
+    //: In brackets after a list line. %1: the system's reason in its own words.
     Sentence deleteFailed = English("not deleted: %1");
     Sentence unknownOutcome = English("unknown outcome");
 #ifdef _WIN32
-    /// In brackets after the line of a copy that replaced a file with other bytes.
+    //: In brackets after the line of a copy that replaced a file with other bytes: that file is
+    //: not lost.
     Sentence earlierFileTrashed =
         English("the file that stood at the new path is in the Recycle Bin");
 #else
-    /// In brackets after the line of a copy that replaced a file with other bytes.
+    //: In brackets after the line of a copy that replaced a file with other bytes: that file is
+    //: not lost.
     Sentence earlierFileTrashed = English("the file that stood at the new path is in the trash");
 #endif
     // The file systems' own reasons, which they give in English, where the system has none;
     // whole clauses, as they follow "copy failed:".
+    //: After "copy failed:": what bears a setup's or colour scheme's name in the old folder is
+    //: a folder, not a file.
     Sentence isAFolder = English("it is a folder");
+    //: After "copy failed:": what bears the name is a pipe, a device or a link, not a file.
     Sentence notARegularFile = English("it is not a regular file");
     // The trash's own reasons for a file it does not take.
+    //: A clause after "could not be moved to the trash:"; the trash folder it tried and the
+    //: system's reason follow it in brackets.
     Sentence noTrashCanTakeIt = English("no trash on this file system can take it");
+    //: A clause after "could not be moved to the Recycle Bin:".
     Sentence removableDriveHasNoRecycleBin =
-        English("the drive has no Recycle Bin: it is a removable drive");
+        English("the drive has no Recycle Bin, as it is a removable drive");
+    //: A clause after "could not be moved to the Recycle Bin:".
     Sentence networkDriveHasNoRecycleBin =
-        English("the drive has no Recycle Bin: it is a network drive");
+        English("the drive has no Recycle Bin, as it is a network drive");
+    //: A clause after "could not be moved to the Recycle Bin:".
     Sentence discDriveHasNoRecycleBin =
-        English("the drive has no Recycle Bin: it is a CD or DVD drive");
-    Sentence ramDiskHasNoRecycleBin = English("the drive has no Recycle Bin: it is a RAM disk");
+        English("the drive has no Recycle Bin, as it is a CD or DVD drive");
+    //: A clause after "could not be moved to the Recycle Bin:".
+    Sentence ramDiskHasNoRecycleBin = English("the drive has no Recycle Bin, as it is a RAM disk");
+    //: A clause after "could not be moved to the Recycle Bin:".
     Sentence unknownDriveHasNoRecycleBin =
-        English("the drive has no Recycle Bin: Windows cannot tell what kind of drive it is");
+        English("the drive has no Recycle Bin, as Windows cannot tell what kind of drive it is");
+    //: A clause after "could not be moved to the Recycle Bin:".
     Sentence recycleBinOffByPolicy =
-        English("the drive has no Recycle Bin: a policy of this computer turns it off");
+        English("the drive has no Recycle Bin, as a policy of this computer turns it off");
+    //: A clause after "could not be moved to the Recycle Bin:".
     Sentence recycleBinOffForDrive =
-        English("the drive has no Recycle Bin: it is turned off for this drive");
-    Sentence noRecycleBinFound = English("the drive has no Recycle Bin: Windows finds none");
+        English("the drive has no Recycle Bin, as it is turned off for this drive");
+    //: A clause after "could not be moved to the Recycle Bin:".
+    Sentence noRecycleBinFound = English("Windows finds no Recycle Bin on the drive");
+    //: A clause after "could not be moved to the Recycle Bin:".
     Sentence tooLargeForRecycleBin =
         English("the file is larger than the Recycle Bin of its drive may hold");
+    //: A clause after "could not be moved to the Recycle Bin:".
     Sentence pathTooLongForRecycleBin = English("the path is too long for the Recycle Bin");
+    //: A clause after "could not be moved to the Recycle Bin:".
     Sentence nameNotForRecycleBin = English("the Recycle Bin cannot take a file of this name");
+    //: A clause after "could not be moved to the Recycle Bin:".
     Sentence recycleBinCancelled = English("the move to the Recycle Bin was cancelled");
+    //: A clause after "could not be moved to the Recycle Bin:".
     Sentence stillThereAfterRecycleBin =
         English("the file is still there after the move to the Recycle Bin");
 
-    /// The list line after a listing that broke off; %1: the system's reason.
+    //: The list's last line when the old folder could not be read to the end. %1: the system's
+    //: reason in its own words.
     Sentence listingStopped = English("[listing stopped early: %1]");
 
     /// How counts are written: the smallest count whose digits are grouped, as the language
@@ -117,22 +145,41 @@ struct MigrationWords {
     Sentence smallestGroupedNumber = English("1000");
 
     // The report's lines; %1: a count, or the system's reason.
+    //: A line of the report. %1: a count of files.
     Sentence filesUpdated = English("Files updated: %1");
+    //: A line of the report. %1: a count of files.
     Sentence filesDeleted = English("Files deleted: %1");
+    //: A line of the report. %1: a count of files.
     Sentence filesSkipped = English("Files skipped: %1");
 #ifdef _WIN32
+    //: A line of the report. %1: a count of files that stood at a new path and went to the
+    //: Recycle Bin.
     Sentence filesTrashed = English("Files moved to the Recycle Bin: %1");
 #else
+    //: A line of the report. %1: a count of files that stood at a new path and went to the
+    //: trash.
     Sentence filesTrashed = English("Files moved to the trash: %1");
 #endif
+    //: A line of the report. %1: a count of files.
     Sentence filesNotLookedAt = English("Files not looked at (the run was cancelled): %1");
+    //: A line of the report, after an error such as running out of memory stopped the run.
+    //: %1: a count of files.
+    Sentence filesNotLookedAtAfterFailure =
+        English("Files not looked at (an error stopped the run): %1");
+    //: A line of the report. %1: the system's reason in its own words.
     Sentence listingStoppedEarly = English("The listing of the old folder stopped early: %1");
 
     // The error boxes; %1: the old folder, %2: the system's reason.
+    //: An error box. %1: the full path of the old folder, data/settings under the simulator's
+    //: folder.
     Sentence cannotOpen = English("Could not open %1 for reading.");
+    //: An error box. %1: the full path of the old folder. "Fix" is the button that runs the
+    //: copy.
     Sentence busy = English(
         "Another run of Parvane is working in %1 right now. Nothing was changed; press Fix again "
         "once it has finished.");
+    //: An error box. %1: the full path of the old folder; %2: the system's reason in its own
+    //: words, without its final full stop.
     Sentence cannotLock = English("Could not keep other runs out of %1: %2. Nothing was changed.");
 };
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <QtWidgets/qtwidgetsglobal.h>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -9,6 +10,9 @@
 #include <QStandardPaths>
 #include <QStyleHints>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
@@ -103,6 +107,11 @@ private slots:
     void exceptionEscapingAnEventGoesToFailureBox();
     void keyHeldBeforeTheReportOpenedDoesNotDismissIt();
     void keyHeldBeforeTheProgressBoxOpenedDoesNotCancel();
+    void aboutBoxKeepsPathsAndTheAddressWhole();
+    void progressBoxStaysUpAndSteadyWhileTheDeletesFinish();
+    void progressBoxTellsScreenReadersAtAListenersPace();
+    void everyBoxOpensWithinTheWindowsScreen_data();
+    void everyBoxOpensWithinTheWindowsScreen();
 
 private:
     QTemporaryDir m_top;
@@ -157,7 +166,7 @@ void DialogsTest::boxShowsCaptionIconTextAndOneOk() {
     QString shownDetails;
     bool fitsTheScreen = false;
     bool centred = false;
-    bool centredWithDetails = false;
+    bool detailsOpenBelow = false;
     QString title;
     QString shownText;
     int shownIcon = -1;
@@ -179,12 +188,18 @@ void DialogsTest::boxShowsCaptionIconTextAndOneOk() {
             const QRect screen = box->screen()->availableGeometry();
             fitsTheScreen = screen.contains(box->frameGeometry());
             centred = IsCentred(*box);
-            // Opening the details grows the box; it stays in the middle.
+            // Opening the details grows the box downwards: its top, and the button under the
+            // pointer, stay where they were.
             if (QAbstractButton* showDetails = DetailsButton(*box)) {
                 const int heightBefore = box->height();
+                const QRect buttonBefore(showDetails->mapToGlobal(QPoint(0, 0)),
+                                         showDetails->size());
                 showDetails->click();
                 QTest::qWait(0);
-                centredWithDetails = IsCentred(*box) && box->height() > heightBefore;
+                detailsOpenBelow = box->height() > heightBefore &&
+                                   QRect(showDetails->mapToGlobal(QPoint(0, 0)),
+                                         showDetails->size()) == buttonBefore &&
+                                   screen.contains(box->frameGeometry());
             }
             shownIcon = box->icon();
             format = box->textFormat();
@@ -215,12 +230,14 @@ void DialogsTest::boxShowsCaptionIconTextAndOneOk() {
     QVERIFY(box != nullptr);
     QCOMPARE(title, caption);
     QCOMPARE(shownIcon, icon);
-    QCOMPARE(shownText, text);
+    // The About box alone is rich text, for its link.
+    const bool about = kind == "about";
+    QCOMPARE(shownText, about ? "<p>" + text + "</p>" : text);
     QCOMPARE(shownDetails, details);
     QVERIFY(fitsTheScreen);
     QVERIFY(centred);
-    QCOMPARE(centredWithDetails, !details.isEmpty());
-    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(detailsOpenBelow, !details.isEmpty());
+    QCOMPARE(format, about ? Qt::RichText : Qt::PlainText);
     QCOMPARE(buttons, QStringList{"OK"});
     QVERIFY(okIsDefaultAndEscape);
     QVERIFY(okHasFocus);
@@ -352,7 +369,7 @@ void DialogsTest::progressBarIsNamed() {
 
 void DialogsTest::browserWithoutFolderSelectedGivesNothing() {
     // Opened with nothing remembered, it shows its top with nothing chosen, also once the tree
-    // holds the focus; OK then gives nothing.
+    // holds the focus; OK waits for a choice, and Enter does not close it.
     FolderBrowserDialog browser("", "");
     QCOMPARE(browser.windowTitle(), QString("Browse for Folder"));
     browser.show();
@@ -361,9 +378,24 @@ void DialogsTest::browserWithoutFolderSelectedGivesNothing() {
     QVERIFY(browser.tree()->hasFocus());
     QCOMPARE(browser.chosenFolder(), std::nullopt);
     QCOMPARE(browser.findChild<QLineEdit*>("PathLine")->text(), QString());
+    auto* ok = browser.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QVERIFY(!ok->isEnabled());
+    QTest::keyClick(browser.tree(), Qt::Key_Return);
+    QVERIFY(browser.isVisible());
+    QCOMPARE(browser.result(), int(QDialog::Rejected));
+    // A folder chosen is the choice, and OK takes it.
+    QPushButton* place = nullptr;
+    for (QPushButton* button : browser.findChildren<QPushButton*>()) {
+        if (button->objectName().startsWith("Place ")) {
+            place = button;
+        }
+    }
+    QVERIFY(place != nullptr);
+    QTest::mouseClick(place, Qt::LeftButton);
+    QCOMPARE(browser.chosenFolder(), std::optional<QString>(place->toolTip()));
+    QVERIFY(ok->isEnabled());
     QTest::keyClick(browser.tree(), Qt::Key_Return);
     QCOMPARE(browser.result(), int(QDialog::Accepted));
-    QCOMPARE(browser.chosenFolder(), std::nullopt);
 }
 
 void DialogsTest::browserConfirmGivesFolderAndCancelGivesNothing_data() {
@@ -433,6 +465,148 @@ void DialogsTest::keyHeldBeforeTheProgressBoxOpenedDoesNotCancel() {
     QVERIFY(!progress->cancelled());
     QTest::keyClick(cancel, Qt::Key_Return);
     QVERIFY(progress->cancelled());
+}
+
+void DialogsTest::aboutBoxKeepsPathsAndTheAddressWhole() {
+    const QString address = "https://example.org/parvane/source/releases/tag/v1.0";
+    QString html;
+    QFont font;
+    bool opensLinks = false;
+    bool closedByKey = false;
+    AnswerNextModal(
+        [&](QWidget* modal) {
+            if (auto* label = modal->findChild<QLabel*>("qt_msgbox_label")) {
+                html = label->text();
+                font = label->font();
+                opensLinks = label->openExternalLinks();
+            }
+        },
+        Qt::Key_Return, closedByKey);
+    StandardDialogs().showAbout(
+        nullptr,
+        "Parvane 1.0\n\nCarries saved car setups and colour schemes from data/settings "
+        "to data/setups and data/colours, under the cars' codes.\n\nThe source: " +
+            address);
+    QVERIFY(closedByKey);
+    QVERIFY(opensLinks);
+    QVERIFY2(html.contains("<a href=\"" + address + "\">"), qPrintable(html));
+    // At any width that holds the address on a line of its own, no line ends within a path or
+    // the address, after a slash.
+    const int addressWidth = QFontMetrics(font).horizontalAdvance(address);
+    for (int width = addressWidth + 8; width < addressWidth + 400; width += 16) {
+        QTextDocument document;
+        document.setDefaultFont(font);
+        document.setHtml(html);
+        document.setTextWidth(width);
+        QVERIFY(document.size().height() > 0);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            for (int index = 0; index < layout->lineCount(); ++index) {
+                const QTextLine line = layout->lineAt(index);
+                QString text = block.text().mid(line.textStart(), line.textLength()).trimmed();
+                text.remove(QChar(0x2060));
+                QVERIFY2(!text.endsWith('/'), qPrintable(text));
+            }
+        }
+    }
+}
+
+void DialogsTest::progressBoxStaysUpAndSteadyWhileTheDeletesFinish() {
+    const std::unique_ptr<ProgressBox> progress = StandardDialogs().openProgress(nullptr);
+    QWidget* box = ShowFirstFile(*progress);
+    QVERIFY(box != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    const QRect frame = box->frameGeometry();
+    progress->show(0, 10, "XR GT_a.set", RunPhase::Deleting);
+    auto* button = box->findChild<QPushButton*>();
+    QVERIFY(button != nullptr && button->isVisible());
+    QCOMPARE(button->text(), QString("Finishing…"));
+    QVERIFY(!button->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), box->findChild<QProgressBar*>());
+    // Neither Esc nor the close button takes it away.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    box->close();
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->frameGeometry(), frame);
+    QVERIFY(!progress->cancelled());
+}
+
+void DialogsTest::progressBoxTellsScreenReadersAtAListenersPace() {
+    const std::unique_ptr<ProgressBox> progress = StandardDialogs().openProgress(nullptr);
+    QWidget* box = ShowFirstFile(*progress);
+    QVERIFY(box != nullptr);
+    auto* label = box->findChild<QLabel*>();
+    const QString told = "Copying file 1 of 10:\nXR GT_a.set";
+    QCOMPARE(label->accessibleName(), told);
+    // A run's news many times a second: the bar and the label follow each; what screen readers
+    // read, the label's name, waits.
+    for (int done = 1; done < 9; ++done) {
+        progress->show(done, 10, QString("file %1.set").arg(done), RunPhase::Copying);
+    }
+    QCOMPARE(label->text(), QString("Copying file 9 of 10:\nfile 8.set"));
+    QCOMPARE(box->findChild<QProgressBar*>()->value(), 8);
+    QCOMPARE(label->accessibleName(), told);
+    // A new phase is told at once.
+    progress->show(9, 10, "file 9.set", RunPhase::Deleting);
+    QCOMPARE(label->accessibleName(), QString("Deleting originals, 10 of 10:\nfile 9.set"));
+}
+
+void DialogsTest::everyBoxOpensWithinTheWindowsScreen_data() {
+    QTest::addColumn<QString>("kind");
+    // Run at several scales (QT_SCALE_FACTOR), where the screen's free area is smaller, in
+    // pixels of the program's own, than the boxes want.
+    QTest::newRow("information with details") << "information";
+    QTest::newRow("error with a long path") << "error";
+    QTest::newRow("about") << "about";
+    QTest::newRow("folder browser") << "browser";
+#if QT_CONFIG(filedialog)
+    // Where Qt has no file dialog of its own, Windows' own places itself.
+    QTest::newRow("save dialog") << "save";
+#endif
+    QTest::newRow("progress") << "progress";
+}
+
+void DialogsTest::everyBoxOpensWithinTheWindowsScreen() {
+    QFETCH(QString, kind);
+    QWidget window;
+    window.resize(426, 293);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QRect available = window.screen()->availableGeometry();
+    QRect frame;
+    bool closedByKey = false;
+    AnswerNextModal([&frame](QWidget* modal) { frame = modal->frameGeometry(); }, Qt::Key_Escape,
+                    closedByKey);
+    StandardDialogs dialogs;
+    // As deep as Windows lets a path go without its long-path prefix.
+    const QString longPath = "/home/racer" + QString("/a-very-long-folder-name").repeated(10);
+    if (kind == "information") {
+        dialogs.showInformation(&window, "Files updated: 1\nFiles deleted: 0\nFiles skipped: 1",
+                                longPath + "/ABC_x.set [not migrated: unknown car name]");
+    } else if (kind == "error") {
+        dialogs.showError(&window, "Could not open " + longPath + "/data/settings/ for reading.");
+    } else if (kind == "about") {
+        dialogs.showAbout(&window, "Parvane 1.0\n\nCarries saved car setups and colour schemes.");
+    } else if (kind == "browser") {
+        static_cast<void>(dialogs.browseForFolder(&window, "Browse", Native(m_top.path())));
+    } else if (kind == "save") {
+        static_cast<void>(dialogs.askFileToSave(&window, "Save list as", "parvane-list.txt"));
+    } else {
+        const std::unique_ptr<ProgressBox> progress = dialogs.openProgress(&window);
+        QWidget* box = ShowFirstFile(*progress);
+        QVERIFY(box != nullptr);
+        frame = box->frameGeometry();
+    }
+    QVERIFY(!frame.isNull());
+    QVERIFY2(available.contains(frame), qPrintable(QString("%1,%2 %3x%4 outside %5,%6 %7x%8")
+                                                       .arg(frame.x())
+                                                       .arg(frame.y())
+                                                       .arg(frame.width())
+                                                       .arg(frame.height())
+                                                       .arg(available.x())
+                                                       .arg(available.y())
+                                                       .arg(available.width())
+                                                       .arg(available.height())));
 }
 
 PARVANE_TEST_MAIN(DialogsTest)

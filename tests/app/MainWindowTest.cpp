@@ -11,6 +11,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include <QWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ButtonEdit.h"
 #include "FileList.h"
@@ -28,6 +30,8 @@
 #include "Version.h"
 
 using namespace parvane;
+
+Q_DECLARE_METATYPE(std::exception_ptr)
 
 namespace {
 
@@ -62,6 +66,57 @@ void SendKey(QEvent::Type type, Qt::Key key, quint64 time) {
     event.setTimestamp(time);
     QSpontaneKeyEvent::setSpontaneous(&event);
     QApplication::sendEvent(QApplication::focusWidget(), &event);
+}
+
+// The keys a test holds down on the keyboard.
+class HeldKeys final : public KeyboardState {
+public:
+    std::optional<bool> isDown(int key, quint32) const override { return keys.contains(key); }
+
+    QSet<int> keys;
+};
+
+// What a screen reader's bridge does with the platform's key events: takes each on its way to
+// the window and, once the screen reader has seen it, posts a copy back, without its time and
+// without the mark of a repeat.
+class ScreenReaderBridge final : public QObject {
+public:
+    ScreenReaderBridge() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ScreenReaderBridge() override { QCoreApplication::instance()->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(ScreenReaderBridge)
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (!event->spontaneous() ||
+            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QCoreApplication::postEvent(
+            target, new QKeyEvent(key->type(), key->key(), key->modifiers(), key->text(), false,
+                                  static_cast<quint16>(key->count())));
+        return true;
+    }
+};
+
+QString KeyText(Qt::Key key) {
+    switch (key) {
+        case Qt::Key_Return:
+            return QStringLiteral("\r");
+        case Qt::Key_Space:
+            return QStringLiteral(" ");
+        case Qt::Key_Escape:
+            return QStringLiteral("\x1b");
+        default:
+            return {};
+    }
+}
+
+// A key event as the platform delivers it, unmarked: to the window with the focus, shortcuts
+// first; then whatever a bridge posted back.
+void PlatformKey(QEvent::Type type, Qt::Key key) {
+    qt_handleKeyEvent(QGuiApplication::focusWindow(), type, key, Qt::NoModifier, KeyText(key));
+    QCoreApplication::sendPostedEvents();
 }
 
 QAccessible::State AccessibleState(QWidget* widget) {
@@ -105,18 +160,27 @@ private slots:
     void fixRunFillsListAndShowsReport();
     void missingOldFolderShowsErrorAndKeepsLines_data();
     void missingOldFolderShowsErrorAndKeepsLines();
+    void lockRefusalIsOneSentenceWithOneFullStop_data();
+    void lockRefusalIsOneSentenceWithOneFullStop();
     void controlCharactersAroundTheRootAreIgnored();
     void veryLongRootPath_data();
     void veryLongRootPath();
     void failedLinesCarryTheWarningIconAndShowInTheReportDetails();
+    void reportDetailsListTheCopiesWhoseEarlierFileWentToTheTrash_data();
+    void reportDetailsListTheCopiesWhoseEarlierFileWentToTheTrash();
     void ctrlAThenCtrlCCopiesEveryLine();
     void saveListWritesEveryLineAsUtf8_data();
     void saveListWritesEveryLineAsUtf8();
     void longRunShowsProgressAndCancelKeepsTheRest();
     void shortRunShowsNoProgressBox();
     void nothingStartsARunOrTheBrowserWhileARunIsBusy();
+    void fieldAndCheckBoxKeepWhatTheRunUsesWhileItRuns();
     void fixKeepsTheFocusThroughARunAndItsReport();
     void heldEnterOnFixNeitherCancelsTheRunNorDismissesItsReport();
+    void keyHeldDownActsInNoBoxWhateverItsEventsLookLike_data();
+    void keyHeldDownActsInNoBoxWhateverItsEventsLookLike();
+    void spaceHeldOnFixRunsOnceWhenLetGo_data();
+    void spaceHeldOnFixRunsOnceWhenLetGo();
     void secondClickOnCancelDoesNotDismissTheReport_data();
     void secondClickOnCancelDoesNotDismissTheReport();
     void listReportsNoFocusedLineWithoutTheFocus();
@@ -125,8 +189,12 @@ private slots:
     void aboutBoxShowsTheVersionAndWhereTheSourcesAre();
     void controlsHaveAccessibleNamesAndDescriptions_data();
     void controlsHaveAccessibleNamesAndDescriptions();
+    void fieldTellsHowTheKeyboardReachesTheBrowser_data();
+    void fieldTellsHowTheKeyboardReachesTheBrowser();
     void windowReportsItselfAsAWindow();
     void exceptionInHandlerShowsFailureAndWindowStaysUsable();
+    void runThatFailsMidwaySaysHowFarItGotAndDeletesNothingMore_data();
+    void runThatFailsMidwaySaysHowFarItGotAndDeletesNothingMore();
 
 private:
     template <typename Widget>
@@ -147,6 +215,9 @@ private:
     void realBoxesOverThreeSetups();
     // Activates the window again, as the window manager does once a box has closed.
     void backToTheWindow();
+
+    // The keyboard as the program sees it, for as long as a test holds keys.
+    HeldKeys* holdKeys();
 
     std::unique_ptr<QTemporaryDir> m_top;
     std::unique_ptr<ObservedFileSystem> m_fileSystem;
@@ -171,6 +242,9 @@ void MainWindowTest::init() {
 }
 
 void MainWindowTest::cleanup() {
+    qobject_cast<ParvaneApplication*>(QCoreApplication::instance())
+        ->strayInput()
+        .setKeyboardState(PlatformKeyboardState());
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_doubleClickInterval);
     m_window.reset();
     m_fileSystem.reset();
@@ -614,6 +688,42 @@ void MainWindowTest::failedLinesCarryTheWarningIconAndShowInTheReportDetails() {
     QCOMPARE(m_dialogs->informationDetails, std::vector<QString>{failed});
 }
 
+void MainWindowTest::reportDetailsListTheCopiesWhoseEarlierFileWentToTheTrash_data() {
+    QTest::addColumn<bool>("withProblem");
+    QTest::newRow("after the lines that did not go through") << true;
+    QTest::newRow("alone") << false;
+}
+
+void MainWindowTest::reportDetailsListTheCopiesWhoseEarlierFileWentToTheTrash() {
+    QFETCH(bool, withProblem);
+    // As the run reports them.
+    m_window->beginListUpdate();
+    m_window->clearList();
+    if (withProblem) {
+        m_window->appendRecord(
+            {.oldPath = "/sim/data/settings/ABC_x.set", .outcome = FileOutcome::UnknownCar});
+    }
+    m_window->appendRecord(
+        {.oldPath = "/sim/data/settings/LX4_a.set", .newPath = "/sim/data/setups/LX4_a.set"});
+    m_window->appendRecord({.oldPath = "/sim/data/settings/LX4_b.set",
+                            .newPath = "/sim/data/setups/LX4_b.set",
+                            .earlierFileTrashed = true});
+    m_window->endListUpdate();
+    m_window->showReport({.updated = 2, .trashed = 1});
+    const QStringList lines = m_window->ListFiles->lines();
+    QStringList expected;
+    if (withProblem) {
+        expected << lines.first() << "";
+    }
+#ifdef Q_OS_WIN
+    expected << "Copied; the file that stood at the new path is in the Recycle Bin:";
+#else
+    expected << "Copied; the file that stood at the new path is in the trash:";
+#endif
+    expected << lines.last();
+    QCOMPARE(m_dialogs->informationDetails, std::vector<QString>{expected.join('\n')});
+}
+
 void MainWindowTest::ctrlAThenCtrlCCopiesEveryLine() {
     runOver({"LX4_a.set", "LX6_b.col"});
     QApplication::clipboard()->clear();
@@ -721,6 +831,47 @@ void MainWindowTest::nothingStartsARunOrTheBrowserWhileARunIsBusy() {
     QCOMPARE(m_dialogs->information.size(), std::size_t{2});
 }
 
+void MainWindowTest::fieldAndCheckBoxKeepWhatTheRunUsesWhileItRuns() {
+    m_window->setProgressDelay(std::chrono::milliseconds(0));
+    ButtonEdit* field = m_window->EditDromikRootPath;
+    QAccessible::State fieldState;
+    QAccessible::State checkBoxState;
+    QString fieldAfterEdits;
+    bool checkedAfterToggles = true;
+    m_dialogs->whileProgressShows = [&] {
+        if (m_dialogs->progressShown.size() > 1) {
+            return;
+        }
+        QAccessibleInterface* fieldReader = QAccessible::queryAccessibleInterface(field);
+        fieldState = fieldReader->state();
+        checkBoxState = AccessibleState(m_window->ChkAutoDelete);
+        // A screen reader writes the field, edits it and toggles the check box; keys and clicks
+        // reach them too.
+        fieldReader->setText(QAccessible::Value, "/elsewhere");
+        fieldReader->editableTextInterface()->insertText(0, "/elsewhere");
+        fieldReader->editableTextInterface()->deleteText(0, 3);
+        QTest::keyClicks(field, "x");
+        QAccessible::queryAccessibleInterface(m_window->ChkAutoDelete)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::toggleAction());
+        clickCheckBox();
+        fieldAfterEdits = field->text();
+        checkedAfterToggles = m_window->ChkAutoDelete->isChecked();
+    };
+    runOver({"LX4_a.set", "LX4_b.set"});
+    QVERIFY(fieldState.readOnly);
+    QVERIFY(checkBoxState.disabled);
+    QCOMPARE(fieldAfterEdits, rootFolder());
+    QVERIFY(!checkedAfterToggles);
+    QCOMPARE(m_dialogs->information, std::vector<QString>{"Files updated: 2\nFiles deleted: 0"});
+    // Once the run is over, both take edits again.
+    QVERIFY(!field->isReadOnly());
+    clickCheckBox();
+    QVERIFY(m_window->ChkAutoDelete->isChecked());
+    QTest::keyClicks(field, "x");
+    QCOMPARE(field->text(), rootFolder() + "x");
+}
+
 void MainWindowTest::fixKeepsTheFocusThroughARunAndItsReport() {
     useRealBoxes();
     QStringList reports;
@@ -795,6 +946,107 @@ void MainWindowTest::heldEnterOnFixNeitherCancelsTheRunNorDismissesItsReport() {
     QCOMPARE(report, QString("Files updated: 3\nFiles deleted: 0"));
     QVERIFY(reportStayedOpen);
     QVERIFY(freshPressClosedIt);
+}
+
+HeldKeys* MainWindowTest::holdKeys() {
+    auto keyboard = std::make_unique<HeldKeys>();
+    HeldKeys* held = keyboard.get();
+    qobject_cast<ParvaneApplication*>(QCoreApplication::instance())
+        ->strayInput()
+        .setKeyboardState(std::move(keyboard));
+    return held;
+}
+
+void MainWindowTest::keyHeldDownActsInNoBoxWhateverItsEventsLookLike_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("throughScreenReader");
+    // Enter on Fix runs it; Esc, held in the window, is on its way into the boxes as Fix is
+    // clicked.
+    QTest::newRow("Enter on Fix, repeats unmarked") << int(Qt::Key_Return) << false;
+    QTest::newRow("Enter on Fix, re-posted by a screen reader, no time, unmarked")
+        << int(Qt::Key_Return) << true;
+    QTest::newRow("Esc in the window, repeats unmarked") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Esc in the window, re-posted by a screen reader, no time, unmarked")
+        << int(Qt::Key_Escape) << true;
+}
+
+void MainWindowTest::keyHeldDownActsInNoBoxWhateverItsEventsLookLike() {
+    QFETCH(int, key);
+    QFETCH(bool, throughScreenReader);
+    const auto heldKey = Qt::Key(key);
+    realBoxesOverThreeSetups();
+    typeRoot(rootFolder());
+    m_window->BtnFix->setFocus();
+    HeldKeys* keyboard = holdKeys();
+    std::optional<ScreenReaderBridge> bridge;
+    if (throughScreenReader) {
+        bridge.emplace();
+    }
+    const auto repeat = [heldKey] {
+        for (int count = 0; count < 3; ++count) {
+            PlatformKey(QEvent::KeyRelease, heldKey);
+            PlatformKey(QEvent::KeyPress, heldKey);
+        }
+    };
+    QStringList boxesRepeatedIn;
+    QString report;
+    bool reportStayedOpen = false;
+    bool freshPressClosedIt = false;
+    const auto answerer = AnswerEachBox([&](QWidget& box) {
+        repeat();
+        boxesRepeatedIn.append(box.metaObject()->className());
+        if (auto* messageBox = qobject_cast<QMessageBox*>(&box)) {
+            report = messageBox->text();
+            reportStayedOpen = messageBox->isVisible();
+            // The key goes up, and down again.
+            keyboard->keys.remove(heldKey);
+            PlatformKey(QEvent::KeyRelease, heldKey);
+            keyboard->keys.insert(heldKey);
+            PlatformKey(QEvent::KeyPress, heldKey);
+            freshPressClosedIt = !messageBox->isVisible();
+            keyboard->keys.remove(heldKey);
+            PlatformKey(QEvent::KeyRelease, heldKey);
+            messageBox->close();
+        }
+    });
+    keyboard->keys.insert(heldKey);
+    PlatformKey(QEvent::KeyPress, heldKey);
+    if (heldKey == Qt::Key_Escape) {
+        QTest::mouseClick(m_window->BtnFix, Qt::LeftButton);
+    }
+    QTRY_VERIFY(!report.isEmpty());
+    QCOMPARE(boxesRepeatedIn, (QStringList{"QProgressDialog", "QMessageBox"}));
+    QCOMPARE(report, QString("Files updated: 3\nFiles deleted: 0"));
+    QVERIFY(reportStayedOpen);
+    QVERIFY(freshPressClosedIt);
+}
+
+void MainWindowTest::spaceHeldOnFixRunsOnceWhenLetGo_data() {
+    QTest::addColumn<bool>("throughScreenReader");
+    QTest::newRow("repeats unmarked") << false;
+    QTest::newRow("re-posted by a screen reader, no time, unmarked") << true;
+}
+
+void MainWindowTest::spaceHeldOnFixRunsOnceWhenLetGo() {
+    QFETCH(bool, throughScreenReader);
+    typeRoot(rootFolder());
+    m_window->BtnFix->setFocus();
+    HeldKeys* keyboard = holdKeys();
+    std::optional<ScreenReaderBridge> bridge;
+    if (throughScreenReader) {
+        bridge.emplace();
+    }
+    keyboard->keys.insert(Qt::Key_Space);
+    PlatformKey(QEvent::KeyPress, Qt::Key_Space);
+    for (int count = 0; count < 3; ++count) {
+        PlatformKey(QEvent::KeyRelease, Qt::Key_Space);
+        PlatformKey(QEvent::KeyPress, Qt::Key_Space);
+    }
+    QVERIFY(m_window->BtnFix->isDown());
+    QVERIFY(m_dialogs->information.empty());
+    keyboard->keys.remove(Qt::Key_Space);
+    PlatformKey(QEvent::KeyRelease, Qt::Key_Space);
+    QCOMPARE(m_dialogs->information, std::vector<QString>{"Files updated: 0\nFiles deleted: 0"});
 }
 
 void MainWindowTest::secondClickOnCancelDoesNotDismissTheReport_data() {
@@ -913,6 +1165,29 @@ void MainWindowTest::boxButtonRowDoesNotClaimTheFocus() {
     QCOMPARE(rowRole, QAccessible::Client);
 }
 
+void MainWindowTest::lockRefusalIsOneSentenceWithOneFullStop_data() {
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Windows' text, with its full stop")
+        << "The process cannot access the file because another process has locked a portion of "
+           "the file."
+        << "The process cannot access the file because another process has locked a portion of "
+           "the file";
+    QTest::newRow("Linux's text, without") << "No locks available"
+                                           << "No locks available";
+}
+
+void MainWindowTest::lockRefusalIsOneSentenceWithOneFullStop() {
+    QFETCH(QString, reason);
+    QFETCH(QString, said);
+    m_fileSystem->lockFailure = reason.toStdString();
+    runOver({"LX4_a.set"});
+    QCOMPARE(m_dialogs->errors, std::vector<QString>{"Could not keep other runs out of " +
+                                                     Native(m_top->path() + "/Sim/data/settings/") +
+                                                     ": " + said + ". Nothing was changed."});
+    QVERIFY(QFile::exists(m_top->path() + "/Sim/data/settings/LX4_a.set"));
+}
+
 void MainWindowTest::missingOldFolderShowsErrorAndKeepsLines_data() {
     QTest::addColumn<QString>("removed");
     QTest::newRow("data holds no settings") << "Sim/data/settings";
@@ -1024,6 +1299,24 @@ void MainWindowTest::controlsHaveAccessibleNamesAndDescriptions() {
     QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
 }
 
+void MainWindowTest::fieldTellsHowTheKeyboardReachesTheBrowser_data() {
+    QTest::addColumn<bool>("toScreenReaders");
+    // The browse button is no tab stop: Ctrl+Enter in the field is the keyboard's way there.
+    QTest::newRow("to screen readers") << true;
+    QTest::newRow("in the tooltip") << false;
+}
+
+void MainWindowTest::fieldTellsHowTheKeyboardReachesTheBrowser() {
+    QFETCH(bool, toScreenReaders);
+    ButtonEdit* field = m_window->EditDromikRootPath;
+    const QString told =
+        toScreenReaders
+            ? QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description)
+            : field->toolTip();
+    QVERIFY2(told.contains("Ctrl+Enter opens the folder browser"), qPrintable(told));
+    QCOMPARE(field->ellipsisButton()->focusPolicy(), Qt::NoFocus);
+}
+
 void MainWindowTest::windowReportsItselfAsAWindow() {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(m_window.get());
     QVERIFY(accessible != nullptr);
@@ -1041,6 +1334,41 @@ void MainWindowTest::exceptionInHandlerShowsFailureAndWindowStaysUsable() {
     m_fileSystem->failure = nullptr;
     QTest::mouseClick(m_window->BtnFix, Qt::LeftButton);
     QCOMPARE(m_dialogs->information, std::vector<QString>{"Files updated: 0\nFiles deleted: 0"});
+}
+
+void MainWindowTest::runThatFailsMidwaySaysHowFarItGotAndDeletesNothingMore_data() {
+    QTest::addColumn<std::exception_ptr>("error");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("out of memory")
+        << std::make_exception_ptr(std::bad_alloc())
+        << "Parvane ran out of memory. Close other programs, or free some memory, and try again. "
+           "A run that stopped deleted nothing after that point; its list and report say how "
+           "far it got.";
+    QTest::newRow("another error")
+        << std::make_exception_ptr(std::runtime_error("The disk fell off."))
+        << "The disk fell off.";
+}
+
+void MainWindowTest::runThatFailsMidwaySaysHowFarItGotAndDeletesNothingMore() {
+    QFETCH(std::exception_ptr, error);
+    QFETCH(QString, said);
+    m_fileSystem->copiesBeforeFailure = 1;
+    m_fileSystem->copyFailure = error;
+    clickCheckBox();
+    const QString settings = runOver({"LX4_a.set", "LX4_b.set", "LX4_c.set"});
+    QCOMPARE(m_dialogs->information,
+             std::vector<QString>{"Files updated: 1\nFiles deleted: 0\nFiles not looked at (an "
+                                  "error stopped the run): 2"});
+    QCOMPARE(m_dialogs->failures, std::vector<QString>{said});
+    const QStringList lines = m_window->ListFiles->lines();
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.first().startsWith(Native(settings + "LX4_a.set") + "->"),
+             qPrintable(lines.first()));
+    QCOMPARE(lines.last(),
+             QString("[the run stopped here on an error; nothing was deleted after it]"));
+    // Every original stays, the one copied too.
+    QCOMPARE(QDir(settings).entryList(QDir::Files).size(), 3);
+    QVERIFY(m_window->BtnFix->isEnabled() && !m_window->BtnFix->isBlocked());
 }
 
 PARVANE_TEST_MAIN(MainWindowTest)

@@ -122,9 +122,29 @@ public:
         return NativeFileSystem::openFolder(folderPath);
     }
 
+    CopyResult copyFile(const std::string& sourcePath, const std::string& targetPath,
+                        const ReplaceCheck& mayReplace) override {
+        if (copiesBeforeFailure && (*copiesBeforeFailure)-- == 0) {
+            std::rethrow_exception(copyFailure);
+        }
+        return NativeFileSystem::copyFile(sourcePath, targetPath, mayReplace);
+    }
+
+    LockResult lockFolder(const std::string& folderPath) override {
+        if (lockFailure) {
+            return {.lock = nullptr, .busy = false, .failure = *lockFailure};
+        }
+        return NativeFileSystem::lockFolder(folderPath);
+    }
+
     mutable int folderTests = 0;
     // Thrown by the next folder opened, while set.
     std::exception_ptr failure;
+    // Why no folder can be locked, while set.
+    std::optional<std::string> lockFailure;
+    // How many copies go through before one throws `copyFailure`, while set.
+    std::optional<int> copiesBeforeFailure;
+    std::exception_ptr copyFailure;
 };
 
 /// Opens the list's context menu as the Menu key does, calls `whileOpen` with it once it shows,

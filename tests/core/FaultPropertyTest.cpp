@@ -288,7 +288,12 @@ public:
             // A run may die between a copy and its record.
             EXPECT_LE(copies, updated + 1);
             EXPECT_EQ(view.listingStops, std::vector<std::string>{});
-            EXPECT_EQ(view.summaries, std::vector<RunSummary>{});
+            // The report, where the run got as far as giving one, says that it stopped.
+            EXPECT_LE(view.summaries.size(), 1U);
+            for (const RunSummary& summary : view.summaries) {
+                EXPECT_TRUE(summary.stoppedByFailure);
+                EXPECT_EQ(summary.updated, updated);
+            }
             EXPECT_EQ(std::ranges::count(view.calls, "end"), 1) << "the list update never ended";
             return;
         }

@@ -451,10 +451,13 @@ TEST_F(MigrationTest, ExceptionInTheMiddleStillEndsTheListUpdate) {
     fs.throwOnCopyOf(kOld + "LX4_b.set");
     RecordingView view(kRoot, true);
     EXPECT_THROW(RunMigration(view, fs), std::runtime_error);
-    EXPECT_EQ(view.callsBesideAppends(), (std::vector<std::string>{"begin", "clear", "end"}));
+    // The report says how far the run got, as for a cancelled run; the error goes on after it.
+    EXPECT_EQ(view.callsBesideAppends(),
+              (std::vector<std::string>{"begin", "clear", "end", "information"}));
     EXPECT_EQ(view.records, (std::vector<FileRecord>{
                                 {kOld + "LX4_a.set", kSetups + "LX4_a.set", FileOutcome::Copied}}));
-    EXPECT_EQ(view.summaries, std::vector<RunSummary>{});
+    EXPECT_EQ(view.summaries,
+              OneReport({.updated = 1, .deleted = 0, .notLookedAt = 1, .stoppedByFailure = true}));
     EXPECT_EQ(fs.file(kOld + "LX4_b.set"), "b");
 }
 

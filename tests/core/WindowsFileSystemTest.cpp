@@ -631,23 +631,23 @@ TEST_P(TrashDriveTest, FileStaysWhereTheDriveHasNoRecycleBin) {
     expectTakeWith(c, drive, folder, tuned);
 }
 
-const std::string kNoBin = "the drive has no Recycle Bin: ";
-
 INSTANTIATE_TEST_SUITE_P(
     Trash, TrashDriveTest,
     testing::Values(
         DriveCase{"fixed", DRIVE_FIXED, BinSetting::Default, ""},
         DriveCase{"removable", DRIVE_REMOVABLE, BinSetting::Default,
-                  kNoBin + "it is a removable drive"},
-        DriveCase{"network", DRIVE_REMOTE, BinSetting::Default, kNoBin + "it is a network drive"},
-        DriveCase{"cd", DRIVE_CDROM, BinSetting::Default, kNoBin + "it is a CD or DVD drive"},
-        DriveCase{"ramDisk", DRIVE_RAMDISK, BinSetting::Default, kNoBin + "it is a RAM disk"},
+                  std::string(kRemovableDriveHasNoRecycleBin)},
+        DriveCase{"network", DRIVE_REMOTE, BinSetting::Default,
+                  std::string(kNetworkDriveHasNoRecycleBin)},
+        DriveCase{"cd", DRIVE_CDROM, BinSetting::Default, std::string(kDiscDriveHasNoRecycleBin)},
+        DriveCase{"ramDisk", DRIVE_RAMDISK, BinSetting::Default,
+                  std::string(kRamDiskHasNoRecycleBin)},
         DriveCase{"fixedWithItsBinTurnedOff", DRIVE_FIXED, BinSetting::TurnedOffForTheDrive,
-                  kNoBin + "it is turned off for this drive"},
+                  std::string(kRecycleBinOffForDrive)},
         DriveCase{"fixedWithNoRoomForTheFile", DRIVE_FIXED, BinSetting::NoRoomForTheFile,
-                  "the file is larger than the Recycle Bin of its drive may hold"},
+                  std::string(kTooLargeForRecycleBin)},
         DriveCase{"fixedUnderPolicy", DRIVE_FIXED, BinSetting::TurnedOffByPolicy,
-                  kNoBin + "a policy of this computer turns it off"}),
+                  std::string(kRecycleBinOffByPolicy)}),
     ByLabel());
 
 // Another program saves a setup at the new path in the moment before the copy is renamed there:
