@@ -476,14 +476,16 @@ public:
         const auto count = [this](int number) {
             return QString::fromStdString(NumberText(static_cast<std::uint64_t>(number), m_words));
         };
-        const QString news =
-            //: The progress box. %1: the number of the file at hand; %2: how many there are;
-            //: %3: the file's name.
-            Tr(copying ? QT_TRANSLATE_NOOP("parvane::Dialogs", "Copying file %1 of %2:\n%3")
-                       //: The progress box. %1: the number of the file at hand; %2: how many
-                       //: there are; %3: the file's name.
-                       : QT_TRANSLATE_NOOP("parvane::Dialogs", "Deleting originals, %1 of %2:\n%3"))
-                .arg(count(done + 1), count(total), currentFile);
+        //: The progress box. %1: the number of the file at hand; %2: how many there are;
+        //: %3: the file's name.
+        const char* copyingNews =
+            QT_TRANSLATE_NOOP("parvane::Dialogs", "Copying file %1 of %2:\n%3");
+        //: The progress box while originals are deleted. %1: the number of the original at hand;
+        //: %2: how many there are; %3: the file's name.
+        const char* deletingNews =
+            QT_TRANSLATE_NOOP("parvane::Dialogs", "Deleting originals, %1 of %2:\n%3");
+        const QString news = Tr(copying ? copyingNews : deletingNews)
+                                 .arg(count(done + 1), count(total), currentFile);
         m_box.setLabelText(news);
         announceAtAListenersPace(news, phase);
         QCoreApplication::processEvents();

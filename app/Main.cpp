@@ -104,10 +104,13 @@ TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWi
     DlgBrowse->Title = tr("Browse for your Dromik root dir");
 
     // The browse button is no tab stop, so the field says how the keyboard reaches it.
+    //: The root folder field, to screen readers.
+    const QString rootName = tr("Dromik root folder");
     //: The root folder field, to screen readers. "Fix" is the button that runs the copy.
-    Describe(EditDromikRootPath, tr("Dromik root folder"),
-             tr("The simulator's root folder. Fix is enabled while it names an existing folder. "
-                "Ctrl+Enter opens the folder browser."));
+    const QString rootDescription =
+        tr("The simulator's root folder. Fix is enabled while it names an existing folder. "
+           "Ctrl+Enter opens the folder browser.");
+    Describe(EditDromikRootPath, rootName, rootDescription);
     EditDromikRootPath->setToolTip(
         tr("The simulator's root folder; Ctrl+Enter opens the folder browser"));
     Describe(EditDromikRootPath->ellipsisButton(), tr("Browse for the root folder"),
@@ -115,20 +118,20 @@ TFrmMain::TFrmMain(FileSystem& fileSystem, std::unique_ptr<Dialogs> dialogs, QWi
     EditDromikRootPath->ellipsisButton()->setToolTip(tr("Browse for the root folder (Ctrl+Enter)"));
     //: What the Fix button does, to screen readers. Colour schemes: the cars' paint schemes
     //: (liveries). data/settings, data/setups and data/colours are folder names: keep them.
-    Describe(BtnFix, tr("Fix"),
-             WithFoldersAsPaths(
-                 tr("Copies the setups and colour schemes of data/settings into data/setups and "
-                    "data/colours under their new names."),
-                 m_fileSystem.separator()));
+    const QString fixDescription =
+        tr("Copies the setups and colour schemes of data/settings into data/setups and "
+           "data/colours under their new names.");
+    Describe(BtnFix, tr("Fix"), WithFoldersAsPaths(fixDescription, m_fileSystem.separator()));
     Describe(ChkAutoDelete, tr("Auto-delete original files"),
              tr("Deletes each original once its copy is safely on disk."));
     // Without the blanks around the captions, which only space them from the frame.
     cxGroupBox1->setAccessibleName(tr("Dromik Root Path"));
     cxGroupBox2->setAccessibleName(tr("Files"));
     //: The list, to screen readers. A colour file holds a car's paint scheme (livery).
-    Describe(ListFiles, tr("Files"),
-             tr("One line per setup or colour file, old path and new path; the lines of files "
-                "that did not go through carry a warning and say why."));
+    const QString listDescription =
+        tr("One line per setup or colour file, old path and new path; the lines of files "
+           "that did not go through carry a warning and say why.");
+    Describe(ListFiles, tr("Files"), listDescription);
 
     setTabOrder(EditDromikRootPath, BtnFix);
     setTabOrder(BtnFix, ChkAutoDelete);
@@ -337,9 +340,10 @@ void TFrmMain::showAbout() {
 
 void TFrmMain::saveList() {
     reportingFailures([this] {
-        const auto path =
-            //: The file name the save dialog proposes for the list; keep it short, with .txt.
-            m_dialogs->askFileToSave(this, tr("Save list as"), tr("parvane-list.txt"));
+        const QString title = tr("Save list as");
+        //: The file name the save dialog proposes for the list; keep it short, with .txt.
+        const QString proposedName = tr("parvane-list.txt");
+        const auto path = m_dialogs->askFileToSave(this, title, proposedName);
         if (!path) {
             return;
         }

@@ -15,8 +15,8 @@ QString FailureText(const std::exception_ptr& error) {
         return QCoreApplication::translate(
             "parvane::ParvaneApplication",
             "Parvane ran out of memory. Close other programs, or free some memory, and try again. "
-            "A run that stopped deleted nothing after that point; its list and report say how "
-            "far it got.");
+            "If a run stopped because of this, it deleted nothing after that point; its list and "
+            "report say how far it got.");
     } catch (const std::exception& known) {
         return QString::fromUtf8(known.what());
     } catch (...) {

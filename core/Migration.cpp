@@ -98,12 +98,6 @@ bool MadeCopy(FileOutcome outcome) {
     return outcome == FileOutcome::Copied || outcome == FileOutcome::KeptForSharedNewName;
 }
 
-struct FileIdHash {
-    std::size_t operator()(const FileId& id) const {
-        return std::hash<std::uint64_t>()(id.file) ^ (std::hash<std::uint64_t>()(id.volume) << 1);
-    }
-};
-
 // The names of a new folder's entries with letter case folded, as the run found them before its
 // first copy; nothing when the folder could not be listed to the end.
 std::optional<std::unordered_set<std::string>> FoldedNamesIn(FileSystem& fileSystem,
@@ -330,10 +324,7 @@ private:
             case CopyResult::Kind::Refused:
                 entry.outcome = copied.refusal;
                 entry.reason = copied.reason;
-                if (entry.outcome == FileOutcome::TargetSavedMeanwhile &&
-                    copied.copy.id != FileId{}) {
-                    m_savedMeanwhile.insert(copied.copy.id);
-                }
+                noteSavedMeanwhile(entry, copied.copy);
                 if (entry.outcome == FileOutcome::NewNameTaken) {
                     // The name is this run's already, in a spelling the file system takes for
                     // the same; the other file keeps its original too.
@@ -347,6 +338,13 @@ private:
                 break;
         }
         entry.target->state = Target::State::Refused;
+    }
+
+    // Notes the file another program saved at the entry's new path, where the copy found one.
+    void noteSavedMeanwhile(const Entry& entry, const FileVersion& found) {
+        if (entry.outcome == FileOutcome::TargetSavedMeanwhile && !(found.id == FileId{})) {
+            m_savedMeanwhile.insert(found.id);
+        }
     }
 
     // The system's reason for a missing folder names no folder; the entry's line names it then.

@@ -504,7 +504,7 @@ private:
     std::unordered_map<std::string, File> m_files;
     std::unordered_map<std::string, FileVersion> m_unflushed;
     // The copies flushed, by file: memory held their bytes as the flush put them on the disk.
-    std::map<FileId, FileVersion> m_onDisk;
+    std::unordered_map<FileId, FileVersion, FileIdHash> m_onDisk;
 };
 
 namespace {
@@ -867,16 +867,22 @@ public:
         if (syncEverything) {
             ::sync();
         }
-        // A copy flushed alone is left out: fsync hears only of errors nobody else was told.
+        noteFlushes(copies, outcomes);
+        return outcomes;
+    }
+
+private:
+    // Tells the read-ahead which copies the disk took. A copy flushed alone is left out: fsync
+    // hears only of errors nobody else was told.
+    void noteFlushes(const std::vector<CopyInFolder>& copies,
+                     const std::vector<Outcome>& outcomes) {
         for (std::size_t i = 0; i < copies.size(); ++i) {
             m_readAhead.noteFlush(
                 std::string(copies[i].path),
                 outcomes[i].succeeded() && !m_folders[copies[i].folder].flushEachCopy);
         }
-        return outcomes;
     }
 
-private:
     struct Folder {
         Descriptor fd;
         dev_t device = 0;

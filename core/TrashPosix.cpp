@@ -192,8 +192,8 @@ int MakePrivateSubfolder(int parent, const char* name) {
 
 // Holds `files` and `info` of a trash folder, made where missing; nothing where either is not the
 // user's own folder, with `why` naming the folder and the cause.
-std::optional<TrashFolder> HeldTrash(std::string path, std::string topdir, Descriptor folder,
-                                     MountKey key, const std::string& fileFolder,
+std::optional<TrashFolder> HeldTrash(const std::string& path, const std::string& topdir,
+                                     Descriptor folder, MountKey key, const std::string& fileFolder,
                                      std::string& why) {
     const auto refused = [&why, &path](const std::string& where, int error) {
         why = path + where + ": " + ErrorText(error);
@@ -220,8 +220,11 @@ std::optional<TrashFolder> HeldTrash(std::string path, std::string topdir, Descr
     if (!info.isOpen()) {
         return refused("/info", errno);
     }
-    std::optional<TrashFolder> trash(std::in_place, path, std::move(topdir), std::move(folder),
-                                     std::move(files), std::move(info));
+    std::optional<TrashFolder> trash(TrashFolder{.path = path,
+                                                 .topdir = topdir,
+                                                 .folder = std::move(folder),
+                                                 .files = std::move(files),
+                                                 .info = std::move(info)});
     // Another user's `files` or `info`, or one on another mount, which no rename reaches.
     if (!StillServes(*trash, key, fileFolder)) {
         return refused("", EXDEV);

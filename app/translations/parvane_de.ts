@@ -58,9 +58,10 @@
 %3</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Deleting originals, %1 of %2:
 %3</source>
+        <extracomment>The progress box while originals are deleted. %1: the number of the original at hand; %2: how many there are; %3: the file&apos;s name.</extracomment>
         <translation>Original %1 von %2 wird gelöscht:
 %3</translation>
     </message>
@@ -160,13 +161,7 @@
         <translation>Kopieren fehlgeschlagen: Unter dem neuen Pfad befindet sich bereits eine Datei, und der alte Ordner konnte nicht vollständig gelesen werden</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>copy failed: another program saved a file at the new path meanwhile, which stays</source>
-        <extracomment>In brackets after a list line: the run&apos;s copy was discarded because another program (the simulator, say) saved a file at the new path in the moment before the copy was to take its place; that file stays where it is.</extracomment>
-        <translation>Kopieren fehlgeschlagen: Ein anderes Programm hat inzwischen eine Datei unter dem neuen Pfad gespeichert; sie bleibt erhalten</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+26"/>
         <source>copy failed: %1</source>
         <extracomment>In brackets after a list line. %1: the system&apos;s reason in its own words, or one of the clauses &quot;it is a folder&quot; and &quot;it is not a regular file&quot;.</extracomment>
         <translation>Kopieren fehlgeschlagen: %1</translation>
@@ -242,13 +237,13 @@
         <location line="+3"/>
         <source>the drive has no Recycle Bin, as a policy of this computer turns it off</source>
         <extracomment>A clause after &quot;could not be moved to the Recycle Bin:&quot;.</extracomment>
-        <translation>Das Laufwerk hat keinen Papierkorb, da eine Richtlinie dieses Computers ihn deaktiviert</translation>
+        <translation>Der Papierkorb ist für das Laufwerk durch eine Richtlinie dieses Computers deaktiviert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the drive has no Recycle Bin, as it is turned off for this drive</source>
         <extracomment>A clause after &quot;could not be moved to the Recycle Bin:&quot;.</extracomment>
-        <translation>Das Laufwerk hat keinen Papierkorb, da er für dieses Laufwerk deaktiviert ist</translation>
+        <translation>Der Papierkorb ist für dieses Laufwerk deaktiviert</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -290,7 +285,7 @@
         <location line="+4"/>
         <source>Files not looked at (an error stopped the run): %1</source>
         <extracomment>A line of the report, after an error such as running out of memory stopped the run. %1: a count of files.</extracomment>
-        <translation>Nicht verarbeitete Dateien (Durchlauf durch einen Fehler beendet): %1</translation>
+        <translation>Nicht verarbeitete Dateien (Durchlauf wegen eines Fehlers abgebrochen): %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -308,7 +303,7 @@
         <location line="+3"/>
         <source>Another run of Parvane is working in %1 right now. Nothing was changed; press Fix again once it has finished.</source>
         <extracomment>An error box. %1: the full path of the old folder. &quot;Fix&quot; is the button that runs the copy.</extracomment>
-        <translation>In %1 läuft gerade ein anderer Parvane-Durchlauf. Es wurde nichts geändert; „Reparieren“ erneut drücken, sobald er beendet ist.</translation>
+        <translation>In %1 läuft gerade ein anderer Parvane-Durchlauf. Es wurde nichts geändert; klicken Sie erneut auf „Reparieren“, sobald dieser beendet ist.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -329,7 +324,13 @@
         <translation>Kopieren fehlgeschlagen: Die Datei unter dem neuen Pfad enthält abweichende Daten und konnte nicht in den Papierkorb verschoben werden: %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+7"/>
+        <source>copy failed: another program saved a file at the new path meanwhile; that file stays</source>
+        <extracomment>In brackets after a list line: the run&apos;s copy was discarded because another program (the simulator, say) saved a file at the new path in the moment before the copy was to take its place; that file stays where it is.</extracomment>
+        <translation>Kopieren fehlgeschlagen: Ein anderes Programm hat inzwischen eine Datei unter dem neuen Pfad gespeichert; sie bleibt erhalten</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>not deleted: another program removed the file after it was copied</source>
         <translation>nicht gelöscht: Ein anderes Programm hat die Datei nach dem Kopieren entfernt</translation>
     </message>
@@ -422,8 +423,8 @@
     <name>parvane::ParvaneApplication</name>
     <message>
         <location filename="../ParvaneApplication.cpp" line="+15"/>
-        <source>Parvane ran out of memory. Close other programs, or free some memory, and try again. A run that stopped deleted nothing after that point; its list and report say how far it got.</source>
-        <translation>Parvane hat nicht genug Arbeitsspeicher. Schließen Sie andere Programme oder geben Sie Speicher frei und versuchen Sie es erneut. Ein abgebrochener Durchlauf hat danach nichts mehr gelöscht; Liste und Bericht zeigen, wie weit er gekommen ist.</translation>
+        <source>Parvane ran out of memory. Close other programs, or free some memory, and try again. If a run stopped because of this, it deleted nothing after that point; its list and report say how far it got.</source>
+        <translation>Parvane hat nicht mehr genügend Arbeitsspeicher. Schließen Sie andere Programme oder geben Sie Speicher frei, und versuchen Sie es dann erneut. Wurde dadurch ein Durchlauf abgebrochen, hat er ab dieser Stelle nichts mehr gelöscht; Liste und Bericht zeigen, wie weit er gekommen ist.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -445,42 +446,41 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Fix</source>
-        <extracomment>The button that runs the copy, 75 pixels wide: a short verb, &quot;put right&quot;.
-----------
-What the Fix button does, to screen readers. Colour schemes: the cars&apos; paint schemes (liveries). data/settings, data/setups and data/colours are folder names: keep them.</extracomment>
+        <extracomment>The button that runs the copy, 75 pixels wide: a short verb, &quot;put right&quot;.</extracomment>
         <translation>Reparieren</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-25"/>
         <source> Files </source>
         <translation> Dateien </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Auto-delete original files</source>
         <translation>Originaldateien automatisch löschen</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-21"/>
         <source>Browse for your Dromik root dir</source>
         <translation>Dromik-Hauptordner auswählen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dromik root folder</source>
-        <extracomment>The root folder field, to screen readers. &quot;Fix&quot; is the button that runs the copy.</extracomment>
+        <extracomment>The root folder field, to screen readers.</extracomment>
         <translation>Dromik-Hauptordner</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>The simulator&apos;s root folder. Fix is enabled while it names an existing folder. Ctrl+Enter opens the folder browser.</source>
+        <extracomment>The root folder field, to screen readers. &quot;Fix&quot; is the button that runs the copy.</extracomment>
         <translation>Der Hauptordner des Simulators. „Reparieren“ ist aktiv, solange das Feld einen vorhandenen Ordner angibt. Strg+Eingabe öffnet die Ordnerauswahl.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The simulator&apos;s root folder; Ctrl+Enter opens the folder browser</source>
         <translation>Der Hauptordner des Simulators; Strg+Eingabe öffnet die Ordnerauswahl</translation>
     </message>
@@ -500,8 +500,9 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
         <translation>Hauptordner auswählen (Strg+Eingabe)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Copies the setups and colour schemes of data/settings into data/setups and data/colours under their new names.</source>
+        <extracomment>What the Fix button does, to screen readers. Colour schemes: the cars&apos; paint schemes (liveries). data/settings, data/setups and data/colours are folder names: keep them.</extracomment>
         <translation>Kopiert die Setups und Farbschemas aus data/settings unter ihren neuen Namen nach data/setups und data/colours.</translation>
     </message>
     <message>
@@ -516,21 +517,21 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Files</source>
-        <extracomment>The list, to screen readers. A colour file holds a car&apos;s paint scheme (livery).</extracomment>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>One line per setup or colour file, old path and new path; the lines of files that did not go through carry a warning and say why.</source>
+        <extracomment>The list, to screen readers. A colour file holds a car&apos;s paint scheme (livery).</extracomment>
         <translation>Eine Zeile je Setup- oder Farbschemadatei mit altem und neuem Pfad; Zeilen von Dateien, die nicht wie vorgesehen übertragen wurden, sind mit einer Warnung markiert und nennen den Grund.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>[the run stopped here on an error; nothing was deleted after it]</source>
         <extracomment>The list&apos;s last line when an error, such as running out of memory, stopped the run.</extracomment>
-        <translation>[Der Durchlauf wurde hier durch einen Fehler beendet; danach wurde nichts gelöscht]</translation>
+        <translation>[Der Durchlauf wurde hier wegen eines Fehlers abgebrochen; danach wurde nichts mehr gelöscht]</translation>
     </message>
     <message>
         <location line="+80"/>
@@ -559,18 +560,18 @@ MIT licence. Built with Qt %2, which is under the GNU LGPL version 3. Parvane&ap
 MIT-Lizenz. Erstellt mit Qt %2, das der GNU LGPL Version 3 unterliegt. Quelltext von Parvane, der Qt-Quelltext, mit dem es erstellt wurde, und eine Anleitung zum Erstellen mit einem geänderten Qt: %3</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Save list as</source>
-        <extracomment>The file name the save dialog proposes for the list; keep it short, with .txt.</extracomment>
         <translation>Liste speichern unter</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>parvane-list.txt</source>
-        <translation>parvane-list.txt</translation>
+        <extracomment>The file name the save dialog proposes for the list; keep it short, with .txt.</extracomment>
+        <translation>parvane-liste.txt</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Could not save the list to %1: %2</source>
         <extracomment>An error box. %1: the file&apos;s full path; %2: the system&apos;s reason in its own words.</extracomment>
         <translation>Die Liste konnte nicht unter %1 gespeichert werden: %2</translation>

@@ -58,9 +58,10 @@
 %3</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Deleting originals, %1 of %2:
 %3</source>
+        <extracomment>The progress box while originals are deleted. %1: the number of the original at hand; %2: how many there are; %3: the file&apos;s name.</extracomment>
         <translation>Eliminando originales, %1 de %2:
 %3</translation>
     </message>
@@ -160,13 +161,7 @@
         <translation>error al copiar: ya hay un archivo en la ruta nueva y la carpeta antigua no se pudo leer hasta el final</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>copy failed: another program saved a file at the new path meanwhile, which stays</source>
-        <extracomment>In brackets after a list line: the run&apos;s copy was discarded because another program (the simulator, say) saved a file at the new path in the moment before the copy was to take its place; that file stays where it is.</extracomment>
-        <translation>error al copiar: mientras tanto, otro programa guardó un archivo en la ruta nueva, que se conserva</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+26"/>
         <source>copy failed: %1</source>
         <extracomment>In brackets after a list line. %1: the system&apos;s reason in its own words, or one of the clauses &quot;it is a folder&quot; and &quot;it is not a regular file&quot;.</extracomment>
         <translation>error al copiar: %1</translation>
@@ -329,7 +324,13 @@
         <translation>error al copiar: el archivo de la ruta nueva tiene otro contenido y no se pudo mover a la papelera: %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+7"/>
+        <source>copy failed: another program saved a file at the new path meanwhile; that file stays</source>
+        <extracomment>In brackets after a list line: the run&apos;s copy was discarded because another program (the simulator, say) saved a file at the new path in the moment before the copy was to take its place; that file stays where it is.</extracomment>
+        <translation>error al copiar: mientras tanto, otro programa guardó un archivo en la ruta nueva, y ese archivo se conserva</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>not deleted: another program removed the file after it was copied</source>
         <translation>no eliminado: otro programa eliminó el archivo después de que se copiara</translation>
     </message>
@@ -422,8 +423,8 @@
     <name>parvane::ParvaneApplication</name>
     <message>
         <location filename="../ParvaneApplication.cpp" line="+15"/>
-        <source>Parvane ran out of memory. Close other programs, or free some memory, and try again. A run that stopped deleted nothing after that point; its list and report say how far it got.</source>
-        <translation>Parvane se ha quedado sin memoria. Cierra otros programas o libera memoria y vuelve a intentarlo. Una ejecución detenida no ha eliminado nada después de ese punto; su lista y su informe indican hasta dónde llegó.</translation>
+        <source>Parvane ran out of memory. Close other programs, or free some memory, and try again. If a run stopped because of this, it deleted nothing after that point; its list and report say how far it got.</source>
+        <translation>Parvane se ha quedado sin memoria. Cierra otros programas o libera memoria y vuelve a intentarlo. Si se ha detenido una ejecución, no ha eliminado nada a partir de ese momento; la lista y el informe indican hasta dónde llegó.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -445,42 +446,41 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Fix</source>
-        <extracomment>The button that runs the copy, 75 pixels wide: a short verb, &quot;put right&quot;.
-----------
-What the Fix button does, to screen readers. Colour schemes: the cars&apos; paint schemes (liveries). data/settings, data/setups and data/colours are folder names: keep them.</extracomment>
+        <extracomment>The button that runs the copy, 75 pixels wide: a short verb, &quot;put right&quot;.</extracomment>
         <translation>Reparar</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-25"/>
         <source> Files </source>
         <translation> Archivos </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Auto-delete original files</source>
         <translation>Eliminar automáticamente los originales</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-21"/>
         <source>Browse for your Dromik root dir</source>
         <translation>Seleccionar carpeta de Dromik</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dromik root folder</source>
-        <extracomment>The root folder field, to screen readers. &quot;Fix&quot; is the button that runs the copy.</extracomment>
+        <extracomment>The root folder field, to screen readers.</extracomment>
         <translation>Carpeta raíz de Dromik</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>The simulator&apos;s root folder. Fix is enabled while it names an existing folder. Ctrl+Enter opens the folder browser.</source>
+        <extracomment>The root folder field, to screen readers. &quot;Fix&quot; is the button that runs the copy.</extracomment>
         <translation>La carpeta raíz del simulador. «Reparar» está disponible mientras el campo indique una carpeta existente. Ctrl+Intro abre el selector de carpetas.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The simulator&apos;s root folder; Ctrl+Enter opens the folder browser</source>
         <translation>La carpeta raíz del simulador; Ctrl+Intro abre el selector de carpetas</translation>
     </message>
@@ -500,8 +500,9 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
         <translation>Seleccionar la carpeta raíz (Ctrl+Intro)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Copies the setups and colour schemes of data/settings into data/setups and data/colours under their new names.</source>
+        <extracomment>What the Fix button does, to screen readers. Colour schemes: the cars&apos; paint schemes (liveries). data/settings, data/setups and data/colours are folder names: keep them.</extracomment>
         <translation>Copia los setups y esquemas de colores de data/settings a data/setups y data/colours con sus nuevos nombres.</translation>
     </message>
     <message>
@@ -516,18 +517,18 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Files</source>
-        <extracomment>The list, to screen readers. A colour file holds a car&apos;s paint scheme (livery).</extracomment>
         <translation>Archivos</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>One line per setup or colour file, old path and new path; the lines of files that did not go through carry a warning and say why.</source>
+        <extracomment>The list, to screen readers. A colour file holds a car&apos;s paint scheme (livery).</extracomment>
         <translation>Una línea por archivo de setup o de esquema de colores, con la ruta antigua y la nueva; las líneas de los archivos con problemas llevan un aviso y explican el motivo.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>[the run stopped here on an error; nothing was deleted after it]</source>
         <extracomment>The list&apos;s last line when an error, such as running out of memory, stopped the run.</extracomment>
         <translation>[la ejecución se detuvo aquí por un error; no se eliminó nada después]</translation>
@@ -536,13 +537,13 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
         <location line="+80"/>
         <source>Copied; the file that stood at the new path is in the Recycle Bin:</source>
         <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the Recycle Bin.</extracomment>
-        <translation>Copiados; el archivo que estaba en la ruta nueva está en la Papelera de reciclaje:</translation>
+        <translation>Copiados; en cada caso, el archivo que estaba en la ruta nueva está en la Papelera de reciclaje:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copied; the file that stood at the new path is in the trash:</source>
         <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the trash.</extracomment>
-        <translation>Copiados; el archivo que estaba en la ruta nueva está en la papelera:</translation>
+        <translation>Copiados; en cada caso, el archivo que estaba en la ruta nueva está en la papelera:</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -554,23 +555,23 @@ MIT licence. Built with Qt %2, which is under the GNU LGPL version 3. Parvane&ap
         <extracomment>The About box. %1: Parvane&apos;s version; %2: Qt&apos;s version; %3: the web address of the sources. Colour schemes: the cars&apos; paint schemes (liveries). data/settings, data/setups and data/colours are folder names: keep them.</extracomment>
         <translation>Parvane %1
 
-Traslada los setups y esquemas de colores guardados de data/settings a data/setups y data/colours, con el código de cada coche.
+Traslada los setups y esquemas de colores guardados de data/settings a data/setups y data/colours, renombrados con el código de cada coche.
 
 Licencia MIT. Compilado con Qt %2, que se distribuye bajo la licencia GNU LGPL versión 3. El código fuente de Parvane, el de Qt con el que se compiló y las instrucciones para compilarlo con un Qt modificado: %3</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Save list as</source>
-        <extracomment>The file name the save dialog proposes for the list; keep it short, with .txt.</extracomment>
         <translation>Guardar lista como</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>parvane-list.txt</source>
+        <extracomment>The file name the save dialog proposes for the list; keep it short, with .txt.</extracomment>
         <translation>parvane-list.txt</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Could not save the list to %1: %2</source>
         <extracomment>An error box. %1: the file&apos;s full path; %2: the system&apos;s reason in its own words.</extracomment>
         <translation>No se pudo guardar la lista en %1: %2</translation>

@@ -58,9 +58,10 @@
 %3</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Deleting originals, %1 of %2:
 %3</source>
+        <extracomment>The progress box while originals are deleted. %1: the number of the original at hand; %2: how many there are; %3: the file&apos;s name.</extracomment>
         <translation>Suppression des originaux, %1 sur %2&#xa0;:
 %3</translation>
     </message>
@@ -160,13 +161,7 @@
         <translation>échec de la copie&#xa0;: un fichier occupe déjà le nouvel emplacement, et l&apos;ancien dossier n&apos;a pas pu être lu jusqu&apos;au bout</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>copy failed: another program saved a file at the new path meanwhile, which stays</source>
-        <extracomment>In brackets after a list line: the run&apos;s copy was discarded because another program (the simulator, say) saved a file at the new path in the moment before the copy was to take its place; that file stays where it is.</extracomment>
-        <translation>échec de la copie&#xa0;: un autre programme a entre-temps enregistré un fichier au nouvel emplacement, qui est conservé</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+26"/>
         <source>copy failed: %1</source>
         <extracomment>In brackets after a list line. %1: the system&apos;s reason in its own words, or one of the clauses &quot;it is a folder&quot; and &quot;it is not a regular file&quot;.</extracomment>
         <translation>échec de la copie&#xa0;: %1</translation>
@@ -290,7 +285,7 @@
         <location line="+4"/>
         <source>Files not looked at (an error stopped the run): %1</source>
         <extracomment>A line of the report, after an error such as running out of memory stopped the run. %1: a count of files.</extracomment>
-        <translation>Fichiers non traités (opération arrêtée par une erreur)&#xa0;: %1</translation>
+        <translation>Fichiers non traités (opération interrompue par une erreur)&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -308,7 +303,7 @@
         <location line="+3"/>
         <source>Another run of Parvane is working in %1 right now. Nothing was changed; press Fix again once it has finished.</source>
         <extracomment>An error box. %1: the full path of the old folder. &quot;Fix&quot; is the button that runs the copy.</extracomment>
-        <translation>Une autre opération de Parvane est en cours dans %1. Rien n&apos;a été modifié&#xa0;; appuyez à nouveau sur «&#xa0;Corriger&#xa0;» une fois qu&apos;elle est terminée.</translation>
+        <translation>Une autre opération de Parvane est en cours dans %1. Rien n&apos;a été modifié&#xa0;; appuyez à nouveau sur «&#xa0;Corriger&#xa0;» une fois qu&apos;elle sera terminée.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -329,7 +324,13 @@
         <translation>échec de la copie&#xa0;: le fichier présent au nouvel emplacement a un autre contenu et n&apos;a pas pu être placé dans la corbeille&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+7"/>
+        <source>copy failed: another program saved a file at the new path meanwhile; that file stays</source>
+        <extracomment>In brackets after a list line: the run&apos;s copy was discarded because another program (the simulator, say) saved a file at the new path in the moment before the copy was to take its place; that file stays where it is.</extracomment>
+        <translation>échec de la copie&#xa0;: un autre programme a entre-temps enregistré un fichier au nouvel emplacement&#xa0;; ce fichier est conservé</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>not deleted: another program removed the file after it was copied</source>
         <translation>non supprimé&#xa0;: un autre programme a supprimé le fichier après la copie</translation>
     </message>
@@ -422,8 +423,8 @@
     <name>parvane::ParvaneApplication</name>
     <message>
         <location filename="../ParvaneApplication.cpp" line="+15"/>
-        <source>Parvane ran out of memory. Close other programs, or free some memory, and try again. A run that stopped deleted nothing after that point; its list and report say how far it got.</source>
-        <translation>Parvane manque de mémoire. Fermez d&apos;autres programmes ou libérez de la mémoire, puis réessayez. Une opération interrompue n&apos;a plus rien supprimé après ce point&#xa0;; sa liste et son rapport indiquent jusqu&apos;où elle est allée.</translation>
+        <source>Parvane ran out of memory. Close other programs, or free some memory, and try again. If a run stopped because of this, it deleted nothing after that point; its list and report say how far it got.</source>
+        <translation>Parvane manque de mémoire. Fermez d&apos;autres programmes ou libérez de la mémoire, puis réessayez. Si une opération a été interrompue, elle n&apos;a rien supprimé au-delà du point d&apos;arrêt&#xa0;; sa liste et son rapport indiquent jusqu&apos;où elle est allée.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -445,42 +446,41 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Fix</source>
-        <extracomment>The button that runs the copy, 75 pixels wide: a short verb, &quot;put right&quot;.
-----------
-What the Fix button does, to screen readers. Colour schemes: the cars&apos; paint schemes (liveries). data/settings, data/setups and data/colours are folder names: keep them.</extracomment>
+        <extracomment>The button that runs the copy, 75 pixels wide: a short verb, &quot;put right&quot;.</extracomment>
         <translation>Corriger</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-25"/>
         <source> Files </source>
         <translation> Fichiers </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Auto-delete original files</source>
         <translation>Supprimer les originaux copiés</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-21"/>
         <source>Browse for your Dromik root dir</source>
-        <translation>Choisir le dossier de Dromik</translation>
+        <translation>Choisir le dossier racine de Dromik</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dromik root folder</source>
-        <extracomment>The root folder field, to screen readers. &quot;Fix&quot; is the button that runs the copy.</extracomment>
+        <extracomment>The root folder field, to screen readers.</extracomment>
         <translation>Dossier racine de Dromik</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>The simulator&apos;s root folder. Fix is enabled while it names an existing folder. Ctrl+Enter opens the folder browser.</source>
+        <extracomment>The root folder field, to screen readers. &quot;Fix&quot; is the button that runs the copy.</extracomment>
         <translation>Le dossier racine du simulateur. «&#xa0;Corriger&#xa0;» est actif tant que ce champ indique un dossier existant. Ctrl+Entrée ouvre le sélecteur de dossier.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The simulator&apos;s root folder; Ctrl+Enter opens the folder browser</source>
         <translation>Le dossier racine du simulateur&#xa0;; Ctrl+Entrée ouvre le sélecteur de dossier</translation>
     </message>
@@ -500,8 +500,9 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
         <translation>Choisir le dossier racine (Ctrl+Entrée)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Copies the setups and colour schemes of data/settings into data/setups and data/colours under their new names.</source>
+        <extracomment>What the Fix button does, to screen readers. Colour schemes: the cars&apos; paint schemes (liveries). data/settings, data/setups and data/colours are folder names: keep them.</extracomment>
         <translation>Copie les setups et jeux de couleurs de data/settings vers data/setups et data/colours sous leur nouveau nom.</translation>
     </message>
     <message>
@@ -516,33 +517,33 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Files</source>
-        <extracomment>The list, to screen readers. A colour file holds a car&apos;s paint scheme (livery).</extracomment>
         <translation>Fichiers</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>One line per setup or colour file, old path and new path; the lines of files that did not go through carry a warning and say why.</source>
-        <translation>Une ligne par fichier de setup ou de jeu de couleurs, avec l&apos;ancien chemin et le nouvel emplacement&#xa0;; les lignes des fichiers qui ont posé problème sont marquées d&apos;un avertissement et en indiquent la raison.</translation>
+        <extracomment>The list, to screen readers. A colour file holds a car&apos;s paint scheme (livery).</extracomment>
+        <translation>Une ligne par fichier de setup ou de jeu de couleurs, avec l&apos;ancien et le nouvel emplacement&#xa0;; les lignes des fichiers qui ont posé problème sont marquées d&apos;un avertissement et en indiquent la raison.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>[the run stopped here on an error; nothing was deleted after it]</source>
         <extracomment>The list&apos;s last line when an error, such as running out of memory, stopped the run.</extracomment>
-        <translation>[l&apos;opération s&apos;est arrêtée ici sur une erreur&#xa0;; rien n&apos;a été supprimé après]</translation>
+        <translation>[opération interrompue ici par une erreur&#xa0;; rien n&apos;a été supprimé au-delà]</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>Copied; the file that stood at the new path is in the Recycle Bin:</source>
         <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the Recycle Bin.</extracomment>
-        <translation>Copiés&#xa0;; le fichier qui se trouvait au nouvel emplacement est dans la Corbeille&#xa0;:</translation>
+        <translation>Copiés&#xa0;; les fichiers qu&apos;ils ont remplacés sont dans la Corbeille&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copied; the file that stood at the new path is in the trash:</source>
         <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the trash.</extracomment>
-        <translation>Copiés&#xa0;; le fichier qui se trouvait au nouvel emplacement est dans la corbeille&#xa0;:</translation>
+        <translation>Copiés&#xa0;; les fichiers qu&apos;ils ont remplacés sont dans la corbeille&#xa0;:</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -559,18 +560,18 @@ Transfère les setups et jeux de couleurs enregistrés de data/settings vers dat
 Licence MIT. Compilé avec Qt %2, qui est distribué sous licence GNU LGPL version 3. Sources de Parvane, sources de Qt ayant servi à le compiler et instructions pour le compiler avec un Qt modifié&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Save list as</source>
-        <extracomment>The file name the save dialog proposes for the list; keep it short, with .txt.</extracomment>
         <translation>Enregistrer la liste sous</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>parvane-list.txt</source>
-        <translation>parvane-list.txt</translation>
+        <extracomment>The file name the save dialog proposes for the list; keep it short, with .txt.</extracomment>
+        <translation>parvane-liste.txt</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Could not save the list to %1: %2</source>
         <extracomment>An error box. %1: the file&apos;s full path; %2: the system&apos;s reason in its own words.</extracomment>
         <translation>Impossible d&apos;enregistrer la liste dans %1&#xa0;: %2</translation>

@@ -58,9 +58,10 @@
 %3</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Deleting originals, %1 of %2:
 %3</source>
+        <extracomment>The progress box while originals are deleted. %1: the number of the original at hand; %2: how many there are; %3: the file&apos;s name.</extracomment>
         <translation>Eliminazione degli originali, %1 di %2:
 %3</translation>
     </message>
@@ -160,13 +161,7 @@
         <translation>copia non riuscita: nel nuovo percorso c&apos;è già un file e non è stato possibile leggere la vecchia cartella fino in fondo</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>copy failed: another program saved a file at the new path meanwhile, which stays</source>
-        <extracomment>In brackets after a list line: the run&apos;s copy was discarded because another program (the simulator, say) saved a file at the new path in the moment before the copy was to take its place; that file stays where it is.</extracomment>
-        <translation>copia non riuscita: nel frattempo un altro programma ha salvato un file nel nuovo percorso, che viene mantenuto</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+26"/>
         <source>copy failed: %1</source>
         <extracomment>In brackets after a list line. %1: the system&apos;s reason in its own words, or one of the clauses &quot;it is a folder&quot; and &quot;it is not a regular file&quot;.</extracomment>
         <translation>copia non riuscita: %1</translation>
@@ -329,7 +324,13 @@
         <translation>copia non riuscita: il file nel nuovo percorso ha un contenuto diverso e non è stato possibile spostarlo nel cestino: %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+7"/>
+        <source>copy failed: another program saved a file at the new path meanwhile; that file stays</source>
+        <extracomment>In brackets after a list line: the run&apos;s copy was discarded because another program (the simulator, say) saved a file at the new path in the moment before the copy was to take its place; that file stays where it is.</extracomment>
+        <translation>copia non riuscita: nel frattempo un altro programma ha salvato un file nel nuovo percorso; quel file resta dov&apos;è</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>not deleted: another program removed the file after it was copied</source>
         <translation>non eliminato: un altro programma ha rimosso il file dopo la copia</translation>
     </message>
@@ -422,8 +423,8 @@
     <name>parvane::ParvaneApplication</name>
     <message>
         <location filename="../ParvaneApplication.cpp" line="+15"/>
-        <source>Parvane ran out of memory. Close other programs, or free some memory, and try again. A run that stopped deleted nothing after that point; its list and report say how far it got.</source>
-        <translation>Parvane ha esaurito la memoria. Chiudi altri programmi o libera memoria e riprova. Un&apos;esecuzione interrotta non ha eliminato nulla dopo quel punto; l&apos;elenco e il resoconto indicano fin dove è arrivata.</translation>
+        <source>Parvane ran out of memory. Close other programs, or free some memory, and try again. If a run stopped because of this, it deleted nothing after that point; its list and report say how far it got.</source>
+        <translation>Parvane ha esaurito la memoria. Chiudi altri programmi o libera un po&apos; di memoria e riprova. Un&apos;esecuzione interrotta non ha eliminato nulla dopo il punto in cui si è fermata; l&apos;elenco e il resoconto indicano fin dove è arrivata.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -445,42 +446,41 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Fix</source>
-        <extracomment>The button that runs the copy, 75 pixels wide: a short verb, &quot;put right&quot;.
-----------
-What the Fix button does, to screen readers. Colour schemes: the cars&apos; paint schemes (liveries). data/settings, data/setups and data/colours are folder names: keep them.</extracomment>
+        <extracomment>The button that runs the copy, 75 pixels wide: a short verb, &quot;put right&quot;.</extracomment>
         <translation>Ripara</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-25"/>
         <source> Files </source>
         <translation> File </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Auto-delete original files</source>
         <translation>Elimina automaticamente i file originali</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-21"/>
         <source>Browse for your Dromik root dir</source>
         <translation>Seleziona la cartella di Dromik</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dromik root folder</source>
-        <extracomment>The root folder field, to screen readers. &quot;Fix&quot; is the button that runs the copy.</extracomment>
+        <extracomment>The root folder field, to screen readers.</extracomment>
         <translation>Cartella principale di Dromik</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>The simulator&apos;s root folder. Fix is enabled while it names an existing folder. Ctrl+Enter opens the folder browser.</source>
+        <extracomment>The root folder field, to screen readers. &quot;Fix&quot; is the button that runs the copy.</extracomment>
         <translation>La cartella principale del simulatore. “Ripara” è attivo quando il campo indica una cartella esistente. Ctrl+Invio apre il selettore di cartelle.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The simulator&apos;s root folder; Ctrl+Enter opens the folder browser</source>
         <translation>La cartella principale del simulatore; Ctrl+Invio apre il selettore di cartelle</translation>
     </message>
@@ -500,8 +500,9 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
         <translation>Seleziona la cartella principale (Ctrl+Invio)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Copies the setups and colour schemes of data/settings into data/setups and data/colours under their new names.</source>
+        <extracomment>What the Fix button does, to screen readers. Colour schemes: the cars&apos; paint schemes (liveries). data/settings, data/setups and data/colours are folder names: keep them.</extracomment>
         <translation>Copia i setup e gli schemi colori da data/settings in data/setups e data/colours con i nuovi nomi.</translation>
     </message>
     <message>
@@ -516,33 +517,33 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Files</source>
-        <extracomment>The list, to screen readers. A colour file holds a car&apos;s paint scheme (livery).</extracomment>
         <translation>File</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>One line per setup or colour file, old path and new path; the lines of files that did not go through carry a warning and say why.</source>
+        <extracomment>The list, to screen readers. A colour file holds a car&apos;s paint scheme (livery).</extracomment>
         <translation>Una riga per ogni file di setup o di schema colori, con il vecchio e il nuovo percorso; le righe dei file con problemi mostrano un avviso e il motivo.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>[the run stopped here on an error; nothing was deleted after it]</source>
         <extracomment>The list&apos;s last line when an error, such as running out of memory, stopped the run.</extracomment>
-        <translation>[l&apos;esecuzione si è interrotta qui per un errore; dopo non è stato eliminato nulla]</translation>
+        <translation>[l&apos;esecuzione si è interrotta qui per un errore; da questo punto in poi non è stato eliminato nulla]</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>Copied; the file that stood at the new path is in the Recycle Bin:</source>
         <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the Recycle Bin.</extracomment>
-        <translation>Copiati; il file che si trovava nel nuovo percorso è nel Cestino:</translation>
+        <translation>Copiati; i file che si trovavano nei nuovi percorsi sono nel Cestino:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copied; the file that stood at the new path is in the trash:</source>
         <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the trash.</extracomment>
-        <translation>Copiati; il file che si trovava nel nuovo percorso è nel cestino:</translation>
+        <translation>Copiati; i file che si trovavano nei nuovi percorsi sono nel cestino:</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -559,18 +560,18 @@ Trasferisce i setup e gli schemi colori salvati da data/settings a data/setups e
 Licenza MIT. Compilato con Qt %2, che è distribuito con licenza GNU LGPL versione 3. Il codice sorgente di Parvane, quello di Qt usato per compilarlo e le istruzioni per compilarlo con un Qt modificato: %3</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Save list as</source>
-        <extracomment>The file name the save dialog proposes for the list; keep it short, with .txt.</extracomment>
         <translation>Salva elenco con nome</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>parvane-list.txt</source>
-        <translation>parvane-list.txt</translation>
+        <extracomment>The file name the save dialog proposes for the list; keep it short, with .txt.</extracomment>
+        <translation>parvane-elenco.txt</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Could not save the list to %1: %2</source>
         <extracomment>An error box. %1: the file&apos;s full path; %2: the system&apos;s reason in its own words.</extracomment>
         <translation>Impossibile salvare l&apos;elenco in %1: %2</translation>

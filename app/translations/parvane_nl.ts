@@ -32,7 +32,7 @@
         <location line="+46"/>
         <source>Finishing…</source>
         <extracomment>The progress box&apos;s button once the originals are being deleted: the run can no longer be cancelled and is finishing.</extracomment>
-        <translation>Bezig met afronden…</translation>
+        <translation>Afronden…</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -58,9 +58,10 @@
 %3</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Deleting originals, %1 of %2:
 %3</source>
+        <extracomment>The progress box while originals are deleted. %1: the number of the original at hand; %2: how many there are; %3: the file&apos;s name.</extracomment>
         <translation>Originelen worden verwijderd, %1 van %2:
 %3</translation>
     </message>
@@ -160,13 +161,7 @@
         <translation>kopiëren mislukt: op het nieuwe pad staat al een bestand, en de oude map kon niet volledig worden uitgelezen</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>copy failed: another program saved a file at the new path meanwhile, which stays</source>
-        <extracomment>In brackets after a list line: the run&apos;s copy was discarded because another program (the simulator, say) saved a file at the new path in the moment before the copy was to take its place; that file stays where it is.</extracomment>
-        <translation>kopiëren mislukt: een ander programma heeft intussen een bestand op het nieuwe pad opgeslagen, dat blijft staan</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+26"/>
         <source>copy failed: %1</source>
         <extracomment>In brackets after a list line. %1: the system&apos;s reason in its own words, or one of the clauses &quot;it is a folder&quot; and &quot;it is not a regular file&quot;.</extracomment>
         <translation>kopiëren mislukt: %1</translation>
@@ -242,7 +237,7 @@
         <location line="+3"/>
         <source>the drive has no Recycle Bin, as a policy of this computer turns it off</source>
         <extracomment>A clause after &quot;could not be moved to the Recycle Bin:&quot;.</extracomment>
-        <translation>het station heeft geen Prullenbak, omdat een beleidsinstelling van deze computer hem uitschakelt</translation>
+        <translation>het station heeft geen Prullenbak, omdat hij door een beleidsinstelling op deze computer is uitgeschakeld</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -329,7 +324,13 @@
         <translation>kopiëren mislukt: het bestand op het nieuwe pad heeft een andere inhoud en kon niet naar de prullenbak worden verplaatst: %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+7"/>
+        <source>copy failed: another program saved a file at the new path meanwhile; that file stays</source>
+        <extracomment>In brackets after a list line: the run&apos;s copy was discarded because another program (the simulator, say) saved a file at the new path in the moment before the copy was to take its place; that file stays where it is.</extracomment>
+        <translation>kopiëren mislukt: een ander programma heeft intussen een bestand op het nieuwe pad opgeslagen; dat bestand blijft staan</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>not deleted: another program removed the file after it was copied</source>
         <translation>niet verwijderd: een ander programma heeft het bestand na het kopiëren verwijderd</translation>
     </message>
@@ -422,8 +423,8 @@
     <name>parvane::ParvaneApplication</name>
     <message>
         <location filename="../ParvaneApplication.cpp" line="+15"/>
-        <source>Parvane ran out of memory. Close other programs, or free some memory, and try again. A run that stopped deleted nothing after that point; its list and report say how far it got.</source>
-        <translation>Parvane heeft onvoldoende geheugen. Sluit andere programma&apos;s of maak geheugen vrij en probeer het opnieuw. Een gestopte bewerking heeft daarna niets meer verwijderd; de lijst en het verslag laten zien hoe ver ze is gekomen.</translation>
+        <source>Parvane ran out of memory. Close other programs, or free some memory, and try again. If a run stopped because of this, it deleted nothing after that point; its list and report say how far it got.</source>
+        <translation>Parvane had niet genoeg geheugen. Sluit andere programma&apos;s of maak geheugen vrij en probeer het opnieuw. Een bewerking die hierdoor is gestopt, heeft vanaf dat punt niets meer verwijderd; de lijst en het verslag laten zien hoe ver ze is gekomen.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -445,42 +446,41 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Fix</source>
-        <extracomment>The button that runs the copy, 75 pixels wide: a short verb, &quot;put right&quot;.
-----------
-What the Fix button does, to screen readers. Colour schemes: the cars&apos; paint schemes (liveries). data/settings, data/setups and data/colours are folder names: keep them.</extracomment>
+        <extracomment>The button that runs the copy, 75 pixels wide: a short verb, &quot;put right&quot;.</extracomment>
         <translation>Repareren</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-25"/>
         <source> Files </source>
         <translation> Bestanden </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Auto-delete original files</source>
         <translation>Originele bestanden automatisch verwijderen</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-21"/>
         <source>Browse for your Dromik root dir</source>
         <translation>Dromik-hoofdmap selecteren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dromik root folder</source>
-        <extracomment>The root folder field, to screen readers. &quot;Fix&quot; is the button that runs the copy.</extracomment>
+        <extracomment>The root folder field, to screen readers.</extracomment>
         <translation>Dromik-hoofdmap</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>The simulator&apos;s root folder. Fix is enabled while it names an existing folder. Ctrl+Enter opens the folder browser.</source>
+        <extracomment>The root folder field, to screen readers. &quot;Fix&quot; is the button that runs the copy.</extracomment>
         <translation>De hoofdmap van de simulator. “Repareren” is beschikbaar zolang er een bestaande map in het veld staat. Ctrl+Enter opent de mapkiezer.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The simulator&apos;s root folder; Ctrl+Enter opens the folder browser</source>
         <translation>De hoofdmap van de simulator; Ctrl+Enter opent de mapkiezer</translation>
     </message>
@@ -500,8 +500,9 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
         <translation>Hoofdmap selecteren (Ctrl+Enter)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Copies the setups and colour schemes of data/settings into data/setups and data/colours under their new names.</source>
+        <extracomment>What the Fix button does, to screen readers. Colour schemes: the cars&apos; paint schemes (liveries). data/settings, data/setups and data/colours are folder names: keep them.</extracomment>
         <translation>Kopieert de setups en kleurenschema&apos;s uit data/settings naar data/setups en data/colours onder hun nieuwe namen.</translation>
     </message>
     <message>
@@ -516,21 +517,21 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Files</source>
-        <extracomment>The list, to screen readers. A colour file holds a car&apos;s paint scheme (livery).</extracomment>
         <translation>Bestanden</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>One line per setup or colour file, old path and new path; the lines of files that did not go through carry a warning and say why.</source>
+        <extracomment>The list, to screen readers. A colour file holds a car&apos;s paint scheme (livery).</extracomment>
         <translation>Eén regel per setup- of kleurenschemabestand, met het oude en het nieuwe pad; bij bestanden waarbij iets is misgegaan, toont de regel een waarschuwing en de reden.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>[the run stopped here on an error; nothing was deleted after it]</source>
         <extracomment>The list&apos;s last line when an error, such as running out of memory, stopped the run.</extracomment>
-        <translation>[de bewerking is hier door een fout gestopt; daarna is niets verwijderd]</translation>
+        <translation>[de bewerking is hier door een fout gestopt; daarna is niets meer verwijderd]</translation>
     </message>
     <message>
         <location line="+80"/>
@@ -559,18 +560,18 @@ Zet opgeslagen setups en kleurenschema&apos;s over van data/settings naar data/s
 MIT-licentie. Gebouwd met Qt %2, dat onder de GNU LGPL versie 3 valt. De broncode van Parvane, de Qt-broncode waarmee het gebouwd is en hoe je het met een gewijzigd Qt bouwt: %3</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Save list as</source>
-        <extracomment>The file name the save dialog proposes for the list; keep it short, with .txt.</extracomment>
         <translation>Lijst opslaan als</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>parvane-list.txt</source>
-        <translation>parvane-list.txt</translation>
+        <extracomment>The file name the save dialog proposes for the list; keep it short, with .txt.</extracomment>
+        <translation>parvane-lijst.txt</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Could not save the list to %1: %2</source>
         <extracomment>An error box. %1: the file&apos;s full path; %2: the system&apos;s reason in its own words.</extracomment>
         <translation>Kan de lijst niet opslaan in %1: %2</translation>

@@ -58,9 +58,10 @@
 %3</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Deleting originals, %1 of %2:
 %3</source>
+        <extracomment>The progress box while originals are deleted. %1: the number of the original at hand; %2: how many there are; %3: the file&apos;s name.</extracomment>
         <translation>Usuwanie oryginałów, %1 z %2:
 %3</translation>
     </message>
@@ -137,7 +138,7 @@
     <message>
         <location line="+2"/>
         <source>copy failed: the new path names the old file itself</source>
-        <translation>błąd kopiowania: nowa ścieżka prowadzi do tego samego pliku co stara</translation>
+        <translation>błąd kopiowania: nowa ścieżka wskazuje na ten sam plik co stara</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -160,13 +161,7 @@
         <translation>błąd kopiowania: pod nową ścieżką jest już plik, a starego folderu nie udało się odczytać do końca</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>copy failed: another program saved a file at the new path meanwhile, which stays</source>
-        <extracomment>In brackets after a list line: the run&apos;s copy was discarded because another program (the simulator, say) saved a file at the new path in the moment before the copy was to take its place; that file stays where it is.</extracomment>
-        <translation>błąd kopiowania: w międzyczasie inny program zapisał plik pod nową ścieżką; plik pozostaje na miejscu</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+26"/>
         <source>copy failed: %1</source>
         <extracomment>In brackets after a list line. %1: the system&apos;s reason in its own words, or one of the clauses &quot;it is a folder&quot; and &quot;it is not a regular file&quot;.</extracomment>
         <translation>błąd kopiowania: %1</translation>
@@ -329,7 +324,13 @@
         <translation>błąd kopiowania: plik pod nową ścieżką ma inną zawartość i nie udało się przenieść go do kosza: %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+7"/>
+        <source>copy failed: another program saved a file at the new path meanwhile; that file stays</source>
+        <extracomment>In brackets after a list line: the run&apos;s copy was discarded because another program (the simulator, say) saved a file at the new path in the moment before the copy was to take its place; that file stays where it is.</extracomment>
+        <translation>błąd kopiowania: w międzyczasie inny program zapisał pod nową ścieżką plik, który pozostaje na miejscu</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>not deleted: another program removed the file after it was copied</source>
         <translation>nie usunięto: inny program usunął plik po skopiowaniu</translation>
     </message>
@@ -422,8 +423,8 @@
     <name>parvane::ParvaneApplication</name>
     <message>
         <location filename="../ParvaneApplication.cpp" line="+15"/>
-        <source>Parvane ran out of memory. Close other programs, or free some memory, and try again. A run that stopped deleted nothing after that point; its list and report say how far it got.</source>
-        <translation>Programowi Parvane zabrakło pamięci. Zamknij inne programy lub zwolnij pamięć i spróbuj ponownie. Przerwana operacja nie usunęła niczego po tym miejscu; lista i raport pokazują, jak daleko doszła.</translation>
+        <source>Parvane ran out of memory. Close other programs, or free some memory, and try again. If a run stopped because of this, it deleted nothing after that point; its list and report say how far it got.</source>
+        <translation>Programowi Parvane zabrakło pamięci. Zamknij inne programy lub zwolnij pamięć i spróbuj ponownie. Przerwana operacja nie usunęła niczego od chwili przerwania; jej lista i raport pokazują, jak daleko zaszła.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -445,42 +446,41 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Fix</source>
-        <extracomment>The button that runs the copy, 75 pixels wide: a short verb, &quot;put right&quot;.
-----------
-What the Fix button does, to screen readers. Colour schemes: the cars&apos; paint schemes (liveries). data/settings, data/setups and data/colours are folder names: keep them.</extracomment>
+        <extracomment>The button that runs the copy, 75 pixels wide: a short verb, &quot;put right&quot;.</extracomment>
         <translation>Napraw</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-25"/>
         <source> Files </source>
         <translation> Pliki </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Auto-delete original files</source>
         <translation>Automatycznie usuwaj oryginały</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-21"/>
         <source>Browse for your Dromik root dir</source>
         <translation>Wybierz folder główny Dromika</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dromik root folder</source>
-        <extracomment>The root folder field, to screen readers. &quot;Fix&quot; is the button that runs the copy.</extracomment>
+        <extracomment>The root folder field, to screen readers.</extracomment>
         <translation>Folder główny Dromika</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>The simulator&apos;s root folder. Fix is enabled while it names an existing folder. Ctrl+Enter opens the folder browser.</source>
+        <extracomment>The root folder field, to screen readers. &quot;Fix&quot; is the button that runs the copy.</extracomment>
         <translation>Folder główny symulatora. Przycisk „Napraw” jest aktywny, gdy pole wskazuje istniejący folder. Ctrl+Enter otwiera okno wyboru folderu.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The simulator&apos;s root folder; Ctrl+Enter opens the folder browser</source>
         <translation>Folder główny symulatora; Ctrl+Enter otwiera okno wyboru folderu</translation>
     </message>
@@ -500,8 +500,9 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
         <translation>Wybierz folder główny (Ctrl+Enter)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Copies the setups and colour schemes of data/settings into data/setups and data/colours under their new names.</source>
+        <extracomment>What the Fix button does, to screen readers. Colour schemes: the cars&apos; paint schemes (liveries). data/settings, data/setups and data/colours are folder names: keep them.</extracomment>
         <translation>Kopiuje setupy i schematy kolorów z data/settings do data/setups i data/colours pod nowymi nazwami.</translation>
     </message>
     <message>
@@ -516,21 +517,21 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Files</source>
-        <extracomment>The list, to screen readers. A colour file holds a car&apos;s paint scheme (livery).</extracomment>
         <translation>Pliki</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>One line per setup or colour file, old path and new path; the lines of files that did not go through carry a warning and say why.</source>
+        <extracomment>The list, to screen readers. A colour file holds a car&apos;s paint scheme (livery).</extracomment>
         <translation>Jeden wiersz na każdy plik setupu lub schematu kolorów, ze starą i nową ścieżką; wiersze plików z problemami są oznaczone ostrzeżeniem i podają przyczynę.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>[the run stopped here on an error; nothing was deleted after it]</source>
         <extracomment>The list&apos;s last line when an error, such as running out of memory, stopped the run.</extracomment>
-        <translation>[operacja została tu przerwana przez błąd; potem niczego nie usunięto]</translation>
+        <translation>[w tym miejscu operację przerwał błąd; później niczego nie usunięto]</translation>
     </message>
     <message>
         <location line="+80"/>
@@ -559,18 +560,18 @@ Przenosi zapisane setupy i schematy kolorów z data/settings do data/setups i da
 Licencja MIT. Zbudowano przy użyciu biblioteki Qt %2, objętej licencją GNU LGPL w wersji 3. Kod źródłowy Parvane, kod źródłowy Qt, z którego go zbudowano, oraz instrukcja, jak zbudować go ze zmodyfikowaną biblioteką Qt: %3</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Save list as</source>
-        <extracomment>The file name the save dialog proposes for the list; keep it short, with .txt.</extracomment>
         <translation>Zapisz listę jako</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>parvane-list.txt</source>
-        <translation>parvane-list.txt</translation>
+        <extracomment>The file name the save dialog proposes for the list; keep it short, with .txt.</extracomment>
+        <translation>parvane-lista.txt</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Could not save the list to %1: %2</source>
         <extracomment>An error box. %1: the file&apos;s full path; %2: the system&apos;s reason in its own words.</extracomment>
         <translation>Nie udało się zapisać listy w pliku %1: %2</translation>

@@ -58,9 +58,10 @@
 %3</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Deleting originals, %1 of %2:
 %3</source>
+        <extracomment>The progress box while originals are deleted. %1: the number of the original at hand; %2: how many there are; %3: the file&apos;s name.</extracomment>
         <translation>Excluindo originais, %1 de %2:
 %3</translation>
     </message>
@@ -160,13 +161,7 @@
         <translation>falha na cópia: já existe um arquivo no novo caminho, e a pasta antiga não pôde ser lida até o fim</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>copy failed: another program saved a file at the new path meanwhile, which stays</source>
-        <extracomment>In brackets after a list line: the run&apos;s copy was discarded because another program (the simulator, say) saved a file at the new path in the moment before the copy was to take its place; that file stays where it is.</extracomment>
-        <translation>falha na cópia: enquanto isso, outro programa salvou um arquivo no novo caminho, que é mantido</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+26"/>
         <source>copy failed: %1</source>
         <extracomment>In brackets after a list line. %1: the system&apos;s reason in its own words, or one of the clauses &quot;it is a folder&quot; and &quot;it is not a regular file&quot;.</extracomment>
         <translation>falha na cópia: %1</translation>
@@ -248,7 +243,7 @@
         <location line="+3"/>
         <source>the drive has no Recycle Bin, as it is turned off for this drive</source>
         <extracomment>A clause after &quot;could not be moved to the Recycle Bin:&quot;.</extracomment>
-        <translation>a unidade não tem Lixeira, pois ela está desativada para esta unidade</translation>
+        <translation>a unidade não tem Lixeira, pois a Lixeira está desativada nesta unidade</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -329,7 +324,13 @@
         <translation>falha na cópia: o arquivo no novo caminho tem outro conteúdo e não pôde ser movido para a lixeira: %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+7"/>
+        <source>copy failed: another program saved a file at the new path meanwhile; that file stays</source>
+        <extracomment>In brackets after a list line: the run&apos;s copy was discarded because another program (the simulator, say) saved a file at the new path in the moment before the copy was to take its place; that file stays where it is.</extracomment>
+        <translation>falha na cópia: nesse meio-tempo, outro programa salvou um arquivo no novo caminho, e esse arquivo foi mantido</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>not deleted: another program removed the file after it was copied</source>
         <translation>não excluído: outro programa removeu o arquivo depois que ele foi copiado</translation>
     </message>
@@ -422,8 +423,8 @@
     <name>parvane::ParvaneApplication</name>
     <message>
         <location filename="../ParvaneApplication.cpp" line="+15"/>
-        <source>Parvane ran out of memory. Close other programs, or free some memory, and try again. A run that stopped deleted nothing after that point; its list and report say how far it got.</source>
-        <translation>O Parvane ficou sem memória. Feche outros programas ou libere memória e tente novamente. Uma execução interrompida não excluiu nada depois desse ponto; a lista e o relatório mostram até onde ela chegou.</translation>
+        <source>Parvane ran out of memory. Close other programs, or free some memory, and try again. If a run stopped because of this, it deleted nothing after that point; its list and report say how far it got.</source>
+        <translation>O Parvane ficou sem memória. Feche outros programas ou libere memória e tente novamente. Se uma execução foi interrompida, nada foi excluído depois do ponto em que ela parou; a lista e o relatório mostram até onde ela chegou.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -445,42 +446,41 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Fix</source>
-        <extracomment>The button that runs the copy, 75 pixels wide: a short verb, &quot;put right&quot;.
-----------
-What the Fix button does, to screen readers. Colour schemes: the cars&apos; paint schemes (liveries). data/settings, data/setups and data/colours are folder names: keep them.</extracomment>
+        <extracomment>The button that runs the copy, 75 pixels wide: a short verb, &quot;put right&quot;.</extracomment>
         <translation>Corrigir</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-25"/>
         <source> Files </source>
         <translation> Arquivos </translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Auto-delete original files</source>
         <translation>Excluir originais automaticamente</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-21"/>
         <source>Browse for your Dromik root dir</source>
         <translation>Escolher pasta raiz do Dromik</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dromik root folder</source>
-        <extracomment>The root folder field, to screen readers. &quot;Fix&quot; is the button that runs the copy.</extracomment>
+        <extracomment>The root folder field, to screen readers.</extracomment>
         <translation>Pasta raiz do Dromik</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>The simulator&apos;s root folder. Fix is enabled while it names an existing folder. Ctrl+Enter opens the folder browser.</source>
+        <extracomment>The root folder field, to screen readers. &quot;Fix&quot; is the button that runs the copy.</extracomment>
         <translation>A pasta raiz do simulador. “Corrigir” fica ativo enquanto o campo indicar uma pasta existente. Ctrl+Enter abre o seletor de pastas.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The simulator&apos;s root folder; Ctrl+Enter opens the folder browser</source>
         <translation>A pasta raiz do simulador; Ctrl+Enter abre o seletor de pastas</translation>
     </message>
@@ -500,8 +500,9 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
         <translation>Escolher a pasta raiz (Ctrl+Enter)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Copies the setups and colour schemes of data/settings into data/setups and data/colours under their new names.</source>
+        <extracomment>What the Fix button does, to screen readers. Colour schemes: the cars&apos; paint schemes (liveries). data/settings, data/setups and data/colours are folder names: keep them.</extracomment>
         <translation>Copia os setups e esquemas de cores de data/settings para data/setups e data/colours com os nomes novos.</translation>
     </message>
     <message>
@@ -516,33 +517,33 @@ What the Fix button does, to screen readers. Colour schemes: the cars&apos; pain
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Files</source>
-        <extracomment>The list, to screen readers. A colour file holds a car&apos;s paint scheme (livery).</extracomment>
         <translation>Arquivos</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>One line per setup or colour file, old path and new path; the lines of files that did not go through carry a warning and say why.</source>
+        <extracomment>The list, to screen readers. A colour file holds a car&apos;s paint scheme (livery).</extracomment>
         <translation>Uma linha por arquivo de setup ou de esquema de cores, com o caminho antigo e o novo; as linhas dos arquivos com problemas trazem um aviso e o motivo.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>[the run stopped here on an error; nothing was deleted after it]</source>
         <extracomment>The list&apos;s last line when an error, such as running out of memory, stopped the run.</extracomment>
-        <translation>[a execução parou aqui por causa de um erro; nada foi excluído depois]</translation>
+        <translation>[a execução parou aqui por causa de um erro; nada foi excluído depois disso]</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>Copied; the file that stood at the new path is in the Recycle Bin:</source>
         <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the Recycle Bin.</extracomment>
-        <translation>Copiados; o arquivo que estava no novo caminho está na Lixeira:</translation>
+        <translation>Copiados; os arquivos que estavam nos novos caminhos estão na Lixeira:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copied; the file that stood at the new path is in the trash:</source>
         <extracomment>The heading, in the report&apos;s details, of the lines whose copy replaced a file with other bytes, which went to the trash.</extracomment>
-        <translation>Copiados; o arquivo que estava no novo caminho está na lixeira:</translation>
+        <translation>Copiados; os arquivos que estavam nos novos caminhos estão na lixeira:</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -554,23 +555,23 @@ MIT licence. Built with Qt %2, which is under the GNU LGPL version 3. Parvane&ap
         <extracomment>The About box. %1: Parvane&apos;s version; %2: Qt&apos;s version; %3: the web address of the sources. Colour schemes: the cars&apos; paint schemes (liveries). data/settings, data/setups and data/colours are folder names: keep them.</extracomment>
         <translation>Parvane %1
 
-Transfere os setups e esquemas de cores salvos de data/settings para data/setups e data/colours, com o código de cada carro.
+Transfere os setups e esquemas de cores salvos de data/settings para data/setups e data/colours, com o código de cada carro no nome.
 
 Licença MIT. Compilado com o Qt %2, distribuído sob a licença GNU LGPL versão 3. O código-fonte do Parvane, o código-fonte do Qt usado na compilação e instruções para compilá-lo com um Qt modificado: %3</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Save list as</source>
-        <extracomment>The file name the save dialog proposes for the list; keep it short, with .txt.</extracomment>
         <translation>Salvar lista como</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>parvane-list.txt</source>
-        <translation>parvane-list.txt</translation>
+        <extracomment>The file name the save dialog proposes for the list; keep it short, with .txt.</extracomment>
+        <translation>parvane-lista.txt</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Could not save the list to %1: %2</source>
         <extracomment>An error box. %1: the file&apos;s full path; %2: the system&apos;s reason in its own words.</extracomment>
         <translation>Não foi possível salvar a lista em %1: %2</translation>

@@ -88,6 +88,13 @@ struct FileId {
     auto operator<=>(const FileId&) const = default;
 };
 
+/// Hashes a file's identity, for sets and maps of files.
+struct FileIdHash {
+    std::size_t operator()(const FileId& id) const {
+        return std::hash<std::uint64_t>()(id.file) ^ (std::hash<std::uint64_t>()(id.volume) << 1);
+    }
+};
+
 /// A file and the state of its content: equal only while the very same file is unchanged.
 struct FileVersion {
     FileId id;

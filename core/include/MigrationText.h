@@ -53,8 +53,8 @@ struct MigrationWords {
     //: In brackets after a list line: the run's copy was discarded because another program
     //: (the simulator, say) saved a file at the new path in the moment before the copy was to
     //: take its place; that file stays where it is.
-    Sentence targetSavedMeanwhile =
-        English("copy failed: another program saved a file at the new path meanwhile, which stays");
+    Sentence targetSavedMeanwhile = English(
+        "copy failed: another program saved a file at the new path meanwhile; that file stays");
     //: In brackets after a list line. %1: the full path of the new folder that is not there,
     //: data/setups or data/colours under the simulator's folder.
     Sentence newFolderMissing = English("copy failed: the folder %1 does not exist");

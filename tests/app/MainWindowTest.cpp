@@ -1342,8 +1342,8 @@ void MainWindowTest::runThatFailsMidwaySaysHowFarItGotAndDeletesNothingMore_data
     QTest::newRow("out of memory")
         << std::make_exception_ptr(std::bad_alloc())
         << "Parvane ran out of memory. Close other programs, or free some memory, and try again. "
-           "A run that stopped deleted nothing after that point; its list and report say how "
-           "far it got.";
+           "If a run stopped because of this, it deleted nothing after that point; its list and "
+           "report say how far it got.";
     QTest::newRow("another error")
         << std::make_exception_ptr(std::runtime_error("The disk fell off."))
         << "The disk fell off.";
