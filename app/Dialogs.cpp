@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #if QT_CONFIG(filedialog)
@@ -414,10 +415,14 @@ public:
         for (QShortcut* shortcut : findChildren<QShortcut*>()) {
             shortcut->setEnabled(false);
         }
+        //: The progress box's button once the originals are being deleted: the run can no
+        //: longer be cancelled and is finishing.
+        setCancelButtonText(Tr(QT_TRANSLATE_NOOP("parvane::Dialogs", "Finishing…")));
+        // The box lays its button out again only as it is resized: without that, a longer text
+        // would be cut to the old button's width.
+        QResizeEvent relayout(size(), size());
+        QCoreApplication::sendEvent(this, &relayout);
         if (auto* cancel = findChild<QPushButton*>()) {
-            //: The progress box's button once the originals are being deleted: the run can no
-            //: longer be cancelled and is finishing.
-            cancel->setText(Tr(QT_TRANSLATE_NOOP("parvane::Dialogs", "Finishing…")));
             cancel->setEnabled(false);
         }
         if (auto* bar = findChild<QProgressBar*>()) {

@@ -157,6 +157,12 @@ void TextFitTest::progressTextFitsTheBox() {
             qPrintable(Fault("progress", firstLine,
                              label->fontMetrics().horizontalAdvance(firstLine), label->width())));
         QCOMPARE(dialog->width(), startWidth);
+        // Once the deletes run, the button says so whole.
+        const QPushButton* button = dialog->findChild<QPushButton*>();
+        QVERIFY(button != nullptr);
+        QVERIFY2(button->width() >= button->sizeHint().width(),
+                 qPrintable(Fault("progress button", button->text(), button->sizeHint().width(),
+                                  button->width())));
     }
 }
 
