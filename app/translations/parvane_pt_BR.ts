@@ -4,7 +4,7 @@
 <context>
     <name>parvane::Dialogs</name>
     <message>
-        <location filename="../Dialogs.cpp" line="+56"/>
+        <location filename="../Dialogs.cpp" line="+57"/>
         <source>Text files (*.txt)</source>
         <translation>Arquivos de texto (*.txt)</translation>
     </message>
@@ -29,13 +29,13 @@
         <translation>Todos os arquivos</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+45"/>
         <source>Finishing…</source>
         <extracomment>The progress box&apos;s button once the originals are being deleted: the run can no longer be cancelled and is finishing.</extracomment>
         <translation>Finalizando…</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+36"/>
         <source>Parvane</source>
         <translation>Parvane</translation>
     </message>
