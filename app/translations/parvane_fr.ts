@@ -465,7 +465,7 @@
     <message>
         <location line="-21"/>
         <source>Browse for your Dromik root dir</source>
-        <translation>Choisir le dossier racine de Dromik</translation>
+        <translation>Choisir le dossier de Dromik</translation>
     </message>
     <message>
         <location line="+4"/>
