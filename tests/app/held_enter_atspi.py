@@ -21,7 +21,7 @@ import tempfile
 import time
 
 SKIP = 77
-HOLD_SECONDS = 4.0  # The input: long enough for X to repeat Enter many times.
+HOLD_SECONDS = 10.0  # The input: repeats let through dismissed the report 0.6 to 4 s in.
 STEP_TIMEOUT = 20.0  # What any one step may take before the test gives up.
 SYSTEM_PYTHON = "/usr/bin/python3"  # Where Debian's python3-pyatspi is importable.
 BUS_LAUNCHERS = (
