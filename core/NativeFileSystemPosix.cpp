@@ -173,9 +173,13 @@ struct Place {
 // rename of the copy into its place, so that what is decided and what is done concern one file.
 class RunFolders {
 public:
-    RunFolders(const std::string& oldFolderPath, Descriptor oldFolder) {
+    RunFolders(const std::string& oldFolderPath, Descriptor oldFolder)
+        : m_process(static_cast<unsigned long>(::getpid())) {
         m_folders.push_back({.path = oldFolderPath, .fd = std::move(oldFolder)});
     }
+
+    // The process that runs: asked once a run, as the system is asked anew each time.
+    unsigned long process() const { return m_process; }
 
     void holdNewFolders(const std::vector<std::string>& folderPaths) {
         for (const std::string& path : folderPaths) {
@@ -221,6 +225,7 @@ private:
         std::string path;
         Descriptor fd;
     };
+    unsigned long m_process;
     std::vector<Held> m_folders;
 };
 
@@ -704,15 +709,16 @@ struct PosixDeleteSteps {
 
     // Renames the file to a name of this process's own, which no other program saves under;
     // a save that renames a new version to the path afterwards is then never the one deleted.
-    static bool setAside(Original& original, Outcome& failure) {
+    bool setAside(Original& original, Outcome& failure) const {
         const std::string_view name = original.place.name;
         const std::size_t slash = name.rfind('/');
         const std::string_view folder =
             slash == std::string_view::npos ? std::string_view() : name.substr(0, slash + 1);
         const std::string_view ownName =
             slash == std::string_view::npos ? name : name.substr(slash + 1);
-        original.asideName =
-            std::string(folder) + AsideName(static_cast<unsigned long>(::getpid()), ownName);
+        const unsigned long process =
+            folders != nullptr ? folders->process() : static_cast<unsigned long>(::getpid());
+        original.asideName = std::string(folder) + AsideName(process, ownName);
         if (::renameat2(original.place.folder, original.place.name, original.place.folder,
                         original.asideName.c_str(), 0) != 0) {
             failure = errno == ENOENT ? Outcome::Gone() : LastError();
