@@ -711,14 +711,9 @@ struct PosixDeleteSteps {
     // a save that renames a new version to the path afterwards is then never the one deleted.
     bool setAside(Original& original, Outcome& failure) const {
         const std::string_view name = original.place.name;
-        const std::size_t slash = name.rfind('/');
-        const std::string_view folder =
-            slash == std::string_view::npos ? std::string_view() : name.substr(0, slash + 1);
-        const std::string_view ownName =
-            slash == std::string_view::npos ? name : name.substr(slash + 1);
         const unsigned long process =
             folders != nullptr ? folders->process() : static_cast<unsigned long>(::getpid());
-        original.asideName = std::string(folder) + AsideName(process, ownName);
+        original.asideName = std::string(FolderPartOf(name)) + AsideName(process, NamePartOf(name));
         if (::renameat2(original.place.folder, original.place.name, original.place.folder,
                         original.asideName.c_str(), 0) != 0) {
             failure = errno == ENOENT ? Outcome::Gone() : LastError();
@@ -780,8 +775,9 @@ struct PosixDeleteSteps {
         if (error != EEXIST) {
             return Outcome::Failure(ErrorText(error));
         }
-        const std::string folder = ParentFolderOf(original.path);
-        return trash.takeAs(folder + BaseNameOf(original.asideName), original.path);
+        return trash.takeAs(
+            std::string(FolderPartOf(original.path)) + std::string(NamePartOf(original.asideName)),
+            original.path);
     }
 
 private:
@@ -800,12 +796,13 @@ private:
                                       original.place.folder, original.place.name);
     }
 
-    static std::string ParentFolderOf(const std::string& path) {
+    // The folder part of a path, with its slash; empty for a bare name.
+    static std::string_view FolderPartOf(std::string_view path) {
         return path.substr(0, path.rfind('/') + 1);
     }
 
-    static std::string BaseNameOf(const std::string& name) {
-        return name.substr(name.rfind('/') + 1);
+    static std::string_view NamePartOf(std::string_view path) {
+        return path.substr(path.rfind('/') + 1);
     }
 };
 
