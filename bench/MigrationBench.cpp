@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Times the migration run on real folders against the floor: a bare loop over the same folder
 // that does the same file work with the platform's calls and no name logic at all.
-// Usage: migration_bench [--first-run | --trash] [work folder [file counts...]]
+// Usage: migration_bench [--first-run | --new | --trash] [work folder [file counts...]]
 //          (defaults: ./bench-data, removed at the end; 1000 10000 100000 files)
 //        without an option: the migration table, then the trash table
 //        --first-run: only first runs with auto-delete off, against cp (bench/clone-vs-cp runs
 //          it on file systems that clone)
+//        --new: only the migration table's rows over empty new folders (first runs)
 //        --trash: only the trash table
 //
 // Every time is the median of 15 passes (5 at 100,000 files or more), the contenders of a row
@@ -571,8 +572,10 @@ int main(int argc, char** argv) {
     if (!table.empty()) {
         arguments.erase(arguments.begin());
     }
-    if (table != "" && table != "--first-run" && table != "--trash") {
-        Fail("usage: migration_bench [--first-run | --trash] [work folder [file counts...]]");
+    if (table != "" && table != "--first-run" && table != "--new" && table != "--trash") {
+        Fail(
+            "usage: migration_bench [--first-run | --new | --trash] [work folder [file "
+            "counts...]]");
     }
     const fs::path base =
         fs::absolute(arguments.empty() ? "bench-data" : std::string(arguments.front()));
@@ -599,13 +602,16 @@ int main(int argc, char** argv) {
             TimeFirstRunRow(Tree(base, count, trash), fileSystem);
         }
     }
-    if (table.empty()) {
+    if (table.empty() || table == "--new") {
         std::printf("%8s %7s %6s %10s %10s %9s %10s %11s %10s %10s %10s %9s\n", "files", "targets",
                     "delete", "run ms", "floor ms", "run/floor", "rewrite ms", "run/rewrite",
                     "nosync ms", "run/nosync", "cp ms", "run us/f");
         for (const std::size_t count : counts) {
             const Tree tree(base, count, trash);
             for (const bool targetsStand : {false, true}) {
+                if (targetsStand && table == "--new") {
+                    continue;
+                }
                 for (const bool deleteOriginals : {false, true}) {
                     TimeMigrationRow(tree, targetsStand, deleteOriginals, fileSystem);
                 }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -285,8 +286,11 @@ int WriteNewFile(const OpenOriginal& original, Place place, FileVersion& copy) {
     return error;
 }
 
-// Reads up to `size` bytes from `offset` on, fewer only where the file ends; -1 on an error.
-ssize_t ReadAt(int file, char* into, std::size_t size, off_t offset) {
+// Reads up to `size` bytes from `offset` on, fewer only where the file ends; -1 on an error. A
+// read that comes short at `expectedEnd` bytes is taken for the end without asking again: a
+// regular file comes short only where it ends.
+ssize_t ReadAt(int file, char* into, std::size_t size, off_t offset,
+               std::size_t expectedEnd = SIZE_MAX) {
     std::size_t got = 0;
     while (got < size) {
         const ssize_t part =
@@ -298,6 +302,9 @@ ssize_t ReadAt(int file, char* into, std::size_t size, off_t offset) {
             return part < 0 ? -1 : static_cast<ssize_t>(got);
         }
         got += static_cast<std::size_t>(part);
+        if (got == expectedEnd) {
+            break;
+        }
     }
     return static_cast<ssize_t>(got);
 }
@@ -307,21 +314,25 @@ ssize_t ReadAt(int file, char* into, std::size_t size, off_t offset) {
 bool SameBytesOfSize(int file, int otherFile, off_t size) {
     constexpr off_t kChunk = off_t{16} * 1024;
     // Not zeroed: for a setup of a few kilobytes, zeroing the buffers cost more than comparing.
-    const auto buffers = std::make_unique_for_overwrite<char[]>(2 * kChunk);
+    const auto buffers = std::make_unique_for_overwrite<char[]>(2 * kChunk + 1);
     char* const bytes = buffers.get();
-    char* const otherBytes = bytes + kChunk;
-    for (off_t offset = 0; offset < size;) {
+    char* const otherBytes = bytes + kChunk + 1;
+    for (off_t offset = 0;;) {
         const auto part = static_cast<std::size_t>(std::min(kChunk, size - offset));
         const auto whole = static_cast<ssize_t>(part);
-        if (ReadAt(file, bytes, part, offset) != whole ||
+        // A file that grew since it was measured is not the same: its last part is asked for
+        // with one byte more, which a file that ends where it was measured does not give.
+        const bool last = offset + whole == size;
+        if (ReadAt(file, bytes, last ? part + 1 : part, offset, part) != whole ||
             ReadAt(otherFile, otherBytes, part, offset) != whole ||
             !std::equal(bytes, bytes + part, otherBytes)) {
             return false;
         }
+        if (last) {
+            return true;
+        }
         offset += whole;
     }
-    // A file that grew since it was measured is not the same.
-    return ReadAt(file, bytes, 1, size) == 0;
 }
 
 // The size of an open regular file; nothing for anything else.
@@ -339,17 +350,31 @@ bool SameBytes(int file, int otherFile) {
     return size && RegularFileSize(otherFile) == size && SameBytesOfSize(file, otherFile, *size);
 }
 
+// A file open only to read, with the status flags it was opened with.
+struct OpenForReading {
+    Descriptor file;
+    int flags;
+};
+
 // Opens a file only to read it, never a pipe's writer's end, nor through a link at its end when
 // `followLink` is false.
-Descriptor OpenToRead(Place place, bool followLink = true) {
-    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (followLink ? 0 : O_NOFOLLOW);
+OpenForReading OpenReadOnly(Place place, bool followLink) {
+    const int flags = O_RDONLY | O_NONBLOCK | (followLink ? 0 : O_NOFOLLOW);
+    constexpr int kOpenOnly = O_CLOEXEC | O_NOCTTY;
     // Reading a file is no use of it: with its access time updated, the first read of each fresh
     // copy would dirty its inode for the next flush to write. Only the owner may ask for that.
-    int file = ::openat(place.folder, place.name, flags | O_NOATIME);
-    if (file < 0 && errno == EPERM) {
-        file = ::openat(place.folder, place.name, flags);
+    int file = ::openat(place.folder, place.name, flags | O_NOATIME | kOpenOnly);
+    if (file >= 0) {
+        return {Descriptor(file), flags | O_NOATIME};
     }
-    return Descriptor(file);
+    if (errno == EPERM) {
+        file = ::openat(place.folder, place.name, flags | kOpenOnly);
+    }
+    return {Descriptor(file), flags};
+}
+
+Descriptor OpenToRead(Place place, bool followLink = true) {
+    return OpenReadOnly(place, followLink).file;
 }
 
 Descriptor OpenToRead(const std::string& path, bool followLink = true) {
@@ -401,20 +426,19 @@ public:
 
     void add(Place place, const std::string& path) {
         forget(path);
-        Descriptor file = OpenToRead(place, false);
+        auto [file, flags] = OpenReadOnly(place, false);
         struct stat status {};
         if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-            return;
-        }
-        // Opened without blocking in case a pipe stood there; for a regular file that flag would
-        // only make io_uring answer -EAGAIN on some kernels (5.10 to 5.13).
-        if (const int flags = ::fcntl(file.get(), F_GETFL);
-            flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
             return;
         }
         const FileVersion version = VersionOf(status);
         std::optional<DiskReads::Ask> ask;
         if (!isOnDisk(version)) {
+            // Opened without blocking in case a pipe stood there; for a regular file that flag
+            // changes nothing but that io_uring answers -EAGAIN on some kernels (5.10 to 5.13).
+            if (::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+                return;
+            }
             ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_DONTNEED);
             ask = m_reads.ask(file.get(), static_cast<std::size_t>(status.st_size));
         }
