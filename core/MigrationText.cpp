@@ -246,7 +246,18 @@ void AppendCharacter(std::string& shown, std::string_view character, char32_t co
 std::string Visible(std::string_view path, char separator) {
     std::string shown;
     shown.reserve(path.size());
+    // Printable ASCII, most of every path, stands as it is, but for a backslash of a name.
+    const auto standsAsItIs = [separator](char byte) {
+        return byte >= ' ' && byte < '\x7f' && (byte != '\\' || separator == '\\');
+    };
     while (!path.empty()) {
+        const auto plain =
+            static_cast<std::size_t>(std::ranges::find_if_not(path, standsAsItIs) - path.begin());
+        shown.append(path.data(), plain);
+        path.remove_prefix(plain);
+        if (path.empty()) {
+            break;
+        }
         const auto [length, codePoint] = DecodeUtf8(path);
         if (length == 0 || codePoint < 32 || codePoint == 127) {
             AppendByteWrittenOut(shown, static_cast<unsigned char>(path.front()));
