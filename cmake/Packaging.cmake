@@ -29,8 +29,9 @@ if(WIN32)
     set(CPACK_PACKAGE_INSTALL_DIRECTORY Parvane)
     set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
     # The LGPL and the GPL it builds on travel with the statically linked Qt.
-    configure_file(/usr/share/common-licenses/LGPL-3 LGPL-3.0.txt @ONLY NEWLINE_STYLE CRLF)
-    configure_file(/usr/share/common-licenses/GPL-3 GPL-3.0.txt @ONLY NEWLINE_STYLE CRLF)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsTexts.cmake)
+    parvane_windows_text(/usr/share/common-licenses/LGPL-3 LGPL-3.0.txt)
+    parvane_windows_text(/usr/share/common-licenses/GPL-3 GPL-3.0.txt)
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LGPL-3.0.txt ${CMAKE_CURRENT_BINARY_DIR}/GPL-3.0.txt
             DESTINATION .)
 
