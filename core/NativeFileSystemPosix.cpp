@@ -963,6 +963,15 @@ bool NativeFileSystem::isFolder(const std::string& path) const {
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+std::string_view NativeFileSystem::nameInPaths(std::string_view listedName) const {
+    return listedName;
+}
+
+// A Linux path reaches every name its folder lists, and no byte but the slash and NUL is refused.
+std::optional<UnusableName> NativeFileSystem::unusableName(std::string_view) const {
+    return std::nullopt;
+}
+
 std::unique_ptr<FolderListing> NativeFileSystem::openFolder(const std::string& folderPath) {
     Directory folder(::opendir(folderPath.c_str()));
     if (!folder.isOpen()) {

@@ -24,6 +24,7 @@
 #include "TemporaryNames.h"
 #include "Trash.h"
 #include "WindowsHandle.h"
+#include "WindowsNames.h"
 #include "WindowsText.h"
 
 namespace parvane {
@@ -888,6 +889,14 @@ char NativeFileSystem::separator() const {
 bool NativeFileSystem::isFolder(const std::string& path) const {
     const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+std::string_view NativeFileSystem::nameInPaths(std::string_view listedName) const {
+    return WindowsNameInPaths(listedName);
+}
+
+std::optional<UnusableName> NativeFileSystem::unusableName(std::string_view listedName) const {
+    return WindowsUnusableName(listedName);
 }
 
 std::unique_ptr<FolderListing> NativeFileSystem::openFolder(const std::string& folderPath) {

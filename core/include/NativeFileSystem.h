@@ -25,6 +25,11 @@ public:
 
     char separator() const override;
     bool isFolder(const std::string& path) const override;
+    /// Windows: the name without the dots and blanks at its end. Elsewhere the name itself.
+    std::string_view nameInPaths(std::string_view listedName) const override;
+    /// Windows: a name that ends in a dot or a blank, or that holds a character Windows names
+    /// cannot hold, which Windows lists where another system wrote it. Elsewhere nothing.
+    std::optional<UnusableName> unusableName(std::string_view listedName) const override;
     std::unique_ptr<FolderListing> openFolder(const std::string& folderPath) override;
     /// Linux: flock on the open folder. Windows: a named mutex of the folder's file identity. The
     /// lock holds the folder open, and the new folders once the flush is prepared for them; each
