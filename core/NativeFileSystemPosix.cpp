@@ -948,6 +948,9 @@ void PutBackLeftOver(Trash& trash, const std::string& folderPath, int folder, co
 
 }  // namespace
 
+// Linux flushes a whole file system at once, so it needs no memory of the copies flushed alone.
+class CopiesOnDisk {};
+
 NativeFileSystem::NativeFileSystem()
     : m_readAhead(std::make_unique<ReadAheadFiles>(SyncfsReportsWriteBackErrors())),
       m_trash(std::make_unique<Trash>()) {}

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -405,18 +406,69 @@ void DeleteOpenFile(HANDLE file) {
     ::SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
 }
 
-// Opens a copy to flush it.
+// Opens a copy to flush it, and to ask which version of it is flushed.
 Handle OpenToFlush(const Place& place) {
-    return OpenAt(place, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  Disposition::OpenExisting, 0);
+    return OpenAt(place, GENERIC_WRITE | FILE_READ_ATTRIBUTES,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, Disposition::OpenExisting,
+                  0);
 }
 
-// Flushes one copy to disk. A copy of a read-only original is read-only too, and Windows flushes
-// only what it may write, so where the copy cannot be opened to write, its attribute is lifted
-// for the flush and put back after it.
-Outcome FlushCopy(const Place& place) {
+}  // namespace
+
+// The copies this window flushed, each as it was just before its flush. FlushFileBuffers returns
+// once the system has written the file's data and the disk has taken it, and what the system's
+// cache holds of a file can then differ from the disk only by what is written to it later: so a
+// copy that is still the very version flushed (the same file, size, last write and change times)
+// is on the disk, and a later run that keeps it, as a second run keeps every copy, need not flush
+// it again. Any other copy is flushed, also one that holds the original's bytes already: another
+// program may have written it and not flushed it, or a flush of another window failed, and its
+// bytes may be in the cache alone.
+class CopiesOnDisk {
+public:
+    // True while the copy is the very version this window flushed.
+    bool holds(const FileVersion& version) {
+        const auto found = m_flushed.find(version.id);
+        if (found == m_flushed.end()) {
+            return false;
+        }
+        if (found->second == version) {
+            return true;
+        }
+        // Written since: what the disk holds of it is no longer known.
+        m_flushed.erase(found);
+        return false;
+    }
+
+    void noteFlushed(const FileVersion& version) {
+        m_flushed.insert_or_assign(version.id, version);
+    }
+
+private:
+    std::unordered_map<FileId, FileVersion, FileIdHash> m_flushed;
+};
+
+namespace {
+
+// Flushes one copy to disk, unless this window flushed that very version before. A copy of a
+// read-only original is read-only too, and Windows flushes only what it may write, so where the
+// copy cannot be opened to write, its attribute is lifted for the flush and put back after it;
+// that changes the copy's change time, so such a copy is flushed on every run.
+Outcome FlushCopy(const Place& place, CopiesOnDisk& onDisk) {
     if (const Handle copy = OpenToFlush(place); copy.isOpen()) {
-        return ::FlushFileBuffers(copy.get()) ? Outcome::Success() : LastError();
+        // Asked before the flush: what was written up to the question is on the disk once the
+        // flush succeeds, and a write after it changes the version, so a later run that finds
+        // the version noted finds what the disk holds.
+        const auto facts = FactsOf(copy.get(), place.volume());
+        if (facts && onDisk.holds(facts->version)) {
+            return Outcome::Success();
+        }
+        if (!::FlushFileBuffers(copy.get())) {
+            return LastError();
+        }
+        if (facts) {
+            onDisk.noteFlushed(facts->version);
+        }
+        return Outcome::Success();
     }
     if (::GetLastError() != ERROR_ACCESS_DENIED) {
         return LastError();
@@ -447,20 +499,22 @@ Outcome FlushCopy(const Place& place) {
 // Windows flushes a whole volume only for administrators, so each copy is flushed alone.
 class WindowsFlush final : public CopyFlush {
 public:
-    explicit WindowsFlush(std::weak_ptr<RunFolders> folders) : m_folders(std::move(folders)) {}
+    WindowsFlush(std::weak_ptr<RunFolders> folders, CopiesOnDisk& onDisk)
+        : m_folders(std::move(folders)), m_onDisk(onDisk) {}
 
     std::vector<Outcome> makeDurable(const std::vector<CopyInFolder>& copies) override {
         const std::shared_ptr<RunFolders> folders = m_folders.lock();
         std::vector<Outcome> outcomes;
         outcomes.reserve(copies.size());
         for (const CopyInFolder& copy : copies) {
-            outcomes.push_back(FlushCopy(PlaceOf(folders, std::string(copy.path))));
+            outcomes.push_back(FlushCopy(PlaceOf(folders, std::string(copy.path)), m_onDisk));
         }
         return outcomes;
     }
 
 private:
     std::weak_ptr<RunFolders> m_folders;
+    CopiesOnDisk& m_onDisk;
 };
 
 // An old folder taken for one run: a mutex named after the folder's identity, whatever path
@@ -878,7 +932,8 @@ private:
 // Windows reads nothing ahead.
 class ReadAheadFiles {};
 
-NativeFileSystem::NativeFileSystem() : m_trash(std::make_unique<Trash>()) {}
+NativeFileSystem::NativeFileSystem()
+    : m_copiesOnDisk(std::make_unique<CopiesOnDisk>()), m_trash(std::make_unique<Trash>()) {}
 
 NativeFileSystem::~NativeFileSystem() = default;
 
@@ -949,7 +1004,7 @@ std::unique_ptr<CopyFlush> NativeFileSystem::prepareFlush(
     if (const std::shared_ptr<RunFolders> folders = m_runFolders.lock()) {
         folders->holdNewFolders(folderPaths);
     }
-    return std::make_unique<WindowsFlush>(m_runFolders);
+    return std::make_unique<WindowsFlush>(m_runFolders, *m_copiesOnDisk);
 }
 
 Outcome NativeFileSystem::deleteOriginal(const std::string& path, const FileVersion& expected,

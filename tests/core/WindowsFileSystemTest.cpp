@@ -320,6 +320,60 @@ TEST_F(WindowsFileSystemTest, NamesNoWindowsProgramCanUseGetTheirLineAndStay) {
     EXPECT_EQ(read(L"\\\\?\\" + old.wstring() + L"\\RA_x.set."), "written on Linux");
 }
 
+// Counts the calls of FlushFileBuffers in this test program while it exists.
+class FlushCount {
+public:
+    FlushCount() {
+        s_count = 0;
+        s_next = reinterpret_cast<Flush>(m_entry.system());
+    }
+    FlushCount(const FlushCount&) = delete;
+    FlushCount& operator=(const FlushCount&) = delete;
+
+    std::size_t count() const { return s_count; }
+
+private:
+    using Flush = BOOL(WINAPI*)(HANDLE);
+
+    static BOOL WINAPI Counted(HANDLE file) {
+        ++s_count;
+        return s_next(file);
+    }
+
+    inline static std::size_t s_count = 0;
+    inline static Flush s_next = nullptr;
+    ImportSwap m_entry{"FlushFileBuffers", reinterpret_cast<void*>(&Counted)};
+};
+
+// Fix pressed again in the same window keeps every copy, and flushes only a copy that this window
+// did not flush as it is now: here one that another program saved again since, with the same
+// bytes, which may be in the system's cache alone. A copy that stood before the first run is
+// flushed by that run. A new window knows of no flush, and flushes every copy it keeps.
+TEST_F(WindowsFileSystemTest, SecondRunFlushesOnlyCopiesThisWindowDidNotFlushAsTheyAre) {
+    for (const char* name : {"LX4_a.set", "LX4_b.set", "RA_c.col", "LX6_d.set"}) {
+        write(old / name, name);
+    }
+    write(setups / "LX6_d.set", "LX6_d.set");
+    const FlushCount flushes;
+
+    run(false);
+    ASSERT_EQ(flushes.count(), 4U);
+    write(setups / "LX4_b.set", "LX4_b.set");
+    const RecordingView second = run(false);
+    const std::size_t secondRunFlushes = flushes.count() - 4;
+    NativeFileSystem newWindow;
+    RecordingView later(Utf8(root), false);
+    RunMigration(later, newWindow);
+
+    EXPECT_EQ(secondRunFlushes, 1U);
+    EXPECT_EQ(flushes.count() - 4 - secondRunFlushes, 4U);
+    for (const RecordingView* view : {&second, static_cast<const RecordingView*>(&later)}) {
+        EXPECT_EQ(view->outcomes(), std::vector<FileOutcome>(4, FileOutcome::Copied));
+        EXPECT_EQ(view->summaries, OneReport({.updated = 4, .deleted = 0}));
+    }
+    EXPECT_EQ(read(setups / "LX4_b.set"), "LX4_b.set");
+}
+
 // A run opens its files through its folders, held open from its lock on, without asking for
 // their volume: each file is still known as the same file as by its path.
 TEST_F(WindowsFileSystemTest, RunKnowsEachFileAsItsPathDoes) {
