@@ -207,9 +207,10 @@ public:
         for (Entry& entry : m_entries) {
             if (entry.reached && MadeCopy(entry.outcome)) {
                 flushed.push_back(&entry);
-                copies.push_back({.path = entry.newPath,
-                                  .folder = entry.folder == &m_folders.setups ? kSetupsToFlush
-                                                                              : kColoursToFlush});
+                copies.push_back(
+                    {.path = entry.newPath,
+                     .folder = entry.folder == &m_folders.setups ? kSetupsToFlush : kColoursToFlush,
+                     .copy = entry.copy});
             }
         }
         if (copies.empty()) {

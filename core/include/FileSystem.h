@@ -216,6 +216,8 @@ struct LockResult {
 struct CopyInFolder {
     std::string_view path;
     std::size_t folder = 0;
+    /// The copy as the run made it or found it in place.
+    FileVersion copy = {};
 };
 
 /// Puts the copies of a run on stable storage. Made before the first copy, so that it sees every

@@ -486,7 +486,7 @@ public:
         if (!failure && m_fs.m_writeBackErrors > m_errorsBefore) {
             failure = m_fs.m_writeBackReason;
         }
-        for (const auto& [path, folder] : copies) {
+        for (const auto& [path, folder, version] : copies) {
             if (folder >= m_folders.size() || !path.starts_with(m_folders[folder])) {
                 throw std::logic_error("a copy outside its folder: " + std::string(path));
             }

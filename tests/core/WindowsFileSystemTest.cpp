@@ -346,32 +346,49 @@ private:
 };
 
 // Fix pressed again in the same window keeps every copy, and flushes only a copy that this window
-// did not flush as it is now: here one that another program saved again since, with the same
-// bytes, which may be in the system's cache alone. A copy that stood before the first run is
-// flushed by that run. A new window knows of no flush, and flushes every copy it keeps.
+// did not flush as it is now: one that another program saved again since, with the same bytes,
+// whose bytes may be in the system's cache alone; also when it saves after the run looked at the
+// copy. A copy that stood before the first run is flushed by that run. A new window knows of no
+// flush, and flushes every copy it keeps.
 TEST_F(WindowsFileSystemTest, SecondRunFlushesOnlyCopiesThisWindowDidNotFlushAsTheyAre) {
+    const std::vector<fs::path> copies{setups / "LX4_a.set", setups / "LX4_b.set",
+                                       colours / "RAC_c.col", setups / "LX6_d.set"};
     for (const char* name : {"LX4_a.set", "LX4_b.set", "RA_c.col", "LX6_d.set"}) {
         write(old / name, name);
     }
-    write(setups / "LX6_d.set", "LX6_d.set");
+    const auto saveAgain = [](const fs::path& copy) {
+        write(copy, copy.filename() == "RAC_c.col" ? "RA_c.col" : Utf8(copy.filename()));
+    };
+    saveAgain(copies[3]);
     const FlushCount flushes;
+    std::vector<std::size_t> flushesOfRun;
+    const auto counted = [&](const std::function<RecordingView()>& oneRun) {
+        const std::size_t before = flushes.count();
+        RecordingView view = oneRun();
+        flushesOfRun.push_back(flushes.count() - before);
+        EXPECT_EQ(view.outcomes(), std::vector<FileOutcome>(4, FileOutcome::Copied));
+        EXPECT_EQ(view.summaries, OneReport({.updated = 4, .deleted = 0}));
+    };
 
-    run(false);
-    ASSERT_EQ(flushes.count(), 4U);
-    write(setups / "LX4_b.set", "LX4_b.set");
-    const RecordingView second = run(false);
-    const std::size_t secondRunFlushes = flushes.count() - 4;
+    counted([&] { return run(false); });
+    saveAgain(copies[1]);
+    counted([&] { return run(false); });
+    counted([&] {
+        return run(false, Utf8(root), [&](std::size_t done) {
+            if (done == 1) {
+                std::ranges::for_each(copies, saveAgain);
+            }
+        });
+    });
     NativeFileSystem newWindow;
-    RecordingView later(Utf8(root), false);
-    RunMigration(later, newWindow);
+    counted([&] {
+        RecordingView view(Utf8(root), false);
+        RunMigration(view, newWindow);
+        return view;
+    });
 
-    EXPECT_EQ(secondRunFlushes, 1U);
-    EXPECT_EQ(flushes.count() - 4 - secondRunFlushes, 4U);
-    for (const RecordingView* view : {&second, static_cast<const RecordingView*>(&later)}) {
-        EXPECT_EQ(view->outcomes(), std::vector<FileOutcome>(4, FileOutcome::Copied));
-        EXPECT_EQ(view->summaries, OneReport({.updated = 4, .deleted = 0}));
-    }
-    EXPECT_EQ(read(setups / "LX4_b.set"), "LX4_b.set");
+    EXPECT_EQ(flushesOfRun, (std::vector<std::size_t>{4, 1, 4, 4}));
+    EXPECT_EQ(read(copies[1]), "LX4_b.set");
 }
 
 // A run opens its files through its folders, held open from its lock on, without asking for
