@@ -55,6 +55,9 @@ MigrationWords TranslatedMigrationWords() {
     // Every sentence of the words; their English is the catalogue's key.
     static constexpr std::array kSentences{
         &W::unknownCar,
+        &W::nameEndsInDot,
+        &W::nameEndsInBlank,
+        &W::nameHoldsForbiddenCharacter,
         &W::newNameTaken,
         &W::newNameRefused,
         &W::targetIsTheOriginal,

@@ -1,20 +1,29 @@
 // SPDX-License-Identifier: MIT
 // Times the migration run of the Windows core with auto-delete on against the bare loop over the
 // same files: per file CopyFileW to the run's new path, FlushFileBuffers through a handle opened
-// to write the copy, and DeleteFileW of the original. Built by the windows preset; bench/run-wine
-// runs it under Wine as the Windows tests run.
+// to write the copy, and DeleteFileW of the original. Then the runs a user makes with the
+// originals kept: a first run, Fix pressed again in the same window, and a run in a new window.
+// Built by the windows preset; bench/run-wine runs it under Wine as the Windows tests run.
 // Usage: windows_copy_bench [--passes N | --once run|loop] [work folder [file counts...]]
 //          (defaults: .\bench-data, removed at the end; 500 files; 5 passes)
 //        --once: one pass of one contender, for counting its calls from outside (strace)
 //
-// Every time is the median of the passes, the two contenders taking turns to go first, each on
-// freshly reset folders, after both have run once over a few files untimed.
+// Every time is the median of the passes, each on freshly reset folders, after every contender
+// has run once over a few files untimed. The first table, the two contenders taking turns to go
+// first:
 //   files        files in data\settings, 1.5 KB each, a quarter of them colour schemes
 //   run ms       the migration run with the native file system and a view that does nothing
 //   loop ms      the bare loop
 //   run/loop     the figure the run is judged by
 //   run us/f     the run's time per file
 //   loop us/f    the loop's time per file
+// The second table, auto-delete off, the three runs one after the other in each pass:
+//   first ms     a first run, over empty new folders
+//   second ms    the second run in the same window (the same file system object): every copy
+//                stands with its original's bytes, and is kept
+//   second/first the figure the second run is judged by
+//   later ms     the same run once more in a new window, which knows nothing of the others
+//   later/first  its figure
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -156,6 +165,15 @@ public:
         }
     }
 
+    // Fails unless the old folder still holds every original and the new folders a copy of each.
+    void checkCopied() const {
+        const std::size_t copies = FilesIn(m_root + L"data\\setups\\").size() +
+                                   FilesIn(m_root + L"data\\colours\\").size();
+        if (FilesIn(old()).size() != count() || copies != count()) {
+            Fail("the runs with the originals kept did not copy every file");
+        }
+    }
+
     // The bare loop: no checks, no names worked out, the run's own new paths.
     void loop() const {
         for (std::size_t i = 0; i < m_names.size(); ++i) {
@@ -193,16 +211,34 @@ std::string Narrow(const std::wstring& text) {
     return narrow;
 }
 
-double TimedRun(const Tree& tree) {
-    NativeFileSystem fileSystem;
-    SilentView view(Narrow(tree.root()), true);
+// One run in the window of that file system, which must deal with every file.
+double TimedRun(const Tree& tree, NativeFileSystem& fileSystem, bool autoDelete) {
+    SilentView view(Narrow(tree.root()), autoDelete);
     const double seconds = Seconds([&] { RunMigration(view, fileSystem); });
-    const std::string expected = ReportOfEveryFile(tree.count(), true, false);
+    const std::string expected = ReportOfEveryFile(tree.count(), autoDelete, false);
     if (view.report() != expected) {
         Fail("the run did not migrate every file: " + view.report() + "\n" + view.firstProblem());
     }
+    return seconds;
+}
+
+double TimedRun(const Tree& tree) {
+    NativeFileSystem fileSystem;
+    const double seconds = TimedRun(tree, fileSystem, true);
     tree.checkMigrated("the run");
     return seconds;
+}
+
+// The runs with the originals kept: a first one, the second in the same window, and a later one
+// in a new window; their times in that order.
+std::array<double, 3> TimedReruns(const Tree& tree) {
+    NativeFileSystem window;
+    const double first = TimedRun(tree, window, false);
+    const double second = TimedRun(tree, window, false);
+    NativeFileSystem newWindow;
+    const double later = TimedRun(tree, newWindow, false);
+    tree.checkCopied();
+    return {first, second, later};
 }
 
 double TimedLoop(const Tree& tree) {
@@ -256,9 +292,12 @@ int main(int argc, char** argv) {
         TimedRun(warmUp);
         warmUp.reset();
         TimedLoop(warmUp);
+        warmUp.reset();
+        TimedReruns(warmUp);
         std::printf("%8s %10s %10s %9s %9s %9s\n", "files", "run ms", "loop ms", "run/loop",
                     "run us/f", "loop us/f");
     }
+    std::vector<std::array<double, 3>> reruns;
     for (const std::size_t count : counts) {
         const Tree tree(base, count);
         if (!once.empty()) {
@@ -282,6 +321,27 @@ int main(int argc, char** argv) {
         std::printf("%8zu %10.1f %10.1f %9.3f %9.1f %9.1f\n", count, run * 1e3, loop * 1e3,
                     run / loop, run * perFile, loop * perFile);
         std::fflush(stdout);
+        std::array<std::vector<double>, 3> rerun;
+        for (int pass = 0; pass < passes; ++pass) {
+            tree.reset();
+            const std::array<double, 3> times = TimedReruns(tree);
+            for (std::size_t i = 0; i < times.size(); ++i) {
+                rerun[i].push_back(times[i]);
+            }
+        }
+        reruns.push_back({Median(rerun[0]), Median(rerun[1]), Median(rerun[2])});
+    }
+    if (once.empty()) {
+        std::printf(
+            "\n== The same files with auto-delete off: a first run, the second run in the "
+            "same window, a later one in a new window (median of passes)\n");
+        std::printf("%8s %10s %10s %12s %10s %11s\n", "files", "first ms", "second ms",
+                    "second/first", "later ms", "later/first");
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            const auto [first, second, later] = reruns[i];
+            std::printf("%8zu %10.1f %10.1f %12.3f %10.1f %11.3f\n", counts[i], first * 1e3,
+                        second * 1e3, second / first, later * 1e3, later / first);
+        }
     }
     ::RemoveDirectoryW(base.c_str());
     return 0;

@@ -75,7 +75,9 @@ struct Entry {
     // The entry's place among all entries of the old folder, whose names the run keeps.
     std::size_t index = 0;
     const std::string* folder = nullptr;
-    // Empty, and no target, when the car's name is unknown.
+    // Why the system's programs cannot use the file by its name; it then has no new path.
+    std::optional<UnusableName> unusableName;
+    // Empty, and no target, when the car's name is unknown or the name is unusable.
     std::string newPath;
     Target* target = nullptr;
     // Set once the run has dealt with the entry.
@@ -145,13 +147,19 @@ public:
             if (name->starts_with('.')) {
                 continue;
             }
-            const std::string* destination = DestinationOf(*name, m_folders);
+            // Its kind is the one the file has for the system's programs, which reach it by path.
+            const std::string* destination =
+                DestinationOf(m_fileSystem.nameInPaths(*name), m_folders);
             if (destination == nullptr) {
                 continue;
             }
             Entry& entry = m_entries.emplace_back();
             entry.index = m_names.size() - 1;
             entry.folder = destination;
+            entry.unusableName = m_fileSystem.unusableName(*name);
+            if (entry.unusableName) {
+                continue;
+            }
             const std::string_view carName = CarNameOf(*name);
             if (const std::string carCode = GetCarCode(carName); !carCode.empty()) {
                 entry.newPath = *destination + ReplaceAll(*name, carName, carCode);
@@ -199,9 +207,10 @@ public:
         for (Entry& entry : m_entries) {
             if (entry.reached && MadeCopy(entry.outcome)) {
                 flushed.push_back(&entry);
-                copies.push_back({.path = entry.newPath,
-                                  .folder = entry.folder == &m_folders.setups ? kSetupsToFlush
-                                                                              : kColoursToFlush});
+                copies.push_back(
+                    {.path = entry.newPath,
+                     .folder = entry.folder == &m_folders.setups ? kSetupsToFlush : kColoursToFlush,
+                     .copy = entry.copy});
             }
         }
         if (copies.empty()) {
@@ -283,6 +292,11 @@ private:
     }
 
     void copy(Entry& entry) {
+        if (entry.unusableName) {
+            entry.outcome = entry.unusableName->outcome;
+            entry.reason = entry.unusableName->character;
+            return;
+        }
         if (entry.target == nullptr) {
             entry.outcome = FileOutcome::UnknownCar;
             return;
@@ -446,6 +460,11 @@ private:
             m_oldFiles.emplace();
             std::string path;
             for (std::size_t index = 0; index < m_names.size(); ++index) {
+                // No new path reaches a file that no path reaches, and its path would lead to
+                // another file (on Windows, the one without the dot or blank at its end).
+                if (m_fileSystem.unusableName(m_names[index])) {
+                    continue;
+                }
                 path.assign(m_folders.old).append(m_names[index]);
                 if (const auto version = m_fileSystem.versionOf(path)) {
                     m_oldFiles->emplace(version->id, index);

@@ -20,6 +20,9 @@ bool WasCopied(FileOutcome outcome) {
         case FileOutcome::DeleteFailed:
             return true;
         case FileOutcome::UnknownCar:
+        case FileOutcome::NameEndsInDot:
+        case FileOutcome::NameEndsInBlank:
+        case FileOutcome::NameHoldsForbiddenCharacter:
         case FileOutcome::NewNameTaken:
         case FileOutcome::NewNameRefused:
         case FileOutcome::TargetIsTheOriginal:

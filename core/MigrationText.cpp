@@ -14,12 +14,20 @@ namespace parvane {
 
 namespace {
 
-// The words in brackets after a file's line (none for a file that went through), in which %1
-// stands for the system's own reason.
+// What %1 stands for in the words of an outcome.
+enum class Fill {
+    // The system's own reason.
+    SystemReason,
+    // The new path's folder.
+    NewFolder,
+    // The character of the name that the reason holds, written out where it would hide itself.
+    Character,
+};
+
+// The words in brackets after a file's line (none for a file that went through).
 struct Meaning {
     std::string MigrationWords::*words = nullptr;
-    // %1 stands for the new path's folder instead.
-    bool namesNewFolder = false;
+    Fill fill = Fill::SystemReason;
 };
 
 // One row per outcome. The switch has no default, so the compiler names an outcome left out.
@@ -31,6 +39,12 @@ constexpr Meaning MeaningOf(FileOutcome outcome) {
             return {};
         case FileOutcome::UnknownCar:
             return {.words = &W::unknownCar};
+        case FileOutcome::NameEndsInDot:
+            return {.words = &W::nameEndsInDot};
+        case FileOutcome::NameEndsInBlank:
+            return {.words = &W::nameEndsInBlank};
+        case FileOutcome::NameHoldsForbiddenCharacter:
+            return {.words = &W::nameHoldsForbiddenCharacter, .fill = Fill::Character};
         case FileOutcome::NewNameTaken:
             return {.words = &W::newNameTaken};
         case FileOutcome::NewNameRefused:
@@ -50,7 +64,7 @@ constexpr Meaning MeaningOf(FileOutcome outcome) {
         case FileOutcome::TargetSavedMeanwhile:
             return {.words = &W::targetSavedMeanwhile};
         case FileOutcome::NewFolderMissing:
-            return {.words = &W::newFolderMissing, .namesNewFolder = true};
+            return {.words = &W::newFolderMissing, .fill = Fill::NewFolder};
         case FileOutcome::CopyFailed:
             return {.words = &W::copyFailed};
         case FileOutcome::CopyNotFlushed:
@@ -281,12 +295,20 @@ std::string ReasonOf(const FileRecord& record, char separator, const MigrationWo
     if (meaning.words == nullptr) {
         return {};
     }
-    if (meaning.namesNewFolder) {
-        const std::string_view newPath = record.newPath;
-        return Filled(words.*meaning.words,
-                      {Visible(newPath.substr(0, newPath.rfind(separator) + 1), separator)});
+    switch (meaning.fill) {
+        case Fill::SystemReason:
+            return Filled(words.*meaning.words, {SystemReasonInWords(record.reason, words)});
+        case Fill::NewFolder: {
+            const std::string_view newPath = record.newPath;
+            return Filled(words.*meaning.words,
+                          {Visible(newPath.substr(0, newPath.rfind(separator) + 1), separator)});
+        }
+        case Fill::Character:
+            // A backslash is no separator here: it is the character itself.
+            return Filled(words.*meaning.words, {Visible(record.reason, '\\')});
     }
-    return Filled(words.*meaning.words, {SystemReasonInWords(record.reason, words)});
+    // Only a value outside the enumeration comes here.
+    return {};
 }
 
 // Where the words group a count's digits, and with what mark: from the smallest grouped count

@@ -972,6 +972,9 @@ void PutBackLeftOver(Trash& trash, const std::string& folderPath, int folder, co
 
 }  // namespace
 
+// Linux flushes a whole file system at once, so it needs no memory of the copies flushed alone.
+class CopiesOnDisk {};
+
 NativeFileSystem::NativeFileSystem()
     : m_readAhead(std::make_unique<ReadAheadFiles>(SyncfsReportsWriteBackErrors())),
       m_trash(std::make_unique<Trash>()) {}
@@ -985,6 +988,15 @@ char NativeFileSystem::separator() const {
 bool NativeFileSystem::isFolder(const std::string& path) const {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+std::string_view NativeFileSystem::nameInPaths(std::string_view listedName) const {
+    return listedName;
+}
+
+// A Linux path reaches every name its folder lists, and no byte but the slash and NUL is refused.
+std::optional<UnusableName> NativeFileSystem::unusableName(std::string_view) const {
+    return std::nullopt;
 }
 
 std::unique_ptr<FolderListing> NativeFileSystem::openFolder(const std::string& folderPath) {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,7 +25,12 @@
 #include "TemporaryNames.h"
 #include "Trash.h"
 #include "WindowsHandle.h"
+#include "WindowsNames.h"
 #include "WindowsText.h"
+
+// What a file at a path is, without opening it; MinGW's winternl.h does not declare it.
+extern "C" NTSTATUS NTAPI NtQueryFullAttributesFile(POBJECT_ATTRIBUTES object,
+                                                    PFILE_NETWORK_OPEN_INFORMATION information);
 
 namespace parvane {
 
@@ -326,15 +332,56 @@ Place PlaceOf(const std::shared_ptr<RunFolders>& folders, const std::string& pat
     return folders ? folders->placeOf(Wide(path)) : Place{.path = Wide(path)};
 }
 
+// What an open file's facts say of it as the file at a copy's target.
+ExistingFile ExistingFileOf(const FileFacts& facts) {
+    return {.version = facts.version,
+            .isFile = (facts.attributes & FILE_ATTRIBUTE_DIRECTORY) == 0,
+            .readOnly = (facts.attributes & FILE_ATTRIBUTE_READONLY) != 0};
+}
+
 // The file that stands at a copy's target.
 std::optional<ExistingFile> ExistingAt(const Place& place) {
     const OpenFile file = OpenToAsk(place);
-    if (!file.facts) {
-        return std::nullopt;
+    return file.facts ? std::optional(ExistingFileOf(*file.facts)) : std::nullopt;
+}
+
+// The file that a path reaches, as a look at it finds it, and where the look could, the file open
+// as itself to read it.
+struct TargetLook {
+    std::optional<ExistingFile> existing;
+    Handle readable{INVALID_HANDLE_VALUE};
+};
+
+// The file that a path reaches, looked at by that path. Where a folder of the run holds the
+// path's folder, the file is looked at through it as well: while both looks find the same file
+// (its number, size, times and attributes: a file on another volume with the same number and
+// the same times to a tenth of a microsecond is none that anyone makes), it lies on the held
+// folder's volume, which spares the question about the volume that a look by the path alone
+// asks (under Wine a round trip to its mount manager, half a millisecond, most of what a second
+// run took for each kept copy). The path's file is then opened as itself, to read it too; a link
+// is not the file it leads to, so it is looked at by the path alone. Where the looks differ, as
+// when the folder was renamed and another put in its place, the path alone counts, and the
+// volume is asked for.
+TargetLook LookAtTarget(const std::string& path, const Place& held) {
+    const Place byPath{.path = Wide(path)};
+    if (held.folder != nullptr) {
+        if (const OpenFile inFolder = OpenToAsk(held); inFolder.facts) {
+            Handle reached = OpenAt(byPath, GENERIC_READ | FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    Disposition::OpenExisting,
+                                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
+            const FileFacts& seen = *inFolder.facts;
+            const auto facts =
+                reached.isOpen()
+                    ? FactsOf(reached.get(), static_cast<DWORD>(seen.version.id.volume))
+                    : std::nullopt;
+            if (facts && facts->version == seen.version && facts->attributes == seen.attributes &&
+                (facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+                return {.existing = ExistingFileOf(*facts), .readable = std::move(reached)};
+            }
+        }
     }
-    return ExistingFile{.version = file.facts->version,
-                        .isFile = (file.facts->attributes & FILE_ATTRIBUTE_DIRECTORY) == 0,
-                        .readOnly = (file.facts->attributes & FILE_ATTRIBUTE_READONLY) != 0};
+    return {.existing = ExistingAt(byPath)};
 }
 
 // The version of the file a place leads to, or nothing when the system cannot say.
@@ -404,18 +451,89 @@ void DeleteOpenFile(HANDLE file) {
     ::SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
 }
 
-// Opens a copy to flush it.
+// Opens a copy to flush it, and to ask which version of it is flushed.
 Handle OpenToFlush(const Place& place) {
-    return OpenAt(place, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  Disposition::OpenExisting, 0);
+    return OpenAt(place, GENERIC_WRITE | FILE_READ_ATTRIBUTES,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, Disposition::OpenExisting,
+                  0);
 }
 
-// Flushes one copy to disk. A copy of a read-only original is read-only too, and Windows flushes
-// only what it may write, so where the copy cannot be opened to write, its attribute is lifted
-// for the flush and put back after it.
-Outcome FlushCopy(const Place& place) {
-    if (const Handle copy = OpenToFlush(place); copy.isOpen()) {
-        return ::FlushFileBuffers(copy.get()) ? Outcome::Success() : LastError();
+}  // namespace
+
+// The copies this window flushed, each as it was just before its flush. FlushFileBuffers returns
+// once the system has written the file's data and the disk has taken it, and what the system's
+// cache holds of a file can then differ from the disk only by what is written to it later: so a
+// copy that is still the very version flushed (the same file, size, last write and change times)
+// is on the disk, and a later run that keeps it, as a second run keeps every copy, need not flush
+// it again. Any other copy is flushed, also one that holds the original's bytes already: another
+// program may have written it and not flushed it, or a flush of another window failed, and its
+// bytes may be in the cache alone.
+class CopiesOnDisk {
+public:
+    // True while the copy is the very version this window flushed.
+    bool holds(const FileVersion& version) {
+        const auto found = m_flushed.find(version.id);
+        if (found == m_flushed.end()) {
+            return false;
+        }
+        if (found->second == version) {
+            return true;
+        }
+        // Written since: what the disk holds of it is no longer known.
+        m_flushed.erase(found);
+        return false;
+    }
+
+    void noteFlushed(const FileVersion& version) {
+        m_flushed.insert_or_assign(version.id, version);
+    }
+
+private:
+    std::unordered_map<FileId, FileVersion, FileIdHash> m_flushed;
+};
+
+namespace {
+
+// True while the file that a path reaches still has the size and times of the version looked at:
+// nothing was written to it since. Asked without opening the file, by its path, as the look that
+// found the version reached it (under Wine a look at the Linux file alone, a fifth of an open).
+bool StillAsLookedAt(const std::wstring& path, const FileVersion& version) {
+    UNICODE_STRING ntPath{};
+    if (!::RtlDosPathNameToNtPathName_U(path.c_str(), &ntPath, nullptr, nullptr)) {
+        return false;
+    }
+    OBJECT_ATTRIBUTES object{};
+    InitializeObjectAttributes(&object, &ntPath, OBJ_CASE_INSENSITIVE, nullptr, nullptr);
+    FILE_NETWORK_OPEN_INFORMATION now{};
+    const bool asLookedAt = ::NtQueryFullAttributesFile(&object, &now) >= 0 &&
+                            static_cast<std::uint64_t>(now.EndOfFile.QuadPart) == version.size &&
+                            now.LastWriteTime.QuadPart == version.modified &&
+                            now.ChangeTime.QuadPart == version.changed;
+    ::RtlFreeUnicodeString(&ntPath);
+    return asLookedAt;
+}
+
+// Flushes one copy to disk, unless this window flushed the very version that the run found in
+// place, and nothing was written to it since. A copy of a read-only original is read-only too,
+// and Windows flushes only what it may write, so where the copy cannot be opened to write, its
+// attribute is lifted for the flush and put back after it; that changes the copy's change time,
+// so such a copy is flushed on every run.
+Outcome FlushCopy(const Place& place, const FileVersion& asFound, CopiesOnDisk& onDisk) {
+    if (onDisk.holds(asFound) && StillAsLookedAt(place.path, asFound)) {
+        return Outcome::Success();
+    }
+    if (const Handle opened = OpenToFlush(place); opened.isOpen()) {
+        // Asked before the flush: what was written up to the question is on the disk once the
+        // flush succeeds, and a write after it changes the version, so a later run that finds
+        // the version noted finds what the disk holds.
+        const auto facts = FactsOf(opened.get(), place.volume());
+        if (!::FlushFileBuffers(opened.get())) {
+            return LastError();
+        }
+        if (facts) {
+            onDisk.noteFlushed(facts->version);
+        }
+        return Outcome::Success();
     }
     if (::GetLastError() != ERROR_ACCESS_DENIED) {
         return LastError();
@@ -446,20 +564,23 @@ Outcome FlushCopy(const Place& place) {
 // Windows flushes a whole volume only for administrators, so each copy is flushed alone.
 class WindowsFlush final : public CopyFlush {
 public:
-    explicit WindowsFlush(std::weak_ptr<RunFolders> folders) : m_folders(std::move(folders)) {}
+    WindowsFlush(std::weak_ptr<RunFolders> folders, CopiesOnDisk& onDisk)
+        : m_folders(std::move(folders)), m_onDisk(onDisk) {}
 
     std::vector<Outcome> makeDurable(const std::vector<CopyInFolder>& copies) override {
         const std::shared_ptr<RunFolders> folders = m_folders.lock();
         std::vector<Outcome> outcomes;
         outcomes.reserve(copies.size());
         for (const CopyInFolder& copy : copies) {
-            outcomes.push_back(FlushCopy(PlaceOf(folders, std::string(copy.path))));
+            outcomes.push_back(
+                FlushCopy(PlaceOf(folders, std::string(copy.path)), copy.copy, m_onDisk));
         }
         return outcomes;
     }
 
 private:
     std::weak_ptr<RunFolders> m_folders;
+    CopiesOnDisk& m_onDisk;
 };
 
 // An old folder taken for one run: a mutex named after the folder's identity, whatever path
@@ -646,16 +767,27 @@ struct WindowsCopySteps {
 
     // By its path, as the steps that may replace the file reach it: what is decided about the
     // file and what is done to it concern one file, even where a folder was renamed meanwhile.
-    static std::optional<ExistingFile> existingAt(const std::string& targetPath, Outcome& failure) {
-        auto existing = ExistingAt(Place{.path = Wide(targetPath)});
-        if (!existing) {
+    std::optional<ExistingFile> existingAt(const std::string& targetPath, Outcome& failure) {
+        TargetLook look = LookAtTarget(targetPath, PlaceOf(folders, targetPath));
+        if (!look.existing) {
             failure = LastError();
         }
-        return existing;
+        lookedAt.reset();
+        if (look.readable.isOpen()) {
+            lookedAt.emplace(std::move(look.readable));
+            lookedAtPath = targetPath;
+        }
+        return look.existing;
     }
 
-    static bool holdsSameBytes(Original& original, const ExistingFile& /*existing*/,
-                               const std::string& targetPath) {
+    bool holdsSameBytes(Original& original, const ExistingFile& /*existing*/,
+                        const std::string& targetPath) {
+        // The file just looked at, opened as itself and no link, is read where it is still open.
+        if (lookedAt && lookedAtPath == targetPath) {
+            const Handle looked = std::move(*lookedAt);
+            lookedAt.reset();
+            return SameBytes(original.file.get(), looked.get());
+        }
         // A link at the target is never kept: what it leads to is not this setup's copy.
         const Handle target = OpenItselfToRead(Wide(targetPath));
         FILE_BASIC_INFO basic{};
@@ -756,6 +888,9 @@ struct WindowsCopySteps {
     Trash& trash;
     // The folders of the run, where one holds them.
     std::shared_ptr<RunFolders> folders;
+    // The file that `existingAt` looked at last, open to read it where it could be, and its path.
+    std::optional<Handle> lookedAt = std::nullopt;
+    std::string lookedAtPath = {};
 
 private:
     // The copy stands at the target: what it came to is the version it has there. A copy whose
@@ -877,7 +1012,8 @@ private:
 // Windows reads nothing ahead.
 class ReadAheadFiles {};
 
-NativeFileSystem::NativeFileSystem() : m_trash(std::make_unique<Trash>()) {}
+NativeFileSystem::NativeFileSystem()
+    : m_copiesOnDisk(std::make_unique<CopiesOnDisk>()), m_trash(std::make_unique<Trash>()) {}
 
 NativeFileSystem::~NativeFileSystem() = default;
 
@@ -888,6 +1024,14 @@ char NativeFileSystem::separator() const {
 bool NativeFileSystem::isFolder(const std::string& path) const {
     const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+std::string_view NativeFileSystem::nameInPaths(std::string_view listedName) const {
+    return WindowsNameInPaths(listedName);
+}
+
+std::optional<UnusableName> NativeFileSystem::unusableName(std::string_view listedName) const {
+    return WindowsUnusableName(listedName);
 }
 
 std::unique_ptr<FolderListing> NativeFileSystem::openFolder(const std::string& folderPath) {
@@ -940,7 +1084,7 @@ std::unique_ptr<CopyFlush> NativeFileSystem::prepareFlush(
     if (const std::shared_ptr<RunFolders> folders = m_runFolders.lock()) {
         folders->holdNewFolders(folderPaths);
     }
-    return std::make_unique<WindowsFlush>(m_runFolders);
+    return std::make_unique<WindowsFlush>(m_runFolders, *m_copiesOnDisk);
 }
 
 Outcome NativeFileSystem::deleteOriginal(const std::string& path, const FileVersion& expected,

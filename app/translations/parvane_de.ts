@@ -126,6 +126,24 @@
         <translation>nicht übertragen: unbekannter Fahrzeugname</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>not migrated: Windows programs cannot open a file whose name ends in a dot</source>
+        <extracomment>In brackets after a list line, on Windows: a setup whose name ends in a dot (written by another system, Linux say, on a shared disk). Windows drops that dot from every path, so no program reaches the file by its name; the user must rename it.</extracomment>
+        <translation>nicht übertragen: Windows-Programme können keine Datei öffnen, deren Name auf einen Punkt endet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>not migrated: Windows programs cannot open a file whose name ends in a space</source>
+        <extracomment>In brackets after a list line, on Windows: a setup whose name ends in a space (a blank), which Windows drops from every path, as it does a dot at the end.</extracomment>
+        <translation>nicht übertragen: Windows-Programme können keine Datei öffnen, deren Name auf ein Leerzeichen endet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>not migrated: Windows file names cannot hold the character %1</source>
+        <extracomment>In brackets after a list line, on Windows: a setup whose name (written by another system on a shared disk) holds a character that no Windows file name may hold. %1: that character: a backslash, a slash, a colon, an asterisk, a question mark, a double quote, an angle bracket or a vertical bar; or a control character, written out as an escape.</extracomment>
+        <translation>nicht übertragen: Windows-Dateinamen dürfen das Zeichen %1 nicht enthalten</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>not migrated: an earlier file of this run has the same new name</source>
         <translation>nicht übertragen: Eine zuvor in diesem Durchlauf verarbeitete Datei hat denselben neuen Namen</translation>

@@ -126,6 +126,24 @@
         <translation>non transféré&#xa0;: nom de voiture inconnu</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>not migrated: Windows programs cannot open a file whose name ends in a dot</source>
+        <extracomment>In brackets after a list line, on Windows: a setup whose name ends in a dot (written by another system, Linux say, on a shared disk). Windows drops that dot from every path, so no program reaches the file by its name; the user must rename it.</extracomment>
+        <translation>non transféré&#xa0;: les programmes Windows ne peuvent pas ouvrir un fichier dont le nom se termine par un point</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>not migrated: Windows programs cannot open a file whose name ends in a space</source>
+        <extracomment>In brackets after a list line, on Windows: a setup whose name ends in a space (a blank), which Windows drops from every path, as it does a dot at the end.</extracomment>
+        <translation>non transféré&#xa0;: les programmes Windows ne peuvent pas ouvrir un fichier dont le nom se termine par un espace</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>not migrated: Windows file names cannot hold the character %1</source>
+        <extracomment>In brackets after a list line, on Windows: a setup whose name (written by another system on a shared disk) holds a character that no Windows file name may hold. %1: that character: a backslash, a slash, a colon, an asterisk, a question mark, a double quote, an angle bracket or a vertical bar; or a control character, written out as an escape.</extracomment>
+        <translation>non transféré&#xa0;: les noms de fichiers Windows ne peuvent pas contenir le caractère %1</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>not migrated: an earlier file of this run has the same new name</source>
         <translation>non transféré&#xa0;: un fichier traité plus tôt dans cette opération porte le même nouveau nom</translation>

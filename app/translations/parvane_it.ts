@@ -126,6 +126,24 @@
         <translation>non trasferito: nome dell&apos;auto non riconosciuto</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>not migrated: Windows programs cannot open a file whose name ends in a dot</source>
+        <extracomment>In brackets after a list line, on Windows: a setup whose name ends in a dot (written by another system, Linux say, on a shared disk). Windows drops that dot from every path, so no program reaches the file by its name; the user must rename it.</extracomment>
+        <translation>non trasferito: i programmi Windows non possono aprire un file il cui nome termina con un punto</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>not migrated: Windows programs cannot open a file whose name ends in a space</source>
+        <extracomment>In brackets after a list line, on Windows: a setup whose name ends in a space (a blank), which Windows drops from every path, as it does a dot at the end.</extracomment>
+        <translation>non trasferito: i programmi Windows non possono aprire un file il cui nome termina con uno spazio</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>not migrated: Windows file names cannot hold the character %1</source>
+        <extracomment>In brackets after a list line, on Windows: a setup whose name (written by another system on a shared disk) holds a character that no Windows file name may hold. %1: that character: a backslash, a slash, a colon, an asterisk, a question mark, a double quote, an angle bracket or a vertical bar; or a control character, written out as an escape.</extracomment>
+        <translation>non trasferito: i nomi di file di Windows non possono contenere il carattere %1</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>not migrated: an earlier file of this run has the same new name</source>
         <translation>non trasferito: un file precedente di questa esecuzione ha lo stesso nuovo nome</translation>

@@ -145,6 +145,15 @@ struct AtTarget {
     FileOutcome refusal;
 };
 
+/// Why the system's programs cannot use a file by the name its folder lists, a name that another
+/// system wrote on a shared disk: what becomes of the file, and the character at fault where the
+/// name holds one that the system's names cannot hold.
+struct UnusableName {
+    FileOutcome outcome = FileOutcome::NameHoldsForbiddenCharacter;
+    std::string character = {};
+    bool operator==(const UnusableName&) const = default;
+};
+
 /// Asked by a copy before it touches a file that stands at its target.
 using ReplaceCheck = std::function<AtTarget(const ExistingFile&)>;
 
@@ -207,6 +216,8 @@ struct LockResult {
 struct CopyInFolder {
     std::string_view path;
     std::size_t folder = 0;
+    /// The copy as the run made it or found it in place.
+    FileVersion copy = {};
 };
 
 /// Puts the copies of a run on stable storage. Made before the first copy, so that it sees every
@@ -229,6 +240,16 @@ public:
     virtual char separator() const = 0;
     /// True when the path, taken exactly as given, names an existing folder.
     virtual bool isFolder(const std::string& path) const = 0;
+    /// The name by which a path reaches the file that a folder lists as `listedName`, whose
+    /// extension tells the file's kind: Windows drops the dots and blanks at the end of a path.
+    /// Elsewhere the name itself.
+    virtual std::string_view nameInPaths(std::string_view listedName) const { return listedName; }
+    /// Why the system's programs cannot use the file that a folder lists as `listedName`;
+    /// nothing where they can. Windows: a name that ends in a dot or a blank, or that holds a
+    /// character its names cannot hold. Elsewhere nothing.
+    virtual std::optional<UnusableName> unusableName(std::string_view /*listedName*/) const {
+        return std::nullopt;
+    }
     /// Opens a folder (its path ends with the separator) for listing; nothing when it cannot be
     /// opened because it does not exist, is no folder or may not be read.
     virtual std::unique_ptr<FolderListing> openFolder(const std::string& folderPath) = 0;

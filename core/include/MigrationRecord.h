@@ -15,6 +15,15 @@ enum class FileOutcome {
     CopiedAndDeleted,
     /// Not copied: the car's long name is not in the table.
     UnknownCar,
+    /// Not copied: the name ends in a dot, which Windows drops from every path, so that no
+    /// Windows program reaches the file by its name (a name another system wrote on a shared
+    /// disk).
+    NameEndsInDot,
+    /// Not copied: the name ends in a blank, which Windows drops from every path.
+    NameEndsInBlank,
+    /// Not copied: the name holds a character that Windows names cannot hold; the reason is that
+    /// character.
+    NameHoldsForbiddenCharacter,
     /// Not copied: an earlier file of this run was copied to the same new path.
     NewNameTaken,
     /// Not copied: an earlier file of this run could not be copied to the same new path.

@@ -24,6 +24,21 @@ struct MigrationWords {
 
     // The reasons in brackets after a list line.
     Sentence unknownCar = English("not migrated: unknown car name");
+    //: In brackets after a list line, on Windows: a setup whose name ends in a dot (written by
+    //: another system, Linux say, on a shared disk). Windows drops that dot from every path, so
+    //: no program reaches the file by its name; the user must rename it.
+    Sentence nameEndsInDot =
+        English("not migrated: Windows programs cannot open a file whose name ends in a dot");
+    //: In brackets after a list line, on Windows: a setup whose name ends in a space (a blank),
+    //: which Windows drops from every path, as it does a dot at the end.
+    Sentence nameEndsInBlank =
+        English("not migrated: Windows programs cannot open a file whose name ends in a space");
+    //: In brackets after a list line, on Windows: a setup whose name (written by another system
+    //: on a shared disk) holds a character that no Windows file name may hold. %1: that
+    //: character: a backslash, a slash, a colon, an asterisk, a question mark, a double quote,
+    //: an angle bracket or a vertical bar; or a control character, written out as an escape.
+    Sentence nameHoldsForbiddenCharacter =
+        English("not migrated: Windows file names cannot hold the character %1");
     Sentence newNameTaken =
         English("not migrated: an earlier file of this run has the same new name");
     Sentence newNameRefused = English(

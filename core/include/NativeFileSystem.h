@@ -10,6 +10,7 @@
 
 namespace parvane {
 
+class CopiesOnDisk;
 class ReadAheadFiles;
 class RunFolders;
 class Trash;
@@ -25,6 +26,11 @@ public:
 
     char separator() const override;
     bool isFolder(const std::string& path) const override;
+    /// Windows: the name without the dots and blanks at its end. Elsewhere the name itself.
+    std::string_view nameInPaths(std::string_view listedName) const override;
+    /// Windows: a name that ends in a dot or a blank, or that holds a character Windows names
+    /// cannot hold, which Windows lists where another system wrote it. Elsewhere nothing.
+    std::optional<UnusableName> unusableName(std::string_view listedName) const override;
     std::unique_ptr<FolderListing> openFolder(const std::string& folderPath) override;
     /// Linux: flock on the open folder. Windows: a named mutex of the folder's file identity. The
     /// lock holds the folder open, and the new folders once the flush is prepared for them; each
@@ -42,7 +48,8 @@ public:
     CopyResult copyFile(const std::string& sourcePath, const std::string& targetPath,
                         const ReplaceCheck& mayReplace) override;
     /// Linux: one syncfs per file system; each copy alone on a file system in user space without
-    /// a device. Windows: each copy is flushed, also a read-only one.
+    /// a device. Windows: each copy is flushed, also a read-only one, except a copy that this
+    /// file system flushed before and that is still the very version flushed.
     std::unique_ptr<CopyFlush> prepareFlush(const std::vector<std::string>& folderPaths) override;
     Outcome deleteOriginal(const std::string& path, const FileVersion& expected,
                            const std::string& copyPath) override;
@@ -63,6 +70,9 @@ private:
     std::map<std::uint64_t, bool> m_coarseTimes;
     // Linux: the files read ahead for the comparisons to come.
     std::unique_ptr<ReadAheadFiles> m_readAhead;
+    // Windows: the copies flushed so far, which need no flush again while nothing is written to
+    // them.
+    std::unique_ptr<CopiesOnDisk> m_copiesOnDisk;
     // The folders of the run that holds a lock, open while the lock lasts.
     std::weak_ptr<RunFolders> m_runFolders;
     // Where files that copies replace go.

@@ -35,6 +35,12 @@ inline const char* NameOf(FileOutcome outcome) {
             return "CopiedAndDeleted";
         case FileOutcome::UnknownCar:
             return "UnknownCar";
+        case FileOutcome::NameEndsInDot:
+            return "NameEndsInDot";
+        case FileOutcome::NameEndsInBlank:
+            return "NameEndsInBlank";
+        case FileOutcome::NameHoldsForbiddenCharacter:
+            return "NameHoldsForbiddenCharacter";
         case FileOutcome::NewNameTaken:
             return "NewNameTaken";
         case FileOutcome::NewNameRefused:

@@ -5,6 +5,7 @@
 
 #include "CopyStrategy.h"
 #include "Text.h"
+#include "WindowsNames.h"
 
 namespace parvane {
 
@@ -228,6 +229,14 @@ bool InMemoryFileSystem::isFolder(const std::string& path) const {
     const std::string bare = path.ends_with(m_separator) ? path.substr(0, path.size() - 1) : path;
     const Node* node = find(resolved(bare));
     return node != nullptr && node->kind == Kind::Folder;
+}
+
+std::string_view InMemoryFileSystem::nameInPaths(std::string_view listedName) const {
+    return m_separator == '\\' ? WindowsNameInPaths(listedName) : listedName;
+}
+
+std::optional<UnusableName> InMemoryFileSystem::unusableName(std::string_view listedName) const {
+    return m_separator == '\\' ? WindowsUnusableName(listedName) : std::nullopt;
 }
 
 std::unique_ptr<FolderListing> InMemoryFileSystem::openFolder(const std::string& folderPath) {
@@ -477,7 +486,7 @@ public:
         if (!failure && m_fs.m_writeBackErrors > m_errorsBefore) {
             failure = m_fs.m_writeBackReason;
         }
-        for (const auto& [path, folder] : copies) {
+        for (const auto& [path, folder, version] : copies) {
             if (folder >= m_folders.size() || !path.starts_with(m_folders[folder])) {
                 throw std::logic_error("a copy outside its folder: " + std::string(path));
             }

@@ -100,6 +100,10 @@ public:
 
     char separator() const override { return m_separator; }
     bool isFolder(const std::string& path) const override;
+    /// With the backslash for its separator, Windows' rules for names that another system wrote;
+    /// otherwise every name is used as it is.
+    std::string_view nameInPaths(std::string_view listedName) const override;
+    std::optional<UnusableName> unusableName(std::string_view listedName) const override;
     std::unique_ptr<FolderListing> openFolder(const std::string& folderPath) override;
     LockResult lockFolder(const std::string& folderPath) override;
     std::optional<FileVersion> versionOf(const std::string& path) const override;

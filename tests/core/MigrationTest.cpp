@@ -313,6 +313,84 @@ INSTANTIATE_TEST_SUITE_P(Migration, UnknownCarTest,
                          testing::Values("ABC_x.set", "_x.set", "  _x.set", "XR GT TURBO.set",
                                          "XRT_already new.set"));
 
+// Names that Windows lists where another system wrote them, and that no Windows program can use:
+// each setup among them gets its line with the reason, counts as skipped and keeps its file, also
+// with auto-delete on. Its kind is the one a Windows path gives it, without the dots and blanks at
+// its end. The setup of the name that such a path reaches goes as usual.
+struct UnusableCase : TableRow<UnusableCase> {
+    std::string name;
+    // What the file comes to; nothing where it is no setup and gets no line.
+    std::optional<FileOutcome> outcome;
+    std::string character = {};
+};
+
+class UnusableNameTest : public MigrationTest, public testing::WithParamInterface<UnusableCase> {};
+
+TEST_P(UnusableNameTest, SetupGetsItsLineAndStays) {
+    const auto& c = GetParam();
+    fs.addFile(kOld + c.name, "unusable");
+    fs.addFile(kOld + "RA_x.set", "usable");
+
+    const RecordingView view = run(true);
+
+    std::vector<FileRecord> expected;
+    if (c.outcome) {
+        expected.push_back({kOld + c.name, {}, *c.outcome, c.character});
+    }
+    expected.push_back({kOld + "RA_x.set", kSetups + "RAC_x.set", FileOutcome::CopiedAndDeleted});
+    EXPECT_EQ(view.records, expected);
+    EXPECT_EQ(view.summaries,
+              OneReport({.updated = 1, .deleted = 1, .skipped = c.outcome ? 1U : 0U}));
+    EXPECT_EQ(fs.file(kOld + c.name), "unusable");
+    EXPECT_EQ(fs.file(kSetups + "RAC_x.set"), "usable");
+    EXPECT_EQ(fs.filesUnder(kSetupsFolder), std::vector{kSetups + "RAC_x.set"});
+    EXPECT_EQ(fs.filesUnder(kColoursFolder), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Migration, UnusableNameTest,
+    testing::Values(
+        UnusableCase{"trailingDot", "RA_x.set.", FileOutcome::NameEndsInDot},
+        UnusableCase{"trailingDots", "RA_y.SET..", FileOutcome::NameEndsInDot},
+        UnusableCase{"trailingDotAfterBlank", "RA_z.set .", FileOutcome::NameEndsInDot},
+        UnusableCase{"trailingBlank", "RA_x.col ", FileOutcome::NameEndsInBlank},
+        UnusableCase{"trailingBlankAfterDot", "RA_z.Col. ", FileOutcome::NameEndsInBlank},
+        UnusableCase{"unknownCarWithTrailingDot", "ABC_x.set.", FileOutcome::NameEndsInDot},
+        UnusableCase{"colon", "RA_a:b.set", FileOutcome::NameHoldsForbiddenCharacter, ":"},
+        UnusableCase{"asterisk", "RA_*.col", FileOutcome::NameHoldsForbiddenCharacter, "*"},
+        UnusableCase{"question", "RA_why?.set", FileOutcome::NameHoldsForbiddenCharacter, "?"},
+        UnusableCase{"quote", "RA_\"x\".set", FileOutcome::NameHoldsForbiddenCharacter, "\""},
+        UnusableCase{"angles", "RA_<x>.set", FileOutcome::NameHoldsForbiddenCharacter, "<"},
+        UnusableCase{"bar", "RA_a|b.set", FileOutcome::NameHoldsForbiddenCharacter, "|"},
+        UnusableCase{"controlCharacter", "RA_\x01.set", FileOutcome::NameHoldsForbiddenCharacter,
+                     "\x01"},
+        UnusableCase{"forbiddenCharacterBeforeTrailingDot", "RA_a*b.set.",
+                     FileOutcome::NameHoldsForbiddenCharacter, "*"},
+        UnusableCase{"backupWithTrailingDotIsNoSetup", "RA_x.set.bak.", std::nullopt},
+        UnusableCase{"textWithForbiddenCharacterIsNoSetup", "RA_a*b.txt", std::nullopt},
+        UnusableCase{"dotNameIsPassedOver", ".RA_x.set.", std::nullopt}),
+    ByLabel());
+
+// Where every name the folder lists is one its paths reach (Linux), such names are ordinary: a
+// dot at the end makes no setup, and a colon is part of a setup's name.
+TEST(SlashSeparatedMigrationTest, NamesWindowsCannotUseAreOrdinaryNames) {
+    InMemoryFileSystem fs('/');
+    for (const char* folder :
+         {"/sim", "/sim/data", "/sim/data/settings", "/sim/data/setups", "/sim/data/colours"}) {
+        fs.addFolder(folder);
+    }
+    fs.addFile("/sim/data/settings/RA_x.set.", "dot");
+    fs.addFile("/sim/data/settings/RA_a:b.set", "colon");
+    RecordingView view("/sim", true);
+
+    RunMigration(view, fs);
+
+    EXPECT_EQ(view.records, (std::vector<FileRecord>{{"/sim/data/settings/RA_a:b.set",
+                                                      "/sim/data/setups/RAC_a:b.set",
+                                                      FileOutcome::CopiedAndDeleted}}));
+    EXPECT_EQ(fs.file("/sim/data/settings/RA_x.set."), "dot");
+}
+
 // Where letter case does not count: nowhere, in the whole file system (Windows), or only in the
 // setups folder (exFAT, FAT or NTFS mounted on Linux, a case-folding folder), which says so when
 // the run tries, or which the run cannot tell, or which takes the dotless ı for I, beyond

@@ -215,6 +215,182 @@ TEST_F(WindowsFileSystemTest, NewNamesDifferingOnlyInCaseCollide) {
               (std::vector{FileOutcome::KeptForSharedNewName, FileOutcome::NewNameTaken}));
 }
 
+// Files that a Linux program writes on a disk that Windows shares, under names that no Windows
+// call makes (a dot or a blank at their end, a backslash, a colon): written by a Linux shell that
+// Wine runs for the test, and removed so again when this goes, as no Windows call reaches them.
+// Nothing is written where the test does not run under Wine.
+class LinuxWrittenFiles {
+public:
+    explicit LinuxWrittenFiles(const fs::path& folder) : m_folder(UnixPathOf(folder)) {}
+    ~LinuxWrittenFiles() {
+        for (const std::string& name : m_names) {
+            Shell({R"(cd "$1" && rm -f -- "$2")", *m_folder, name});
+        }
+    }
+    LinuxWrittenFiles(const LinuxWrittenFiles&) = delete;
+    LinuxWrittenFiles& operator=(const LinuxWrittenFiles&) = delete;
+
+    /// False where the file could not be written.
+    bool write(const std::string& name, const std::string& bytes) {
+        if (!m_folder || !Shell({R"(cd "$1" && printf %s "$3" > "$2")", *m_folder, name, bytes})) {
+            return false;
+        }
+        m_names.push_back(name);
+        return true;
+    }
+
+private:
+    // Runs the shell's script with the arguments, bytes as they are, and waits for it: Wine's own
+    // way to start a Linux program, which CreateProcessW takes too but does not wait for.
+    static bool Shell(std::vector<std::string> script) {
+        using Spawn = LONG (*)(char* const arguments[], int wait);
+        const auto spawn = reinterpret_cast<Spawn>(reinterpret_cast<void (*)()>(
+            ::GetProcAddress(::GetModuleHandleW(L"ntdll"), "__wine_unix_spawnvp")));
+        if (spawn == nullptr) {
+            return false;
+        }
+        std::vector<std::string> words{"/bin/sh", "-c", script.front(), "sh"};
+        words.insert(words.end(), script.begin() + 1, script.end());
+        std::vector<char*> arguments;
+        for (std::string& word : words) {
+            arguments.push_back(word.data());
+        }
+        arguments.push_back(nullptr);
+        return spawn(arguments.data(), 1) == 0;
+    }
+
+    std::optional<std::string> m_folder;
+    std::vector<std::string> m_names;
+};
+
+// The names of a folder's entries exactly as Windows lists them, sorted.
+std::vector<std::string> ListedNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW entry{};
+    const FindHandle find(::FindFirstFileW((folder / L"*").c_str(), &entry));
+    if (!find.isOpen()) {
+        return names;
+    }
+    do {
+        if (const std::wstring_view name = entry.cFileName; name != L"." && name != L"..") {
+            names.push_back(Narrow(entry.cFileName));
+        }
+    } while (::FindNextFileW(find.get(), &entry));
+    std::ranges::sort(names);
+    return names;
+}
+
+// Setups that a Linux program wrote on a shared disk under names Windows lists but no Windows
+// program can use: each gets its line with the reason and counts as skipped, and its file stays.
+// The setup whose name a path to the one with the dot reaches goes as usual, with its own bytes.
+TEST_F(WindowsFileSystemTest, NamesNoWindowsProgramCanUseGetTheirLineAndStay) {
+    const std::vector<std::pair<std::string, UnusableName>> unusable{
+        {"RA_x.set.", {.outcome = FileOutcome::NameEndsInDot}},
+        {"RA_x.col ", {.outcome = FileOutcome::NameEndsInBlank}},
+        {"RA_back\\slash.set", {FileOutcome::NameHoldsForbiddenCharacter, "\\"}},
+        {"RA_co:lon.set", {FileOutcome::NameHoldsForbiddenCharacter, ":"}},
+        {"RA_st*ar.col", {FileOutcome::NameHoldsForbiddenCharacter, "*"}},
+    };
+    LinuxWrittenFiles fromLinux(old);
+    for (const auto& [name, why] : unusable) {
+        if (!fromLinux.write(name, "written on Linux")) {
+            GTEST_SKIP() << "makes names that Windows cannot make through Wine's Linux shell, so "
+                            "runs only under Wine";
+        }
+    }
+    write(old / "RA_x.set", "usable");
+
+    const RecordingView view = run(true);
+
+    std::vector<FileRecord> expected{
+        record("RA_x.set", setups / "RAC_x.set", FileOutcome::CopiedAndDeleted)};
+    for (const auto& [name, why] : unusable) {
+        expected.push_back({shown(old) + "\\" + name, {}, why.outcome, why.character});
+    }
+    EXPECT_EQ(sorted(view.records, &FileRecord::oldPath), sorted(expected, &FileRecord::oldPath));
+    EXPECT_EQ(view.summaries, OneReport({.updated = 1, .deleted = 1, .skipped = 5}));
+    EXPECT_EQ(read(setups / "RAC_x.set"), "usable");
+    EXPECT_EQ(namesIn(setups), std::vector<std::string>{"RAC_x.set"});
+    EXPECT_EQ(namesIn(colours), std::vector<std::string>{});
+    std::vector<std::string> unusableNames;
+    for (const auto& [name, why] : unusable) {
+        unusableNames.push_back(name);
+    }
+    EXPECT_EQ(ListedNames(old), sorted(unusableNames));
+    EXPECT_EQ(read(L"\\\\?\\" + old.wstring() + L"\\RA_x.set."), "written on Linux");
+}
+
+// Counts the calls of FlushFileBuffers in this test program while it exists.
+class FlushCount {
+public:
+    FlushCount() {
+        s_count = 0;
+        s_next = reinterpret_cast<Flush>(m_entry.system());
+    }
+    FlushCount(const FlushCount&) = delete;
+    FlushCount& operator=(const FlushCount&) = delete;
+
+    std::size_t count() const { return s_count; }
+
+private:
+    using Flush = BOOL(WINAPI*)(HANDLE);
+
+    static BOOL WINAPI Counted(HANDLE file) {
+        ++s_count;
+        return s_next(file);
+    }
+
+    inline static std::size_t s_count = 0;
+    inline static Flush s_next = nullptr;
+    ImportSwap m_entry{"FlushFileBuffers", reinterpret_cast<void*>(&Counted)};
+};
+
+// Fix pressed again in the same window keeps every copy, and flushes only a copy that this window
+// did not flush as it is now: one that another program saved again since, with the same bytes,
+// whose bytes may be in the system's cache alone; also when it saves after the run looked at the
+// copy. A copy that stood before the first run is flushed by that run. A new window knows of no
+// flush, and flushes every copy it keeps.
+TEST_F(WindowsFileSystemTest, SecondRunFlushesOnlyCopiesThisWindowDidNotFlushAsTheyAre) {
+    const std::vector<fs::path> copies{setups / "LX4_a.set", setups / "LX4_b.set",
+                                       colours / "RAC_c.col", setups / "LX6_d.set"};
+    for (const char* name : {"LX4_a.set", "LX4_b.set", "RA_c.col", "LX6_d.set"}) {
+        write(old / name, name);
+    }
+    const auto saveAgain = [](const fs::path& copy) {
+        write(copy, copy.filename() == "RAC_c.col" ? "RA_c.col" : Utf8(copy.filename()));
+    };
+    saveAgain(copies[3]);
+    const FlushCount flushes;
+    std::vector<std::size_t> flushesOfRun;
+    const auto counted = [&](const std::function<RecordingView()>& oneRun) {
+        const std::size_t before = flushes.count();
+        RecordingView view = oneRun();
+        flushesOfRun.push_back(flushes.count() - before);
+        EXPECT_EQ(view.outcomes(), std::vector<FileOutcome>(4, FileOutcome::Copied));
+        EXPECT_EQ(view.summaries, OneReport({.updated = 4, .deleted = 0}));
+    };
+
+    counted([&] { return run(false); });
+    saveAgain(copies[1]);
+    counted([&] { return run(false); });
+    counted([&] {
+        return run(false, Utf8(root), [&](std::size_t done) {
+            if (done == 1) {
+                std::ranges::for_each(copies, saveAgain);
+            }
+        });
+    });
+    NativeFileSystem newWindow;
+    counted([&] {
+        RecordingView view(Utf8(root), false);
+        RunMigration(view, newWindow);
+        return view;
+    });
+
+    EXPECT_EQ(flushesOfRun, (std::vector<std::size_t>{4, 1, 4, 4}));
+    EXPECT_EQ(read(copies[1]), "LX4_b.set");
+}
+
 // A run opens its files through its folders, held open from its lock on, without asking for
 // their volume: each file is still known as the same file as by its path.
 TEST_F(WindowsFileSystemTest, RunKnowsEachFileAsItsPathDoes) {

@@ -24,6 +24,10 @@
 
 using namespace parvane;
 
+// Declared as the core declares it; MinGW's winternl.h does not.
+extern "C" NTSTATUS NTAPI NtQueryFullAttributesFile(POBJECT_ATTRIBUTES object,
+                                                    PFILE_NETWORK_OPEN_INFORMATION information);
+
 namespace {
 
 // The name of an imported function, as a template's argument.
@@ -60,6 +64,7 @@ public:
         add<"GetFileInformationByHandle", decltype(&::GetFileInformationByHandle)>();
         add<"GetFileInformationByHandleEx", decltype(&::GetFileInformationByHandleEx)>();
         add<"NtQueryInformationFile", decltype(&::NtQueryInformationFile)>();
+        add<"NtQueryFullAttributesFile", decltype(&::NtQueryFullAttributesFile)>();
         add<"GetFinalPathNameByHandleW", decltype(&::GetFinalPathNameByHandleW)>();
         add<"SetFileInformationByHandle", decltype(&::SetFileInformationByHandle)>();
         add<"MoveFileExW", decltype(&::MoveFileExW)>();
