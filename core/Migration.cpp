@@ -87,6 +87,9 @@ struct Entry {
     // The version of the original that the copy holds, and the copy as it was made.
     FileVersion original;
     FileVersion copy;
+    // Whether a file stood at the new path, in any spelling the folder takes for it, before the
+    // run's first copy; nothing where the folder could not be listed to the end.
+    std::optional<bool> stoodAtStart;
     // The file that stood at the new path went to the trash.
     bool earlierFileTrashed = false;
     // Copied with auto-delete on, and the original not yet settled: its delete waits until the
@@ -166,6 +169,7 @@ public:
                 // The map's elements stay where they are, so entries may point at them.
                 entry.target = &m_targets[keyOf(entry.newPath, *destination)];
                 ++entry.target->sharers;
+                entry.stoodAtStart = stoodAtStart(entry);
             }
         }
         m_listingComplete = listing.failure().empty();
@@ -398,7 +402,7 @@ private:
 
     // Reads ahead the file at the entry's new path where one stood there when the run began.
     void readAhead(const Entry& entry) {
-        if (entry.target != nullptr && stoodAtStart(entry) == true) {
+        if (entry.target != nullptr && entry.stoodAtStart == true) {
             m_fileSystem.readAhead(entry.newPath);
         }
     }
@@ -407,7 +411,7 @@ private:
     // before the run's first copy: the file at the target is then one that this run wrote under
     // another spelling that the file system takes for the same name, whatever folding rule it
     // follows. False where the folder could not be listed.
-    bool isNewSinceStart(const Entry& entry) const { return stoodAtStart(entry) == false; }
+    static bool isNewSinceStart(const Entry& entry) { return entry.stoodAtStart == false; }
 
     // Whether a name of the entry's new folder, letter case folded, was the entry's new name
     // before the run's first copy; nothing where the folder could not be listed to the end.
@@ -457,19 +461,7 @@ private:
     // copy finds a file at its target, so that a first run, where none stands, does not pay.
     const std::unordered_map<FileId, std::size_t, FileIdHash>& oldFolderFiles() {
         if (!m_oldFiles) {
-            m_oldFiles.emplace();
-            std::string path;
-            for (std::size_t index = 0; index < m_names.size(); ++index) {
-                // No new path reaches a file that no path reaches, and its path would lead to
-                // another file (on Windows, the one without the dot or blank at its end).
-                if (m_fileSystem.unusableName(m_names[index])) {
-                    continue;
-                }
-                path.assign(m_folders.old).append(m_names[index]);
-                if (const auto version = m_fileSystem.versionOf(path)) {
-                    m_oldFiles->emplace(version->id, index);
-                }
-            }
+            m_oldFiles = m_fileSystem.filesNamedIn(m_folders.old, m_names);
         }
         return *m_oldFiles;
     }

@@ -391,15 +391,43 @@ std::optional<FileVersion> VersionAt(const std::string& path) {
     return VersionOf(status);
 }
 
+ExistingFile ExistingOf(const struct stat& status) {
+    return {.version = VersionOf(status),
+            .isFile = S_ISREG(status.st_mode) || S_ISLNK(status.st_mode),
+            .readOnly = S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0};
+}
+
 // The file that stands at a copy's target. A link that leads nowhere stands for itself.
 std::optional<ExistingFile> ExistingAt(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0 && ::lstat(path.c_str(), &status) != 0) {
         return std::nullopt;
     }
-    return ExistingFile{.version = VersionOf(status),
-                        .isFile = S_ISREG(status.st_mode) || S_ISLNK(status.st_mode),
-                        .readOnly = S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0};
+    return ExistingOf(status);
+}
+
+// True for the file systems whose listings give each entry the number that a look at the file
+// gives: ext2 to ext4, XFS, btrfs and tmpfs. Others may not (a file system in user space, an
+// overlay whose files lie on other file systems).
+bool ListsFileNumbers(decltype(statfs::f_type) type) {
+    constexpr decltype(type) kExt4 = 0xEF53;
+    constexpr decltype(type) kXfs = 0x58465342;
+    constexpr decltype(type) kBtrfs = 0x9123683E;
+    constexpr decltype(type) kTmpfs = 0x01021994;
+    return type == kExt4 || type == kXfs || type == kBtrfs || type == kTmpfs;
+}
+
+// The file an entry of a listing leads to, links followed, on a file system whose listings give
+// each file's number: a plain file's is in the listing, any other entry is looked at.
+std::optional<FileId> ListedFileId(int folder, dev_t device, const dirent& entry) {
+    if (entry.d_type == DT_REG) {
+        return FileId{.volume = device, .file = entry.d_ino};
+    }
+    struct stat status {};
+    if (::fstatat(folder, entry.d_name, &status, 0) != 0) {
+        return std::nullopt;
+    }
+    return VersionOf(status).id;
 }
 
 // True where syncfs reports the write-back errors of its file system, as Linux does since 5.8.
@@ -416,9 +444,10 @@ bool SyncfsReportsWriteBackErrors() {
 // Files whose clean pages were dropped and asked for again from the disk, each held open until
 // the copy to its path compares with it: the comparison then reads what the disk holds, and
 // needs no open of its own. Memory may hold bytes that the disk refused only where a write-back
-// failed and no flush was told: a copy that this file system made or compared, whose flush then
-// succeeded, is read from memory while it is the very version that was flushed, as nothing has
-// been written to it since.
+// failed and no flush was told: a copy that this file system made or compared at a path, whose
+// flush then succeeded, is read from memory while it is the very version that was flushed there,
+// as nothing has been written to it since. Such a copy is not read ahead: the copy to its path
+// opens it when it compares, and that open is its look at the target as well.
 class ReadAheadFiles {
 public:
     explicit ReadAheadFiles(bool flushHearsWriteBackErrors)
@@ -426,27 +455,43 @@ public:
 
     void add(Place place, const std::string& path) {
         forget(path);
+        if (flushedAt(path)) {
+            return;
+        }
         auto [file, flags] = OpenReadOnly(place, false);
         struct stat status {};
         if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
             return;
         }
-        const FileVersion version = VersionOf(status);
-        std::optional<DiskReads::Ask> ask;
-        if (!isOnDisk(version)) {
-            // Opened without blocking in case a pipe stood there; for a regular file that flag
-            // changes nothing but that io_uring answers -EAGAIN on some kernels (5.10 to 5.13).
-            if (::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
-                return;
-            }
-            ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_DONTNEED);
-            ask = m_reads.ask(file.get(), static_cast<std::size_t>(status.st_size));
+        // Opened without blocking in case a pipe stood there; for a regular file that flag
+        // changes nothing but that io_uring answers -EAGAIN on some kernels (5.10 to 5.13).
+        if (::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+            return;
         }
-        m_files.emplace(path, File{std::move(file), version.id, ask});
+        ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_DONTNEED);
+        const auto ask = m_reads.ask(file.get(), static_cast<std::size_t>(status.st_size));
+        m_files.emplace(path, File{std::move(file), VersionOf(status).id, ask});
     }
 
     // Whether a file stood at the path when it was read ahead.
     bool has(const std::string& path) const { return m_files.contains(path); }
+
+    // Whether a copy this file system flushed stands at the path, as far as it knows.
+    bool flushedAt(const std::string& path) const {
+        const auto found = m_copies.find(path);
+        return found != m_copies.end() && found->second.onDisk;
+    }
+
+    // True while the file at the path is the very version of the copy flushed there.
+    bool isOnDiskAt(const std::string& path, const FileVersion& version) {
+        const auto found = m_copies.find(path);
+        if (found == m_copies.end() || !found->second.onDisk) {
+            return false;
+        }
+        // Changed since, its write-back is no longer the one that was flushed.
+        found->second.onDisk = found->second.version == version;
+        return found->second.onDisk;
+    }
 
     // The file read ahead at the path while it is still the file `id` names; owns nothing
     // otherwise. Either way the path is read ahead no more.
@@ -475,29 +520,20 @@ public:
         m_files.clear();
     }
 
-    // A run begins: what the last one read ahead, or made and did not flush, counts no more.
-    void beginRun() {
-        clear();
-        m_unflushed.clear();
-    }
+    // A run begins: what the last one read ahead counts no more.
+    void beginRun() { clear(); }
 
-    // The copy that the run made or kept at the path, as it was before the flush.
+    // The copy that the run made or kept at the path, as it was before the flush: not on the
+    // disk until its flush says so.
     void noteCopy(const std::string& path, const FileVersion& copy) {
-        m_unflushed.insert_or_assign(path, copy);
+        m_copies.insert_or_assign(path, Copy{.version = copy, .onDisk = false});
     }
 
     // What the flush of the copy at the path came to: true where the disk took it, and a failed
     // write-back would have been reported.
-    void noteFlush(const std::string& path, bool onDisk) {
-        const auto node = m_unflushed.extract(path);
-        if (node.empty()) {
-            return;
-        }
-        const FileVersion& copy = node.mapped();
-        if (onDisk && m_flushHearsWriteBackErrors) {
-            m_onDisk.insert_or_assign(copy.id, copy);
-        } else {
-            m_onDisk.erase(copy.id);
+    void noteFlush(std::string_view path, bool onDisk) {
+        if (const auto found = m_copies.find(path); found != m_copies.end()) {
+            found->second.onDisk = onDisk && m_flushHearsWriteBackErrors;
         }
     }
 
@@ -505,35 +541,30 @@ private:
     struct File {
         Descriptor file;
         FileId id;
-        // Nothing where memory holds what the disk does.
-        std::optional<DiskReads::Ask> ask;
+        DiskReads::Ask ask;
     };
 
-    void send(const File& file) {
-        if (file.ask) {
-            m_reads.send(*file.ask);
-        }
-    }
+    struct Copy {
+        FileVersion version;
+        bool onDisk;
+    };
 
-    bool isOnDisk(const FileVersion& version) {
-        const auto found = m_onDisk.find(version.id);
-        if (found == m_onDisk.end()) {
-            return false;
+    // Looks paths up by a view as well.
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const {
+            return std::hash<std::string_view>{}(path);
         }
-        if (found->second == version) {
-            return true;
-        }
-        // Changed since: its write-back is no longer the one that was flushed.
-        m_onDisk.erase(found);
-        return false;
-    }
+    };
+
+    void send(const File& file) { m_reads.send(file.ask); }
 
     const bool m_flushHearsWriteBackErrors;
     DiskReads m_reads;
     std::unordered_map<std::string, File> m_files;
-    std::unordered_map<std::string, FileVersion> m_unflushed;
-    // The copies flushed, by file: memory held their bytes as the flush put them on the disk.
-    std::unordered_map<FileId, FileVersion, FileIdHash> m_onDisk;
+    // The copies made or kept, by path; where flushed, memory held their bytes as the flush put
+    // them on the disk.
+    std::unordered_map<std::string, Copy, PathHash, std::equal_to<>> m_copies;
 };
 
 namespace {
@@ -547,6 +578,8 @@ struct PosixCopySteps {
     const RunFolders* folders = nullptr;
     // What `createNew` found at the target, for `existingAt`.
     std::optional<ExistingFile> lookedAt = std::nullopt;
+    // The copy flushed earlier that `createNew` opened at the target, for `holdsSameBytes`.
+    std::optional<Descriptor> flushedCopy = std::nullopt;
 
     std::optional<Original> open(const std::string& sourcePath, Outcome& failure) const {
         // Non-blocking, so that opening a pipe named like a setup cannot hang the run.
@@ -577,9 +610,11 @@ struct PosixCopySteps {
         // create the copy would only fail.
         if (readAhead.has(targetPath)) {
             lookedAt = ExistingAt(targetPath);
-            if (lookedAt) {
-                return {.outcome = Outcome::Success(), .targetExists = true};
-            }
+        } else if (readAhead.flushedAt(targetPath)) {
+            lookedAt = openFlushedCopy(targetPath);
+        }
+        if (lookedAt) {
+            return {.outcome = Outcome::Success(), .targetExists = true};
         }
         FileVersion copy;
         const int error = WriteNewFile(original, PlaceOf(folders, targetPath), copy);
@@ -610,6 +645,14 @@ struct PosixCopySteps {
             held.isOpen()) {
             return sameAsOriginal(held.get(), static_cast<off_t>(existing.version.size));
         }
+        // Opened as it was looked at, so it is the file `existing` tells of.
+        if (flushedCopy) {
+            const Descriptor copy = *std::exchange(flushedCopy, std::nullopt);
+            if (!readAhead.isOnDiskAt(targetPath, existing.version)) {
+                ::posix_fadvise(copy.get(), 0, 0, POSIX_FADV_DONTNEED);
+            }
+            return sameAsOriginal(copy.get(), static_cast<off_t>(existing.version.size));
+        }
         // A link at the target is never kept: what it leads to is not this setup's copy.
         const Descriptor target = OpenToRead(targetPath, false);
         if (!target.isOpen()) {
@@ -620,6 +663,19 @@ struct PosixCopySteps {
         // flush writes them and hears of any failure.
         ::posix_fadvise(target.get(), 0, 0, POSIX_FADV_DONTNEED);
         return sameAsOriginal(target.get(), RegularFileSize(target.get()));
+    }
+
+    // Looks at a copy flushed earlier where it stood when the run began by opening it, by its
+    // path: the open file is the one to compare. Anything but a regular file is looked at by
+    // its path alone.
+    std::optional<ExistingFile> openFlushedCopy(const std::string& targetPath) {
+        Descriptor copy = OpenToRead(targetPath, false);
+        struct stat status {};
+        if (copy.isOpen() && ::fstat(copy.get(), &status) == 0 && S_ISREG(status.st_mode)) {
+            flushedCopy.emplace(std::move(copy));
+            return ExistingOf(status);
+        }
+        return ExistingAt(targetPath);
     }
 
     // The copy is built under a fresh hidden name beside the target, so that a failed copy never
@@ -904,9 +960,8 @@ private:
     void noteFlushes(const std::vector<CopyInFolder>& copies,
                      const std::vector<Outcome>& outcomes) {
         for (std::size_t i = 0; i < copies.size(); ++i) {
-            m_readAhead.noteFlush(
-                std::string(copies[i].path),
-                outcomes[i].succeeded() && !m_folders[copies[i].folder].flushEachCopy);
+            m_readAhead.noteFlush(copies[i].path, outcomes[i].succeeded() &&
+                                                      !m_folders[copies[i].folder].flushEachCopy);
         }
     }
 
@@ -1029,6 +1084,44 @@ std::optional<FileVersion> NativeFileSystem::versionOf(const std::string& path) 
         return std::nullopt;
     }
     return VersionOf(status);
+}
+
+std::unordered_map<FileId, std::size_t, FileIdHash> NativeFileSystem::filesNamedIn(
+    const std::string& folderPath, const std::vector<std::string>& names) const {
+    const std::shared_ptr<RunFolders> folders = m_runFolders.lock();
+    const Directory folder =
+        folders ? folders->listing(folderPath) : Directory(::opendir(folderPath.c_str()));
+    struct stat status {};
+    struct statfs system {};
+    if (!folder.isOpen() || ::fstat(::dirfd(folder.get()), &status) != 0 ||
+        ::fstatfs(::dirfd(folder.get()), &system) != 0 || !ListsFileNumbers(system.f_type)) {
+        return FileSystem::filesNamedIn(folderPath, names);
+    }
+    std::unordered_map<std::string_view, std::size_t> placeOf;
+    placeOf.reserve(names.size());
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        placeOf.emplace(names[index], index);
+    }
+    std::unordered_map<FileId, std::size_t, FileIdHash> files;
+    files.reserve(names.size());
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(folder.get());
+        if (entry == nullptr) {
+            // An error may have left out the very entry asked about.
+            return errno == 0 ? files : FileSystem::filesNamedIn(folderPath, names);
+        }
+        const auto place = placeOf.find(entry->d_name);
+        if (place == placeOf.end()) {
+            continue;
+        }
+        // The first of several names of one file, as a look at each name in turn finds it.
+        if (const auto id = ListedFileId(::dirfd(folder.get()), status.st_dev, *entry)) {
+            if (const auto [found, added] = files.emplace(*id, place->second); !added) {
+                found->second = std::min(found->second, place->second);
+            }
+        }
+    }
 }
 
 CopyResult NativeFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath,

@@ -1073,6 +1073,11 @@ std::optional<FileVersion> NativeFileSystem::versionOf(const std::string& path) 
     return VersionAt(PlaceOf(m_runFolders.lock(), path));
 }
 
+std::unordered_map<FileId, std::size_t, FileIdHash> NativeFileSystem::filesNamedIn(
+    const std::string& folderPath, const std::vector<std::string>& names) const {
+    return FileSystem::filesNamedIn(folderPath, names);
+}
+
 CopyResult NativeFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath,
                                       const ReplaceCheck& mayReplace) {
     WindowsCopySteps steps{.trash = *m_trash, .folders = m_runFolders.lock()};

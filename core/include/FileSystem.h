@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "MigrationRecord.h"
@@ -259,6 +260,12 @@ public:
     /// The version of the file that a path leads to, following links; nothing when it leads
     /// nowhere.
     virtual std::optional<FileVersion> versionOf(const std::string& path) const = 0;
+    /// The files that the entries `names` of a folder (its path ends with the separator) lead
+    /// to, links followed, each with the place of its name in `names` (the first, where several
+    /// lead to one file); names that lead nowhere, or that no path reaches, are left out. By
+    /// default the version of each name in turn.
+    virtual std::unordered_map<FileId, std::size_t, FileIdHash> filesNamedIn(
+        const std::string& folderPath, const std::vector<std::string>& names) const;
     /// Copies a regular file (or a link to one). Anything else at the source fails. A file that
     /// stands at the target is kept or replaced as `mayReplace` decides. A failed copy leaves no
     /// partial file at the target and leaves a file that stood there before as it was.

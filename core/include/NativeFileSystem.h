@@ -39,6 +39,11 @@ public:
     /// still reached by its path.
     LockResult lockFolder(const std::string& folderPath) override;
     std::optional<FileVersion> versionOf(const std::string& path) const override;
+    /// Linux: where the listing gives each file's own number (ext4, XFS, btrfs, tmpfs), a plain
+    /// file is known by its number in the listing of the folder, the run's held one; links and
+    /// any other entries are looked at one by one. Windows: each name in turn.
+    std::unordered_map<FileId, std::size_t, FileIdHash> filesNamedIn(
+        const std::string& folderPath, const std::vector<std::string>& names) const override;
     /// Where nothing stands at the target, creates it exclusively and removes it again when the
     /// copy fails. Where a file stands there, keeps it when it holds the original's bytes;
     /// otherwise builds the copy aside under a hidden temporary name, moves the file to the
@@ -55,9 +60,9 @@ public:
                            const std::string& copyPath) override;
     /// Linux: drops the file's clean pages and asks for them again from the disk, so that the
     /// comparison that follows reads what the disk holds, and keeps the file open for it. A copy
-    /// that this file system made or kept, whose flush succeeded, and that is still the very
-    /// version flushed, is read from memory, which then holds what the disk does. Windows:
-    /// nothing.
+    /// that this file system made or kept at the path, whose flush succeeded, is not read ahead:
+    /// the comparison opens it, and reads it from memory, which holds what the disk does, while
+    /// it is still the very version flushed. Windows: nothing.
     void readAhead(const std::string& path) override;
     void endReadAhead() override;
     void removeLeftovers(const std::string& folderPath) override;

@@ -389,6 +389,41 @@ TEST_F(NativeMigrationTest, HardLinkedOriginalsAreAllDeletedOnceCopied) {
 }
 
 #ifndef _WIN32
+// The files of the old folder, which a copy must never replace, come from its listing where the
+// file system numbers its entries as it numbers its files: they must be the very files a look
+// at each name finds, whatever the entry is.
+TEST_F(NativeMigrationTest, FilesOfAFolderAreTheFilesItsNamesLeadTo) {
+    write(old / "LX4_a.set", "a");
+    fs::create_hard_link(old / "LX4_a.set", old / "LX4_b.set");
+    write(setups / "LX4_c.set", "only copy");
+    fs::create_hard_link(setups / "LX4_c.set", old / "LX4_c.set");
+    fs::create_symlink(fs::path("..") / "setups" / "LX4_c.set", old / "LX4_d.set");
+    fs::create_symlink("nowhere.set", old / "LX4_e.set");
+    fs::create_directory(old / "LX4_f.set");
+    ASSERT_EQ(::mkfifo((old / "LX4_g.set").c_str(), 0600), 0);
+    write(old / "LX4_unlisted.set", "not asked about");
+    const std::vector<std::string> names{"LX4_b.set", "LX4_a.set", "LX4_d.set", "LX4_c.set",
+                                         "LX4_e.set", "LX4_f.set", "LX4_g.set", "LX4_gone.set"};
+    const auto idOf = [](const fs::path& path) {
+        struct stat status {};
+        EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+        return FileId{.volume = status.st_dev, .file = status.st_ino};
+    };
+    const std::unordered_map<FileId, std::size_t, FileIdHash> expected{
+        {idOf(old / "LX4_a.set"), 0},
+        {idOf(setups / "LX4_c.set"), 2},
+        {idOf(old / "LX4_f.set"), 5},
+        {idOf(old / "LX4_g.set"), 6}};
+    const std::string folder = Utf8(old) + "/";
+
+    EXPECT_EQ(fileSystem.filesNamedIn(folder, names), expected);
+    EXPECT_EQ(fileSystem.FileSystem::filesNamedIn(folder, names), expected);
+    // The same through the folder a run holds.
+    const LockResult lock = fileSystem.lockFolder(folder);
+    ASSERT_NE(lock.lock, nullptr);
+    EXPECT_EQ(fileSystem.filesNamedIn(folder, names), expected);
+}
+
 TEST_F(NativeMigrationTest, SecondRunInAnotherProcessWaitsForTheFirst) {
     for (int i = 0; i < 20; ++i) {
         write(old / ("LX4_" + std::to_string(i) + ".set"), "setup " + std::to_string(i));
