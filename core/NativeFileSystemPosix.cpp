@@ -453,9 +453,19 @@ public:
     explicit ReadAheadFiles(bool flushHearsWriteBackErrors)
         : m_flushHearsWriteBackErrors(flushHearsWriteBackErrors) {}
 
+    // How the file at a path was read ahead, if at all.
+    enum class Ahead {
+        No,
+        // Held open, its bytes asked for from the disk.
+        Held,
+        // A copy flushed there, which the comparison opens.
+        ToOpen,
+    };
+
     void add(Place place, const std::string& path) {
         forget(path);
-        if (flushedAt(path)) {
+        if (const auto copy = m_copies.find(path); copy != m_copies.end() && copy->second.onDisk) {
+            copy->second.aheadInRun = m_run;
             return;
         }
         auto [file, flags] = OpenReadOnly(place, false);
@@ -473,13 +483,16 @@ public:
         m_files.emplace(path, File{std::move(file), VersionOf(status).id, ask});
     }
 
-    // Whether a file stood at the path when it was read ahead.
-    bool has(const std::string& path) const { return m_files.contains(path); }
-
-    // Whether a copy this file system flushed stands at the path, as far as it knows.
-    bool flushedAt(const std::string& path) const {
-        const auto found = m_copies.find(path);
-        return found != m_copies.end() && found->second.onDisk;
+    // Whether and how a file that stood at the path was read ahead; a copy to open is told once.
+    Ahead aheadAt(const std::string& path) {
+        if (m_files.contains(path)) {
+            return Ahead::Held;
+        }
+        const auto copy = m_copies.find(path);
+        if (copy == m_copies.end() || std::exchange(copy->second.aheadInRun, 0) != m_run) {
+            return Ahead::No;
+        }
+        return Ahead::ToOpen;
     }
 
     // True while the file at the path is the very version of the copy flushed there.
@@ -521,7 +534,10 @@ public:
     }
 
     // A run begins: what the last one read ahead counts no more.
-    void beginRun() { clear(); }
+    void beginRun() {
+        clear();
+        ++m_run;
+    }
 
     // The copy that the run made or kept at the path, as it was before the flush: not on the
     // disk until its flush says so.
@@ -547,6 +563,8 @@ private:
     struct Copy {
         FileVersion version;
         bool onDisk;
+        // The run that is to open it when it compares; 0 for none.
+        std::uint64_t aheadInRun = 0;
     };
 
     // Looks paths up by a view as well.
@@ -565,6 +583,8 @@ private:
     // The copies made or kept, by path; where flushed, memory held their bytes as the flush put
     // them on the disk.
     std::unordered_map<std::string, Copy, PathHash, std::equal_to<>> m_copies;
+    // Counts the runs, from 1.
+    std::uint64_t m_run = 1;
 };
 
 namespace {
@@ -608,10 +628,15 @@ struct PosixCopySteps {
     Created createNew(const Original& original, const std::string& targetPath) {
         // Where a file stood a moment ago, when it was read ahead, look at it first: trying to
         // create the copy would only fail.
-        if (readAhead.has(targetPath)) {
-            lookedAt = ExistingAt(targetPath);
-        } else if (readAhead.flushedAt(targetPath)) {
-            lookedAt = openFlushedCopy(targetPath);
+        switch (readAhead.aheadAt(targetPath)) {
+            case ReadAheadFiles::Ahead::Held:
+                lookedAt = ExistingAt(targetPath);
+                break;
+            case ReadAheadFiles::Ahead::ToOpen:
+                lookedAt = openFlushedCopy(targetPath);
+                break;
+            case ReadAheadFiles::Ahead::No:
+                break;
         }
         if (lookedAt) {
             return {.outcome = Outcome::Success(), .targetExists = true};
