@@ -93,7 +93,7 @@ void ScreenWatch::takeEvent(const xcb_generic_event_t& event) {
     }
     switch (type) {
         case 0: {
-            // A window gone before its damage object was made: nothing to watch.
+            // A window gone before it was watched: nothing to watch.
             const auto& error = reinterpret_cast<const xcb_generic_error_t&>(event);
             if (error.major_code != m_damageRequests && error.error_code != XCB_WINDOW) {
                 throw std::runtime_error("the display refused a request, error " +
@@ -133,23 +133,18 @@ void ScreenWatch::takeEvent(const xcb_generic_event_t& event) {
 }
 
 void ScreenWatch::watch(xcb_window_t window) {
-    // Input-only windows (Wine makes one per thread) cannot be drawn in.
+    const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &events);
+    // Asked after the events are chosen, so that a change in between is not missed.
     const auto attributes = Own(xcb_get_window_attributes_reply(
         m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
+    // Input-only windows (Wine makes one per thread) show nothing, nor do windows already gone.
     if (!attributes || attributes->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT) {
         return;
     }
-    const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &events);
     xcb_damage_create(m_connection, xcb_generate_id(m_connection), window,
                       XCB_DAMAGE_REPORT_LEVEL_BOUNDING_BOX);
-    // Asked after the events are chosen, so that a change in between is not missed.
-    const auto mapState = Own(xcb_get_window_attributes_reply(
-        m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
-    if (!mapState) {
-        return;  // already gone
-    }
-    m_windows[window].mapped = mapState->map_state == XCB_MAP_STATE_VIEWABLE;
+    m_windows[window].mapped = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     readProcess(window);
 }
 
