@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
     QWidget window;
     window.resize(426, 293);
     window.show();
-    QuitWhenPainted(window);
+    ReportWhenPainted(window, AfterPaint::Quit);
     return QApplication::exec();
 }

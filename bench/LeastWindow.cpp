@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The least a Windows program does to show a window: a class, a window and a message loop, the
-// yardstick for Parvane.exe's start-up and memory. Like the Qt probes it says "shown" on its
-// output once its first paint is done, and quits.
+// yardstick for Parvane.exe's start-up and memory. Like Parvane's probe it says "shown" on its
+// output once its first paint is done, and stays open until it is closed (the benchmark closes it
+// once it has seen the window on the display).
 #include <windows.h>
 
 #include <cstdio>
@@ -23,7 +24,6 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         case kPainted:
             std::puts("shown");
             std::fflush(stdout);
-            DestroyWindow(window);
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);

@@ -13,6 +13,6 @@ int main(int argc, char** argv) {
     QLabel window(QStringLiteral("Files updated: 0"));
     window.resize(426, 293);
     window.show();
-    QuitWhenPainted(window);
+    ReportWhenPainted(window, AfterPaint::Quit);
     return QApplication::exec();
 }
