@@ -68,18 +68,11 @@ Start StartAndWatch(ScreenWatch& screen, const char* runner, const char* program
 }  // namespace
 
 int main(int argc, char** argv) {
-    const char* runner = nullptr;
-    if (argc > 2 && std::string(argv[1]) == "--through") {
-        runner = argv[2];
-        argv += 2;
-        argc -= 2;
-    }
-    if (argc < 3) {
-        std::fprintf(stderr, "Usage: %s [--through runner] runs program...\n", argv[0]);
+    const auto arguments = startup::ReadArguments(argc, argv);
+    if (!arguments) {
         return 2;
     }
-    const int runs = std::atoi(argv[1]);
-    const std::vector<std::string> programs(argv + 2, argv + argc);
+    const auto& [runner, runs, programs] = *arguments;
     try {
         ScreenWatch screen;
         startup::Column painted("painted ms", 1e3, false, programs.size());

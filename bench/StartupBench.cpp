@@ -34,18 +34,11 @@ Start StartAndWait(const char* runner, const char* program) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const char* runner = nullptr;
-    if (argc > 2 && std::string(argv[1]) == "--through") {
-        runner = argv[2];
-        argv += 2;
-        argc -= 2;
-    }
-    if (argc < 3) {
-        std::fprintf(stderr, "Usage: %s [--through runner] runs program...\n", argv[0]);
+    const auto arguments = startup::ReadArguments(argc, argv);
+    if (!arguments) {
         return 2;
     }
-    const int runs = std::atoi(argv[1]);
-    const std::vector<std::string> programs(argv + 2, argv + argc);
+    const auto& [runner, runs, programs] = *arguments;
     startup::Column times("median ms", 1e3, true, programs.size());
     startup::Column peaks("peak MiB", 1, true, programs.size());
     for (const std::string& program : programs) {

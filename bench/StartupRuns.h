@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +23,31 @@ extern char** environ;
 namespace startup {
 
 using Clock = std::chrono::steady_clock;
+
+/// What a start-up benchmark is asked: `[--through runner] runs program...`.
+struct Arguments {
+    const char* runner = nullptr;
+    int runs = 0;
+    std::vector<std::string> programs;
+};
+
+/// Reads the command line; says how to use it and gives nothing where it does not fit.
+inline std::optional<Arguments> ReadArguments(int argc, char** argv) {
+    Arguments arguments;
+    const char* const name = argv[0];
+    if (argc > 2 && std::string(argv[1]) == "--through") {
+        arguments.runner = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
+    if (argc < 3) {
+        std::fprintf(stderr, "Usage: %s [--through runner] runs program...\n", name);
+        return std::nullopt;
+    }
+    arguments.runs = std::atoi(argv[1]);
+    arguments.programs.assign(argv + 2, argv + argc);
+    return arguments;
+}
 
 struct Started {
     pid_t pid = -1;   // -1 if it could not be started

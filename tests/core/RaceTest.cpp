@@ -161,6 +161,8 @@ struct Place : TableRow<Place> {
     std::vector<std::string> make;
     std::vector<std::string> mount;
     bool hasOwners;
+    // The raced run is Fix pressed again in the window of a first run.
+    bool fixedBefore = false;
 };
 
 void TrashSwappedForTheirs(Tree& tree) {
@@ -220,7 +222,7 @@ protected:
         const std::unique_ptr<void, decltype(cleanUp)> removed(&m_base, cleanUp);
         Tree tree(folder, folder / "data/Trash");
         const ScopedVariable dataHome("XDG_DATA_HOME", (tree.top / "data").c_str());
-        return RunWithActionAt(tree, action(), step, autoDelete, refused);
+        return RunWithActionAt(tree, action(), step, autoDelete, refused, place().fixedBefore);
     }
 
     const ScratchFolder m_scratch;
@@ -238,6 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
     Race, RaceTest,
     testing::Combine(
         testing::Values(Place{"OnTheMachinesDisk", {}, {}, true},
+                        // Where the copies this window flushed are compared as memory holds them.
+                        Place{"OnTheMachinesDiskFixedAgainInTheSameWindow", {}, {}, true, true},
                         // ntfs-3g renames with no flags, and makes hard links in their stead.
                         Place{
                             "OnNtfsThroughFuse", {"mkfs.ntfs", "-Q", "-F"}, {"lowntfs-3g"}, false}),

@@ -222,9 +222,10 @@ inline void OriginalRemoved(Tree& tree) {
 /// Takes the action at the given step of a migration of the tree, and checks that every version
 /// anyone wrote is kept and that every line holds. Returns false, checking nothing, when the run
 /// made fewer calls. An action the system refuses halfway (a file held open) counts as taken so
-/// far; `refused` counts them.
+/// far; `refused` counts them. With `fixedBefore`, the raced run is Fix pressed again in the
+/// window of a first run with the originals kept, which finds every copy it flushed.
 inline bool RunWithActionAt(Tree& tree, const RaceCase& action, int step, bool autoDelete,
-                            int& refused) {
+                            int& refused, bool fixedBefore = false) {
     bool acted = false;
     race = Race{.actAt = step, .action = [&] {
                     try {
@@ -240,8 +241,12 @@ inline bool RunWithActionAt(Tree& tree, const RaceCase& action, int step, bool a
                     });
                     acted = true;
                 }};
-    RecordingView view(Utf8(tree.top / "Sim"), autoDelete);
     NativeFileSystem fileSystem;
+    if (fixedBefore) {
+        RecordingView first(Utf8(tree.top / "Sim"), false);
+        RunMigration(first, fileSystem);
+    }
+    RecordingView view(Utf8(tree.top / "Sim"), autoDelete);
     race.inRun = true;
     RunMigration(view, fileSystem);
     race.inRun = false;
