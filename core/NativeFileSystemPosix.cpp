@@ -501,7 +501,7 @@ public:
         if (found == m_copies.end() || !found->second.onDisk) {
             return false;
         }
-        // Changed since, its write-back is no longer the one that was flushed.
+        // A copy changed since its flush is not what the flush put on the disk.
         found->second.onDisk = found->second.version == version;
         return found->second.onDisk;
     }
