@@ -133,6 +133,7 @@ bool SameBytes(HANDLE file, HANDLE otherFile) {
 struct FileFacts {
     FileVersion version;
     DWORD attributes = 0;
+    bool operator==(const FileFacts&) const = default;
 };
 
 // The facts of the open file, or nothing when the system cannot say, with the error in
@@ -172,6 +173,9 @@ std::optional<FileFacts> FactsOf(HANDLE file, std::optional<DWORD> knownVolume) 
 struct HeldFolder {
     Handle handle;
     DWORD volume = 0;
+    // The files it listed when the run first looked for one that stood in it, by their numbers:
+    // empty where it cannot be listed so (see FilesListedIn); nothing before that look.
+    std::optional<std::unordered_map<std::uint64_t, FileFacts>> listedAtFirstLook = std::nullopt;
 };
 
 namespace {
@@ -180,7 +184,7 @@ namespace {
 // where no folder is held.
 struct Place {
     std::wstring path;
-    const HeldFolder* folder = nullptr;
+    HeldFolder* folder = nullptr;
     std::size_t nameStart = 0;
 
     std::wstring_view name() const { return std::wstring_view(path).substr(nameStart); }
@@ -268,6 +272,63 @@ OpenFile OpenToAsk(const Place& place) {
                              FILE_FLAG_BACKUP_SEMANTICS);
 }
 
+// The entries of a held folder, each by its name with what the listing tells of its file, read
+// in one pass through the folder: under Wine without a request to its server for each file, where
+// opening one costs three. Only on NTFS, whose listings give each file the number that an open of
+// it gives; elsewhere, or where the listing fails, nothing. A link lists as itself: only opening
+// it reaches the file it leads to.
+std::optional<std::vector<std::pair<std::wstring, FileFacts>>> FilesListedIn(HeldFolder& folder) {
+    std::array<wchar_t, MAX_PATH + 1> system{};
+    if (!::GetVolumeInformationByHandleW(folder.handle.get(), nullptr, 0, nullptr, nullptr, nullptr,
+                                         system.data(), static_cast<DWORD>(system.size())) ||
+        std::wstring_view(system.data()) != L"NTFS") {
+        return std::nullopt;
+    }
+    // The held folder itself, opened again to list it.
+    const Handle listing = OpenAt(Place{.path = {}, .folder = &folder}, FILE_LIST_DIRECTORY,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  Disposition::OpenExisting, FILE_FLAG_BACKUP_SEMANTICS);
+    if (!listing.isOpen()) {
+        return std::nullopt;
+    }
+    std::vector<std::pair<std::wstring, FileFacts>> files;
+    // Aligned as the entries in it must be.
+    std::vector<std::uint64_t> buffer(std::size_t{64} * 1024 / sizeof(std::uint64_t));
+    const auto bufferSize = static_cast<DWORD>(buffer.size() * sizeof(std::uint64_t));
+    for (FILE_INFO_BY_HANDLE_CLASS part = FileIdBothDirectoryRestartInfo;
+         ::GetFileInformationByHandleEx(listing.get(), part, buffer.data(), bufferSize);
+         part = FileIdBothDirectoryInfo) {
+        for (auto* entry = reinterpret_cast<const std::byte*>(buffer.data());;) {
+            const auto& file = *reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(entry);
+            const std::wstring_view name(file.FileName, file.FileNameLength / sizeof(wchar_t));
+            if (name != L"." && name != L"..") {
+                files.emplace_back(
+                    name,
+                    FileFacts{
+                        .version = {.id = {folder.volume,
+                                           static_cast<std::uint64_t>(file.FileId.QuadPart)},
+                                    .size = static_cast<std::uint64_t>(file.EndOfFile.QuadPart),
+                                    .modified = file.LastWriteTime.QuadPart,
+                                    .changed = file.ChangeTime.QuadPart},
+                        .attributes = file.FileAttributes});
+            }
+            if (file.NextEntryOffset == 0) {
+                break;
+            }
+            entry += file.NextEntryOffset;
+        }
+    }
+    if (::GetLastError() != ERROR_NO_MORE_FILES) {
+        return std::nullopt;
+    }
+    return files;
+}
+
+// True for a listed file that is the file its name leads to: no link, and numbered.
+bool LeadsToItself(const FileFacts& file) {
+    return (file.attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 && file.version.id.file != 0;
+}
+
 }  // namespace
 
 // The folders of a run, held open until its lock goes: the old folder from the lock on, the new
@@ -299,22 +360,25 @@ public:
         m_throughFolders = true;
     }
 
+    // The folder held at a folder's path (ending with its separator), where files are opened
+    // through the held folders.
+    HeldFolder* heldAt(const std::wstring& folderPath) {
+        const auto held = m_folders.find(folderPath);
+        return m_throughFolders && held != m_folders.end() ? &held->second : nullptr;
+    }
+
     // The place of a path: through the held folder it lies in, or by the path alone.
-    Place placeOf(std::wstring path) const {
+    Place placeOf(std::wstring path) {
         Place place{.path = std::move(path)};
         const std::size_t separator = place.path.find_last_of(L"\\/");
         // What the system's counted strings hold; no file system takes such a name anyway.
         constexpr std::size_t kLongestName = 0x7FFF;
-        if (!m_throughFolders || separator == std::wstring::npos ||
-            separator + 1 == place.path.size() ||
+        if (separator == std::wstring::npos || separator + 1 == place.path.size() ||
             place.path.size() - separator - 1 > kLongestName) {
             return place;
         }
-        if (const auto held = m_folders.find(place.path.substr(0, separator + 1));
-            held != m_folders.end()) {
-            place.folder = &held->second;
-            place.nameStart = separator + 1;
-        }
+        place.folder = heldAt(place.path.substr(0, separator + 1));
+        place.nameStart = place.folder != nullptr ? separator + 1 : 0;
         return place;
     }
 
@@ -352,33 +416,53 @@ struct TargetLook {
     Handle readable{INVALID_HANDLE_VALUE};
 };
 
-// The file that a path reaches, looked at by that path. Where a folder of the run holds the
-// path's folder, the file is looked at through it as well: while both looks find the same file
-// (its number, size, times and attributes: a file on another volume with the same number and
-// the same times to a tenth of a microsecond is none that anyone makes), it lies on the held
-// folder's volume, which spares the question about the volume that a look by the path alone
-// asks (under Wine a round trip to its mount manager, half a millisecond, most of what a second
-// run took for each kept copy). The path's file is then opened as itself, to read it too; a link
-// is not the file it leads to, so it is looked at by the path alone. Where the looks differ, as
-// when the folder was renamed and another put in its place, the path alone counts, and the
-// volume is asked for.
+// True while a held folder listed the very file that these facts tell of, when the run first
+// asked: the same number, size, times and attributes. The folder is listed once, and a file
+// changed since is not found.
+bool ListedAsIs(HeldFolder& folder, const FileFacts& facts) {
+    if (!folder.listedAtFirstLook) {
+        auto& byNumber = folder.listedAtFirstLook.emplace();
+        if (auto files = FilesListedIn(folder)) {
+            for (auto& [name, file] : *files) {
+                if (LeadsToItself(file)) {
+                    byNumber.try_emplace(file.version.id.file, file);
+                }
+            }
+        }
+    }
+    const auto listed = folder.listedAtFirstLook->find(facts.version.id.file);
+    return listed != folder.listedAtFirstLook->end() && listed->second == facts;
+}
+
+// True while the name of a held folder leads to the very file that these facts tell of.
+bool FoundAsIs(const Place& held, const FileFacts& facts) {
+    const OpenFile inFolder = OpenToAsk(held);
+    return inFolder.facts == facts;
+}
+
+// The file that a path reaches, looked at by that path, opened as itself to read it too. Where a
+// folder of the run holds the path's folder, and that folder listed the same file when the run
+// first looked into it, or a look through the folder finds it now (its number, size, times and
+// attributes: a file on another volume with the same number and the same times to a tenth of a
+// microsecond is none that anyone makes), it lies on the held folder's volume. That spares the
+// question about the volume that a look by the path alone asks (under Wine a round trip to its
+// mount manager, half a millisecond, most of what a second run took for each kept copy); the
+// listing spares the look through the folder too (under Wine three requests to its server). A
+// link is not the file it leads to, so it is looked at by the path alone. Where neither finds the
+// file, as when the folder was renamed and another put in its place, the path alone counts, and
+// the volume is asked for.
 TargetLook LookAtTarget(const std::string& path, const Place& held) {
     const Place byPath{.path = Wide(path)};
     if (held.folder != nullptr) {
-        if (const OpenFile inFolder = OpenToAsk(held); inFolder.facts) {
-            Handle reached = OpenAt(byPath, GENERIC_READ | FILE_READ_ATTRIBUTES,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    Disposition::OpenExisting,
-                                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
-            const FileFacts& seen = *inFolder.facts;
-            const auto facts =
-                reached.isOpen()
-                    ? FactsOf(reached.get(), static_cast<DWORD>(seen.version.id.volume))
-                    : std::nullopt;
-            if (facts && facts->version == seen.version && facts->attributes == seen.attributes &&
-                (facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
-                return {.existing = ExistingFileOf(*facts), .readable = std::move(reached)};
-            }
+        Handle reached = OpenAt(byPath, GENERIC_READ | FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                Disposition::OpenExisting,
+                                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
+        const auto facts =
+            reached.isOpen() ? FactsOf(reached.get(), held.folder->volume) : std::nullopt;
+        if (facts && (facts->attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 &&
+            (ListedAsIs(*held.folder, *facts) || FoundAsIs(held, *facts))) {
+            return {.existing = ExistingFileOf(*facts), .readable = std::move(reached)};
         }
     }
     return {.existing = ExistingAt(byPath)};
@@ -1073,9 +1157,35 @@ std::optional<FileVersion> NativeFileSystem::versionOf(const std::string& path) 
     return VersionAt(PlaceOf(m_runFolders.lock(), path));
 }
 
+// Through the held folder, one listing gives the files of the names that lead to themselves; any
+// other name is looked at.
 std::unordered_map<FileId, std::size_t, FileIdHash> NativeFileSystem::filesNamedIn(
     const std::string& folderPath, const std::vector<std::string>& names) const {
-    return FileSystem::filesNamedIn(folderPath, names);
+    const std::shared_ptr<RunFolders> folders = m_runFolders.lock();
+    const std::wstring folder = Wide(folderPath);
+    HeldFolder* held = folders ? folders->heldAt(folder) : nullptr;
+    const auto listed = held != nullptr ? FilesListedIn(*held) : std::nullopt;
+    if (!listed) {
+        return FileSystem::filesNamedIn(folderPath, names);
+    }
+    std::unordered_map<std::wstring_view, const FileFacts*> byName;
+    byName.reserve(listed->size());
+    for (const auto& [name, file] : *listed) {
+        if (LeadsToItself(file)) {
+            byName.emplace(name, &file);
+        }
+    }
+    std::unordered_map<FileId, std::size_t, FileIdHash> files;
+    files.reserve(names.size());
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const std::wstring name = Wide(names[index]);
+        if (const auto file = byName.find(name); file != byName.end()) {
+            files.try_emplace(file->second->version.id, index);
+        } else if (const auto version = VersionAt(folders->placeOf(folder + name))) {
+            files.try_emplace(version->id, index);
+        }
+    }
+    return files;
 }
 
 CopyResult NativeFileSystem::copyFile(const std::string& sourcePath, const std::string& targetPath,

@@ -5,6 +5,8 @@
 // call: the program's calls, those of the core library it links too, reach the system through it.
 #include <windows.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -63,6 +65,41 @@ private:
 
     void** m_entry;
     void* m_system;
+};
+
+/// The name of an imported function, as a template's argument.
+template <std::size_t Size>
+struct ImportName {
+    // Not explicit: written as a plain string where it is used.
+    constexpr ImportName(const char (&text)[Size]) { std::copy_n(text, Size, name); }
+    char name[Size]{};
+};
+
+/// Counts the calls of the imported function of that name while it exists.
+template <ImportName Name, typename Function>
+class CallCount;
+
+template <ImportName Name, typename Result, typename... Arguments>
+class CallCount<Name, Result (*)(Arguments...)> {
+public:
+    CallCount() {
+        s_count = 0;
+        s_system = reinterpret_cast<Result (*)(Arguments...)>(m_swap.system());
+    }
+    CallCount(const CallCount&) = delete;
+    CallCount& operator=(const CallCount&) = delete;
+
+    std::size_t count() const { return s_count; }
+
+private:
+    static Result WINAPI Counted(Arguments... arguments) {
+        ++s_count;
+        return s_system(arguments...);
+    }
+
+    inline static std::size_t s_count = 0;
+    inline static Result (*s_system)(Arguments...) = nullptr;
+    ImportSwap m_swap{Name.name, reinterpret_cast<void*>(&Counted)};
 };
 
 }  // namespace parvane

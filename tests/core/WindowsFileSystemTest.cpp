@@ -5,6 +5,7 @@
 // After windows.h, whose types they use.
 #include <aclapi.h>
 #include <winioctl.h>
+#include <winternl.h>
 
 #include <algorithm>
 #include <array>
@@ -232,14 +233,23 @@ public:
 
     /// False where the file could not be written.
     bool write(const std::string& name, const std::string& bytes) {
-        if (!m_folder || !Shell({R"(cd "$1" && printf %s "$3" > "$2")", *m_folder, name, bytes})) {
+        return make(R"(cd "$1" && printf %s "$3" > "$2")", name, bytes);
+    }
+
+    /// A symbolic link to `target`, as Linux makes it; false where it could not be made.
+    bool link(const std::string& name, const std::string& target) {
+        return make(R"(cd "$1" && ln -s -- "$3" "$2")", name, target);
+    }
+
+private:
+    bool make(const std::string& script, const std::string& name, const std::string& argument) {
+        if (!m_folder || !Shell({script, *m_folder, name, argument})) {
             return false;
         }
         m_names.push_back(name);
         return true;
     }
 
-private:
     // Runs the shell's script with the arguments, bytes as they are, and waits for it: Wine's own
     // way to start a Linux program, which CreateProcessW takes too but does not wait for.
     static bool Shell(std::vector<std::string> script) {
@@ -321,29 +331,7 @@ TEST_F(WindowsFileSystemTest, NamesNoWindowsProgramCanUseGetTheirLineAndStay) {
 }
 
 // Counts the calls of FlushFileBuffers in this test program while it exists.
-class FlushCount {
-public:
-    FlushCount() {
-        s_count = 0;
-        s_next = reinterpret_cast<Flush>(m_entry.system());
-    }
-    FlushCount(const FlushCount&) = delete;
-    FlushCount& operator=(const FlushCount&) = delete;
-
-    std::size_t count() const { return s_count; }
-
-private:
-    using Flush = BOOL(WINAPI*)(HANDLE);
-
-    static BOOL WINAPI Counted(HANDLE file) {
-        ++s_count;
-        return s_next(file);
-    }
-
-    inline static std::size_t s_count = 0;
-    inline static Flush s_next = nullptr;
-    ImportSwap m_entry{"FlushFileBuffers", reinterpret_cast<void*>(&Counted)};
-};
+using FlushCount = CallCount<"FlushFileBuffers", decltype(&::FlushFileBuffers)>;
 
 // Fix pressed again in the same window keeps every copy, and flushes only a copy that this window
 // did not flush as it is now: one that another program saved again since, with the same bytes,
@@ -414,6 +402,66 @@ TEST_F(WindowsFileSystemTest, RunKnowsEachFileAsItsPathDoes) {
         EXPECT_EQ(fileSystem.versionOf(files[i]), byPath[i]) << files[i];
     }
     EXPECT_EQ(fileSystem.versionOf(files[1]), fileSystem.versionOf(files[0]));
+}
+
+// The files of the old folder, which a copy must never replace, come from one listing through the
+// folder a run holds: they must be the very files a look at each name finds, whatever the entry
+// is, links that a Linux program made on a shared disk too, and the listing spares most looks.
+TEST_F(WindowsFileSystemTest, FilesOfTheOldFolderAreTheFilesItsNamesLeadTo) {
+    write(old / "LX4_a.set", "a");
+    fs::create_hard_link(old / "LX4_a.set", old / "LX4_b.set");
+    write(setups / "LX4_c.set", "only copy");
+    fs::create_hard_link(setups / "LX4_c.set", old / "LX4_c.set");
+    fs::create_directory(old / "LX4_f.set");
+    std::vector<std::string> names{"LX4_b.set", "LX4_a.set", "LX4_c.set", "LX4_f.set",
+                                   "LX4_gone.set"};
+    LinuxWrittenFiles fromLinux(old);
+    if (fromLinux.link("LX4_d.set", "../setups/LX4_c.set") &&
+        fromLinux.link("LX4_e.set", "nowhere.set")) {
+        names.insert(names.begin() + 2, "LX4_d.set");
+        names.push_back("LX4_e.set");
+    }
+    const auto indexOf = [&](const std::string& name) {
+        return static_cast<std::size_t>(std::ranges::find(names, name) - names.begin());
+    };
+    const auto idOf = [&](const fs::path& file) {
+        return fileSystem.versionOf(shown(file)).value().id;
+    };
+    // Each file with the first of its names; the link leads to the only copy.
+    const std::unordered_map<FileId, std::size_t, FileIdHash> expected{
+        {idOf(old / "LX4_a.set"), indexOf("LX4_b.set")},
+        {idOf(setups / "LX4_c.set"), std::min(indexOf("LX4_c.set"), indexOf("LX4_d.set"))},
+        {idOf(old / "LX4_f.set"), indexOf("LX4_f.set")}};
+    const std::string separator(1, fileSystem.separator());
+    const std::string folder = shown(old) + separator;
+    const LockResult held = fileSystem.lockFolder(folder);
+    ASSERT_NE(held.lock, nullptr) << held.failure;
+    const auto flush =
+        fileSystem.prepareFlush({shown(setups) + separator, shown(colours) + separator});
+
+    const CallCount<"NtCreateFile", decltype(&::NtCreateFile)> opens;
+    EXPECT_EQ(fileSystem.filesNamedIn(folder, names), expected);
+    // One open to list the folder, and one for each name the listing cannot vouch for.
+    EXPECT_LT(opens.count(), names.size());
+    EXPECT_EQ(fileSystem.FileSystem::filesNamedIn(folder, names), expected);
+}
+
+// A new path that holds a file of the old folder under another name, through a hard link: that
+// file is another setup's only copy, so the copy is refused, and both originals stay.
+TEST_F(WindowsFileSystemTest, FileAtANewPathThatIsAnotherOriginalStays) {
+    write(old / "LX4_a.set", "a");
+    write(setups / "LX4_a.set", "b's only copy");
+    fs::create_hard_link(setups / "LX4_a.set", old / "LX6_b.set");
+
+    const RecordingView view = run(true);
+
+    EXPECT_EQ(sorted(view.records, &FileRecord::oldPath),
+              (std::vector{
+                  record("LX4_a.set", setups / "LX4_a.set", FileOutcome::TargetIsAnotherOriginal),
+                  record("LX6_b.set", setups / "LX6_b.set", FileOutcome::CopiedAndDeleted)}));
+    EXPECT_EQ(read(old / "LX4_a.set"), "a");
+    EXPECT_EQ(read(setups / "LX4_a.set"), "b's only copy");
+    EXPECT_EQ(read(setups / "LX6_b.set"), "b's only copy");
 }
 
 TEST_F(WindowsFileSystemTest, PathKeyFoldsLetterCaseBeyondAscii) {

@@ -30,14 +30,6 @@ extern "C" NTSTATUS NTAPI NtQueryFullAttributesFile(POBJECT_ATTRIBUTES object,
 
 namespace {
 
-// The name of an imported function, as a template's argument.
-template <std::size_t Size>
-struct ImportName {
-    // Not explicit: written as a plain string where it is used.
-    constexpr ImportName(const char (&text)[Size]) { std::copy_n(text, Size, name); }
-    char name[Size]{};
-};
-
 // Counts each call of the imported function as a step, then makes it.
 template <ImportName Name, typename Function>
 struct Stepped;
