@@ -272,11 +272,18 @@ OpenFile OpenToAsk(const Place& place) {
                              FILE_FLAG_BACKUP_SEMANTICS);
 }
 
+// True for a listed file that is the file its name leads to: no link, and numbered.
+bool LeadsToItself(const FileFacts& file) {
+    return (file.attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 && file.version.id.file != 0;
+}
+
 // The entries of a held folder, each by its name with what the listing tells of its file, read
 // in one pass through the folder: under Wine without a request to its server for each file, where
 // opening one costs three. Only on NTFS, whose listings give each file the number that an open of
 // it gives; elsewhere, or where the listing fails, nothing. A link lists as itself: only opening
-// it reaches the file it leads to.
+// it reaches the file it leads to. A file system that calls itself NTFS may still number its
+// listings otherwise (a network share's server, another driver), so one listed file is opened to
+// see that it has the listing's number.
 std::optional<std::vector<std::pair<std::wstring, FileFacts>>> FilesListedIn(HeldFolder& folder) {
     std::array<wchar_t, MAX_PATH + 1> system{};
     if (!::GetVolumeInformationByHandleW(folder.handle.get(), nullptr, 0, nullptr, nullptr, nullptr,
@@ -321,12 +328,19 @@ std::optional<std::vector<std::pair<std::wstring, FileFacts>>> FilesListedIn(Hel
     if (::GetLastError() != ERROR_NO_MORE_FILES) {
         return std::nullopt;
     }
+    const auto sample =
+        std::ranges::find_if(files, [](const auto& file) { return LeadsToItself(file.second); });
+    if (sample != files.end()) {
+        const Handle opened = OpenAt(
+            Place{.path = sample->first, .folder = &folder}, FILE_READ_ATTRIBUTES,
+            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, Disposition::OpenExisting,
+            FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
+        const auto facts = opened.isOpen() ? FactsOf(opened.get(), folder.volume) : std::nullopt;
+        if (!facts || facts->version.id != sample->second.version.id) {
+            return std::nullopt;
+        }
+    }
     return files;
-}
-
-// True for a listed file that is the file its name leads to: no link, and numbered.
-bool LeadsToItself(const FileFacts& file) {
-    return (file.attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 && file.version.id.file != 0;
 }
 
 }  // namespace
@@ -1178,6 +1192,10 @@ std::unordered_map<FileId, std::size_t, FileIdHash> NativeFileSystem::filesNamed
     std::unordered_map<FileId, std::size_t, FileIdHash> files;
     files.reserve(names.size());
     for (std::size_t index = 0; index < names.size(); ++index) {
+        // As by default: no new path reaches a file that no path reaches.
+        if (unusableName(names[index])) {
+            continue;
+        }
         const std::wstring name = Wide(names[index]);
         if (const auto file = byName.find(name); file != byName.end()) {
             files.try_emplace(file->second->version.id, index);

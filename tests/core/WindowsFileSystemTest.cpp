@@ -404,10 +404,61 @@ TEST_F(WindowsFileSystemTest, RunKnowsEachFileAsItsPathDoes) {
     EXPECT_EQ(fileSystem.versionOf(files[1]), fileSystem.versionOf(files[0]));
 }
 
+// Stands in for GetFileInformationByHandleEx in this test program while it exists: a folder's
+// listing as the system gives it, each entry then changed as the doctor says.
+class DoctoredListing {
+public:
+    using Doctor = std::function<void(std::wstring_view name, FILE_ID_BOTH_DIR_INFO& entry)>;
+
+    explicit DoctoredListing(Doctor doctor) {
+        s_doctor = std::move(doctor);
+        s_system = reinterpret_cast<Ask>(m_swap.system());
+    }
+    ~DoctoredListing() { s_doctor = nullptr; }
+    DoctoredListing(const DoctoredListing&) = delete;
+    DoctoredListing& operator=(const DoctoredListing&) = delete;
+
+private:
+    using Ask = BOOL(WINAPI*)(HANDLE, FILE_INFO_BY_HANDLE_CLASS, LPVOID, DWORD);
+
+    static BOOL WINAPI Doctored(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, LPVOID buffer,
+                                DWORD size) {
+        const BOOL told = s_system(file, kind, buffer, size);
+        if (told && s_doctor &&
+            (kind == FileIdBothDirectoryInfo || kind == FileIdBothDirectoryRestartInfo)) {
+            for (auto* entry = static_cast<std::byte*>(buffer);;) {
+                auto& listed = *reinterpret_cast<FILE_ID_BOTH_DIR_INFO*>(entry);
+                s_doctor({listed.FileName, listed.FileNameLength / sizeof(wchar_t)}, listed);
+                if (listed.NextEntryOffset == 0) {
+                    break;
+                }
+                entry += listed.NextEntryOffset;
+            }
+        }
+        return told;
+    }
+
+    inline static Doctor s_doctor;
+    inline static Ask s_system = nullptr;
+    ImportSwap m_swap{"GetFileInformationByHandleEx", reinterpret_cast<void*>(&Doctored)};
+};
+
+// What the listing of the old folder shows, where it is not simply each file's own number.
+struct OldListingCase : TableRow<OldListingCase> {
+    DoctoredListing::Doctor doctor;
+    // Whether the listing still spares most looks at single names.
+    bool sparesLooks;
+};
+
+class OldListingTest : public SimulatorFolder,
+                       public testing::WithParamInterface<OldListingCase> {};
+
 // The files of the old folder, which a copy must never replace, come from one listing through the
 // folder a run holds: they must be the very files a look at each name finds, whatever the entry
-// is, links that a Linux program made on a shared disk too, and the listing spares most looks.
-TEST_F(WindowsFileSystemTest, FilesOfTheOldFolderAreTheFilesItsNamesLeadTo) {
+// is, links that a Linux program made on a shared disk too, and whatever the listing shows: an
+// entry it shows as a link or without a number is looked at alone, and a listing that numbers
+// files otherwise than their opens is not used. A name no Windows path reaches is left out.
+TEST_P(OldListingTest, FilesOfTheOldFolderAreTheFilesItsNamesLeadTo) {
     write(old / "LX4_a.set", "a");
     fs::create_hard_link(old / "LX4_a.set", old / "LX4_b.set");
     write(setups / "LX4_c.set", "only copy");
@@ -417,9 +468,10 @@ TEST_F(WindowsFileSystemTest, FilesOfTheOldFolderAreTheFilesItsNamesLeadTo) {
                                    "LX4_gone.set"};
     LinuxWrittenFiles fromLinux(old);
     if (fromLinux.link("LX4_d.set", "../setups/LX4_c.set") &&
-        fromLinux.link("LX4_e.set", "nowhere.set")) {
+        fromLinux.link("LX4_e.set", "nowhere.set") && fromLinux.write("LX4_h.set.", "dot")) {
         names.insert(names.begin() + 2, "LX4_d.set");
         names.push_back("LX4_e.set");
+        names.push_back("LX4_h.set.");
     }
     const auto indexOf = [&](const std::string& name) {
         return static_cast<std::size_t>(std::ranges::find(names, name) - names.begin());
@@ -438,13 +490,40 @@ TEST_F(WindowsFileSystemTest, FilesOfTheOldFolderAreTheFilesItsNamesLeadTo) {
     ASSERT_NE(held.lock, nullptr) << held.failure;
     const auto flush =
         fileSystem.prepareFlush({shown(setups) + separator, shown(colours) + separator});
+    const DoctoredListing listing(GetParam().doctor);
 
     const CallCount<"NtCreateFile", decltype(&::NtCreateFile)> opens;
     EXPECT_EQ(fileSystem.filesNamedIn(folder, names), expected);
-    // One open to list the folder, and one for each name the listing cannot vouch for.
-    EXPECT_LT(opens.count(), names.size());
+    // Opens to list the folder and to check one number, and one for each name the listing cannot
+    // vouch for.
+    EXPECT_EQ(opens.count() < names.size(), GetParam().sparesLooks) << opens.count();
     EXPECT_EQ(fileSystem.FileSystem::filesNamedIn(folder, names), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, OldListingTest,
+    testing::Values(OldListingCase{"asListed", nullptr, true},
+                    OldListingCase{"entriesShownAsLinks",
+                                   [](std::wstring_view name, FILE_ID_BOTH_DIR_INFO& entry) {
+                                       if (name != L"LX4_f.set") {
+                                           entry.FileAttributes |= FILE_ATTRIBUTE_REPARSE_POINT;
+                                           entry.FileId.QuadPart += 1000;
+                                       }
+                                   },
+                                   false},
+                    OldListingCase{"entriesWithoutNumbers",
+                                   [](std::wstring_view name, FILE_ID_BOTH_DIR_INFO& entry) {
+                                       if (name != L"LX4_f.set") {
+                                           entry.FileId.QuadPart = 0;
+                                       }
+                                   },
+                                   false},
+                    OldListingCase{"numberedOtherwise",
+                                   [](std::wstring_view, FILE_ID_BOTH_DIR_INFO& entry) {
+                                       entry.FileId.QuadPart += 1000;
+                                   },
+                                   false}),
+    ByLabel());
 
 // A new path that holds a file of the old folder under another name, through a hard link: that
 // file is another setup's only copy, so the copy is refused, and both originals stay.
