@@ -277,14 +277,54 @@ bool LeadsToItself(const FileFacts& file) {
     return (file.attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 && file.version.id.file != 0;
 }
 
-// The entries of a held folder, each by its name with what the listing tells of its file, read
-// in one pass through the folder: under Wine without a request to its server for each file, where
-// opening one costs three. Only on NTFS, whose listings give each file the number that an open of
-// it gives; elsewhere, or where the listing fails, nothing. A link lists as itself: only opening
-// it reaches the file it leads to. A file system that calls itself NTFS may still number its
-// listings otherwise (a network share's server, another driver), so one listed file is opened to
-// see that it has the listing's number.
-std::optional<std::vector<std::pair<std::wstring, FileFacts>>> FilesListedIn(HeldFolder& folder) {
+// The entries of a folder, each by its name with what the listing tells of its file.
+using ListedFiles = std::vector<std::pair<std::wstring, FileFacts>>;
+
+// Adds the entries of one part of a listing, all but "." and "..", to the files listed.
+void AddListedPart(const std::byte* entry, DWORD volume, ListedFiles& files) {
+    for (;;) {
+        const auto& file = *reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(entry);
+        const std::wstring_view name(file.FileName, file.FileNameLength / sizeof(wchar_t));
+        if (name != L"." && name != L"..") {
+            files.emplace_back(
+                name,
+                FileFacts{
+                    .version = {.id = {volume, static_cast<std::uint64_t>(file.FileId.QuadPart)},
+                                .size = static_cast<std::uint64_t>(file.EndOfFile.QuadPart),
+                                .modified = file.LastWriteTime.QuadPart,
+                                .changed = file.ChangeTime.QuadPart},
+                    .attributes = file.FileAttributes});
+        }
+        if (file.NextEntryOffset == 0) {
+            return;
+        }
+        entry += file.NextEntryOffset;
+    }
+}
+
+// True where the first listed file that is no link, opened through the held folder, has the
+// number the listing gives it; also where no such file is listed.
+bool OpensWithListedNumber(HeldFolder& folder, const ListedFiles& files) {
+    const auto sample =
+        std::ranges::find_if(files, [](const auto& file) { return LeadsToItself(file.second); });
+    if (sample == files.end()) {
+        return true;
+    }
+    const Handle opened =
+        OpenAt(Place{.path = sample->first, .folder = &folder}, FILE_READ_ATTRIBUTES,
+               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, Disposition::OpenExisting,
+               FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
+    const auto facts = opened.isOpen() ? FactsOf(opened.get(), folder.volume) : std::nullopt;
+    return facts && facts->version.id == sample->second.version.id;
+}
+
+// The entries of a held folder, read in one pass through the folder: under Wine without a request
+// to its server for each file, where opening one costs three. Only on NTFS, whose listings give
+// each file the number that an open of it gives; elsewhere, or where the listing fails, nothing.
+// A link lists as itself: only opening it reaches the file it leads to. A file system that calls
+// itself NTFS may still number its listings otherwise (a network share's server, another driver),
+// so one listed file is opened to see that it has the listing's number.
+std::optional<ListedFiles> FilesListedIn(HeldFolder& folder) {
     std::array<wchar_t, MAX_PATH + 1> system{};
     if (!::GetVolumeInformationByHandleW(folder.handle.get(), nullptr, 0, nullptr, nullptr, nullptr,
                                          system.data(), static_cast<DWORD>(system.size())) ||
@@ -298,47 +338,17 @@ std::optional<std::vector<std::pair<std::wstring, FileFacts>>> FilesListedIn(Hel
     if (!listing.isOpen()) {
         return std::nullopt;
     }
-    std::vector<std::pair<std::wstring, FileFacts>> files;
+    ListedFiles files;
     // Aligned as the entries in it must be.
     std::vector<std::uint64_t> buffer(std::size_t{64} * 1024 / sizeof(std::uint64_t));
     const auto bufferSize = static_cast<DWORD>(buffer.size() * sizeof(std::uint64_t));
     for (FILE_INFO_BY_HANDLE_CLASS part = FileIdBothDirectoryRestartInfo;
          ::GetFileInformationByHandleEx(listing.get(), part, buffer.data(), bufferSize);
          part = FileIdBothDirectoryInfo) {
-        for (auto* entry = reinterpret_cast<const std::byte*>(buffer.data());;) {
-            const auto& file = *reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(entry);
-            const std::wstring_view name(file.FileName, file.FileNameLength / sizeof(wchar_t));
-            if (name != L"." && name != L"..") {
-                files.emplace_back(
-                    name,
-                    FileFacts{
-                        .version = {.id = {folder.volume,
-                                           static_cast<std::uint64_t>(file.FileId.QuadPart)},
-                                    .size = static_cast<std::uint64_t>(file.EndOfFile.QuadPart),
-                                    .modified = file.LastWriteTime.QuadPart,
-                                    .changed = file.ChangeTime.QuadPart},
-                        .attributes = file.FileAttributes});
-            }
-            if (file.NextEntryOffset == 0) {
-                break;
-            }
-            entry += file.NextEntryOffset;
-        }
+        AddListedPart(reinterpret_cast<const std::byte*>(buffer.data()), folder.volume, files);
     }
-    if (::GetLastError() != ERROR_NO_MORE_FILES) {
+    if (::GetLastError() != ERROR_NO_MORE_FILES || !OpensWithListedNumber(folder, files)) {
         return std::nullopt;
-    }
-    const auto sample =
-        std::ranges::find_if(files, [](const auto& file) { return LeadsToItself(file.second); });
-    if (sample != files.end()) {
-        const Handle opened = OpenAt(
-            Place{.path = sample->first, .folder = &folder}, FILE_READ_ATTRIBUTES,
-            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, Disposition::OpenExisting,
-            FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
-        const auto facts = opened.isOpen() ? FactsOf(opened.get(), folder.volume) : std::nullopt;
-        if (!facts || facts->version.id != sample->second.version.id) {
-            return std::nullopt;
-        }
     }
     return files;
 }
