@@ -280,20 +280,19 @@ bool LeadsToItself(const FileFacts& file) {
 // The entries of a folder, each by its name with what the listing tells of its file.
 using ListedFiles = std::vector<std::pair<std::wstring, FileFacts>>;
 
-// Adds the entries of one part of a listing, all but "." and "..", to the files listed.
+// Adds the entries of one part of a listing that lead to themselves to the files listed.
 void AddListedPart(const std::byte* entry, DWORD volume, ListedFiles& files) {
     for (;;) {
         const auto& file = *reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(entry);
         const std::wstring_view name(file.FileName, file.FileNameLength / sizeof(wchar_t));
-        if (name != L"." && name != L"..") {
-            files.emplace_back(
-                name,
-                FileFacts{
-                    .version = {.id = {volume, static_cast<std::uint64_t>(file.FileId.QuadPart)},
-                                .size = static_cast<std::uint64_t>(file.EndOfFile.QuadPart),
-                                .modified = file.LastWriteTime.QuadPart,
-                                .changed = file.ChangeTime.QuadPart},
-                    .attributes = file.FileAttributes});
+        const FileFacts facts{
+            .version = {.id = {volume, static_cast<std::uint64_t>(file.FileId.QuadPart)},
+                        .size = static_cast<std::uint64_t>(file.EndOfFile.QuadPart),
+                        .modified = file.LastWriteTime.QuadPart,
+                        .changed = file.ChangeTime.QuadPart},
+            .attributes = file.FileAttributes};
+        if (name != L"." && name != L".." && LeadsToItself(facts)) {
+            files.emplace_back(name, facts);
         }
         if (file.NextEntryOffset == 0) {
             return;
@@ -302,28 +301,28 @@ void AddListedPart(const std::byte* entry, DWORD volume, ListedFiles& files) {
     }
 }
 
-// True where the first listed file that is no link, opened through the held folder, has the
-// number the listing gives it; also where no such file is listed.
+// True where the first listed file, opened through the held folder, has the number the listing
+// gives it; also where no file is listed.
 bool OpensWithListedNumber(HeldFolder& folder, const ListedFiles& files) {
-    const auto sample =
-        std::ranges::find_if(files, [](const auto& file) { return LeadsToItself(file.second); });
-    if (sample == files.end()) {
+    if (files.empty()) {
         return true;
     }
+    const auto& [name, listed] = files.front();
     const Handle opened =
-        OpenAt(Place{.path = sample->first, .folder = &folder}, FILE_READ_ATTRIBUTES,
+        OpenAt(Place{.path = name, .folder = &folder}, FILE_READ_ATTRIBUTES,
                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, Disposition::OpenExisting,
                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
     const auto facts = opened.isOpen() ? FactsOf(opened.get(), folder.volume) : std::nullopt;
-    return facts && facts->version.id == sample->second.version.id;
+    return facts && facts->version.id == listed.version.id;
 }
 
-// The entries of a held folder, read in one pass through the folder: under Wine without a request
-// to its server for each file, where opening one costs three. Only on NTFS, whose listings give
-// each file the number that an open of it gives; elsewhere, or where the listing fails, nothing.
-// A link lists as itself: only opening it reaches the file it leads to. A file system that calls
-// itself NTFS may still number its listings otherwise (a network share's server, another driver),
-// so one listed file is opened to see that it has the listing's number.
+// The entries of a held folder that lead to themselves, read in one pass through the folder: under
+// Wine without a request to its server for each file, where opening one costs three. Only on NTFS,
+// whose listings give each file the number that an open of it gives; elsewhere, or where the
+// listing fails, nothing. A link lists as itself, and is left out: only opening it reaches the
+// file it leads to. A file system that calls itself NTFS may still number its listings otherwise
+// (a network share's server, another driver), so one listed file is opened to see that it has the
+// listing's number.
 std::optional<ListedFiles> FilesListedIn(HeldFolder& folder) {
     std::array<wchar_t, MAX_PATH + 1> system{};
     if (!::GetVolumeInformationByHandleW(folder.handle.get(), nullptr, 0, nullptr, nullptr, nullptr,
@@ -448,9 +447,7 @@ bool ListedAsIs(HeldFolder& folder, const FileFacts& facts) {
         auto& byNumber = folder.listedAtFirstLook.emplace();
         if (auto files = FilesListedIn(folder)) {
             for (auto& [name, file] : *files) {
-                if (LeadsToItself(file)) {
-                    byNumber.try_emplace(file.version.id.file, file);
-                }
+                byNumber.try_emplace(file.version.id.file, file);
             }
         }
     }
@@ -1182,7 +1179,7 @@ std::optional<FileVersion> NativeFileSystem::versionOf(const std::string& path) 
 }
 
 // Through the held folder, one listing gives the files of the names that lead to themselves; any
-// other name is looked at.
+// other name is looked at alone.
 std::unordered_map<FileId, std::size_t, FileIdHash> NativeFileSystem::filesNamedIn(
     const std::string& folderPath, const std::vector<std::string>& names) const {
     const std::shared_ptr<RunFolders> folders = m_runFolders.lock();
@@ -1195,9 +1192,7 @@ std::unordered_map<FileId, std::size_t, FileIdHash> NativeFileSystem::filesNamed
     std::unordered_map<std::wstring_view, const FileFacts*> byName;
     byName.reserve(listed->size());
     for (const auto& [name, file] : *listed) {
-        if (LeadsToItself(file)) {
-            byName.emplace(name, &file);
-        }
+        byName.emplace(name, &file);
     }
     std::unordered_map<FileId, std::size_t, FileIdHash> files;
     files.reserve(names.size());
